@@ -1,0 +1,39 @@
+# make play   installs what is missing, builds and runs the game
+# make test   the same, then runs every test (SANITIZE=1: with AddressSanitizer and UBSan)
+# make build  installs what is missing and builds
+# make bench  builds optimised and runs the benchmarks
+
+JOBS ?= $(shell nproc)
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-sanitize
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DTAMBERLO_SANITIZE=ON
+else
+BUILD_DIR ?= build
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
+endif
+
+.PHONY: play test build bench deps format clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+play: build
+	$(BUILD_DIR)/tamberlo $(ARGS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-release -j $(JOBS) --target tamberlo_benchmarks
+	build-release/tamberlo_benchmarks
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build build-sanitize build-release

@@ -1,0 +1,72 @@
+#include "ads/read_date.h"
+
+#include "ads/release_gate.h"
+#include "engine/core/World.h"
+#include "startup/preloadingscene.h"
+
+bool read_date::dev_release = false;
+bool read_date_starter::dev_release = false;
+
+ENGINE_DESCRIBE(read_date) {
+    t.static_field("dev_release", &read_date::dev_release)
+        .field("date", &read_date::date)
+        .field("month", &read_date::month)
+        .field("year", &read_date::year)
+        .field("expected_date", &read_date::expected_date)
+        .field("expected_month", &read_date::expected_month)
+        .field("expected_year", &read_date::expected_year)
+        .operation("Check_For_Release", &read_date::Check_For_Release)
+        .operation("compare_to_release", &read_date::compare_to_release);
+}
+
+ENGINE_DESCRIBE(read_date_starter) {
+    t.static_field("dev_release", &read_date_starter::dev_release)
+        .field("date", &read_date_starter::date)
+        .field("month", &read_date_starter::month)
+        .field("year", &read_date_starter::year)
+        .field("expected_date", &read_date_starter::expected_date)
+        .field("expected_month", &read_date_starter::expected_month)
+        .field("expected_year", &read_date_starter::expected_year);
+}
+
+void read_date::created() {
+    Check_For_Release();
+}
+
+void read_date::Check_For_Release() {
+    if (release_gate::release_recorded(world().prefs())) {
+        dev_release = true;
+        return;
+    }
+    const engine::CalendarDate today = world().app().today_utc();
+    date = today.day;
+    month = today.month;
+    year = today.year;
+    dev_release = compare_to_release();
+    if (dev_release) world().prefs().set_int("dev_rel", 1);
+}
+
+bool read_date::compare_to_release() {
+    return release_gate::date_reached({year, month, date},
+                                      {expected_year, expected_month, expected_date});
+}
+
+void read_date_starter::created() {
+    if (release_gate::release_recorded(world().prefs())) {
+        dev_release = true;
+        return;
+    }
+    const engine::CalendarDate today = world().app().today_utc();
+    date = today.day;
+    month = today.month;
+    year = today.year;
+    if (!release_gate::date_reached(today, {expected_year, expected_month, expected_date})) {
+        dev_release = false;
+        return;
+    }
+    const bool held_back_here = world().prefs().get_string("which_country") == "Pakistan" &&
+                                !preloadingscene::ignore_country;
+    if (held_back_here) return;
+    dev_release = true;
+    world().prefs().set_int("dev_rel", 1);
+}

@@ -1,0 +1,32 @@
+#include "audio/AudioPause.h"
+
+#include "audio/play_fx.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "startup/GameManager1.h"
+
+ENGINE_DESCRIBE(AudioPause) {
+    t.field("isMusic", &AudioPause::isMusic);
+}
+
+void AudioPause::created() {
+    follow_saved_mute();
+}
+
+void AudioPause::started() {
+    follow_saved_mute();
+}
+
+void AudioPause::follow_saved_mute() {
+    GameManager1::isSoundMute = world().prefs().get_string("Sound") == "yes";
+    auto* source = sibling<engine::AudioSource>();
+    if (!source) return;
+    source->mute = isMusic ? GameManager1::isMusicMute : GameManager1::isSoundMute;
+}
+
+void AudioPause::frame() {
+    auto* source = sibling<engine::AudioSource>();
+    if (!source) return;
+    source->mute = isMusic ? !sound_allowed(GameManager1::isMusicMute, GameManager1::music_volume)
+                           : !sound_allowed(GameManager1::isSoundMute, GameManager1::sound_volume);
+}

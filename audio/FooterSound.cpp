@@ -1,0 +1,11 @@
+#include "audio/FooterSound.h"
+
+#include "engine/audio/AudioSource.h"
+
+ENGINE_DESCRIBE(FooterSound) {
+    t.operation("PLaySound", &FooterSound::PLaySound);
+}
+
+void FooterSound::PLaySound() {
+    if (auto* source = sibling<engine::AudioSource>()) source->play();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Reflection.h"
+
+// Plays its object's audio source when a scene event asks.
+class FooterSound : public engine::Component {
+    ENGINE_DESCRIBED(FooterSound)
+
+    void PLaySound();
+};

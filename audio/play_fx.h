@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Reflection.h"
+
+// The interface sound player on the main camera's object: buttons ask for their sound by
+// message name and it plays the clip once, over anything already playing.
+class play_fx : public engine::Component {
+    ENGINE_DESCRIBED(play_fx)
+
+    engine::ClipRef click;
+    engine::ClipRef back_btn;
+    engine::ClipRef buy_btn;
+    engine::ClipRef upgrade_btn;
+    engine::ClipRef weapon_equip_btn;
+    engine::ClipRef medic_sound;
+    engine::ClipRef request_air_strike;
+    engine::ClipRef open_fire;
+    engine::ClipRef mission_accomplish;
+    engine::ClipRef under_heavy_fire;
+    engine::ClipRef play_sound;
+    engine::ClipRef Lock;
+    std::vector<engine::ClipRef> player_killed;
+
+    void Click() { play(click); }
+    void LockButton() { play(Lock); }
+    void play_back_sound() { play(back_btn, 0.8f); }
+    void play_btn_pressed() { play(play_sound); }
+    void play_click_sound() { play(click); }
+    void play_request_air_strike() { play(request_air_strike); }
+    void play_buy_sound() { play(buy_btn, 0.8f); }
+    void play_upgrade_sound() { play(upgrade_btn, 0.8f); }
+    void play_equip_sound() { play(weapon_equip_btn, 0.8f); }
+    void play_medic_sound() { play(medic_sound, 0.3f); }
+    void play_open_fire_sound() { play(open_fire); }
+    void play_mission_accomplish_sound() { play(mission_accomplish); }
+    void play_under_heavy_fire() { play(under_heavy_fire); }
+    void play_player_killed_sound();
+
+private:
+    void play(const engine::ClipRef& clip, float volume_scale = 1.0f);
+};
+
+// The sound rule every controlled source follows: silent only when the mute flag is set and the
+// volume is 0 or less.
+bool sound_allowed(bool mute_flag, float volume);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One sound started by a source.
+struct PlayedSound {
+    double time = 0;
+    std::string source;
+    std::string clip;
+    // The source's volume times the one-shot scale.
+    float volume = 1.0f;
+    bool muted = false;
+    bool one_shot = false;
+
+    bool audible() const { return !muted && volume > 0.0f; }
+};
+
+// Where sounds go. The headless backend makes no sound and keeps a record of what played; the
+// desktop client's backend plays the samples.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void play(const PlayedSound& sound) = 0;
+    virtual void stop(const std::string& source) = 0;
+};
+
+class SilentAudio : public AudioOutput {
+public:
+    void play(const PlayedSound& sound) override { played_.push_back(sound); }
+    void stop(const std::string& source) override { stopped_.push_back(source); }
+
+    const std::vector<PlayedSound>& played() const { return played_; }
+    // The sources told to stop, in order.
+    const std::vector<std::string>& stopped() const { return stopped_; }
+    // Sounds played since the previous call; used by the console.
+    std::vector<PlayedSound> take_unread();
+
+private:
+    std::vector<PlayedSound> played_;
+    std::vector<std::string> stopped_;
+    std::size_t unread_from_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/core/Clock.h"
+
+namespace engine {
+
+void Clock::advance(float unscaled_step) {
+    unscaled_step_ = unscaled_step;
+    unscaled_time_ += unscaled_step;
+    scaled_time_ += static_cast<double>(unscaled_step) * time_scale_;
+    ++frame_count_;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class SceneObject;
+class TypeInfo;
+class World;
+template <class T>
+class TypeBuilder;
+
+// A behaviour attached to one scene object. The engine calls the lifecycle steps below in the
+// order its tests pin down; a component overrides the ones it answers.
+class Component : public Tracked {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+
+    SceneObject& object() const { return *object_; }
+    World& world() const;
+
+    // The reflected description of the most derived described type.
+    virtual const TypeInfo& type() const;
+
+    virtual void created() {}
+    virtual void activated() {}
+    virtual void started() {}
+    virtual void frame() {}
+    virtual void late_frame() {}
+    virtual void deactivated() {}
+    virtual void destroyed() {}
+
+    // Runs the sequence up to its first wait and keeps it running on this component.
+    SequenceId start_sequence(Sequence sequence);
+    void stop_sequence(SequenceId id);
+    void stop_sequences();
+
+    // Calls back after the given scaled seconds; survives deactivation, not destruction.
+    void call_after(float seconds, std::function<void()> call);
+    // Calls one of this component's own reflected operations by name after the given seconds.
+    void call_after(float seconds, std::string_view operation);
+    void cancel_calls();
+
+    template <class T>
+    T* sibling() const;
+
+    bool has_started() const { return started_; }
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+    friend class World;
+
+    SceneObject* object_ = nullptr;
+    bool created_ = false;
+    bool awake_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine
+
+// sibling() and most users of a component need the object too.
+#include "engine/core/SceneObject.h"

@@ -1,0 +1,149 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, Scene& scene, std::string name, SceneObject* parent)
+    : world_(world), scene_(&scene), name_(std::move(name)), parent_(parent) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::active_in_hierarchy() const {
+    for (const SceneObject* object = this; object; object = object->parent_) {
+        if (!object->active_) return false;
+    }
+    return !is_gone();
+}
+
+void SceneObject::set_active(bool active) {
+    if (active_ == active || is_gone()) return;
+    const bool was_active = active_in_hierarchy();
+    active_ = active;
+    if (was_active == active_in_hierarchy() || world_.is_building()) return;
+    if (active) {
+        Lifecycle::wake_tree(*this);
+    } else {
+        Lifecycle::sleep_tree(*this);
+    }
+}
+
+std::vector<SceneObject*> SceneObject::children() const {
+    std::vector<SceneObject*> live;
+    live.reserve(children_.size());
+    for (const auto& child : children_) {
+        if (!child->is_gone()) live.push_back(child.get());
+    }
+    return live;
+}
+
+SceneObject& SceneObject::add_child(std::string name) {
+    children_.push_back(std::make_unique<SceneObject>(world_, *scene_, std::move(name), this));
+    return *children_.back();
+}
+
+std::unique_ptr<SceneObject> SceneObject::detach_child(SceneObject& child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const auto& owned) { return owned.get() == &child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    children_.erase(it);
+    return owned;
+}
+
+void SceneObject::set_parent(SceneObject* parent) {
+    if (parent == parent_ || parent == this || is_gone()) return;
+    for (SceneObject* above = parent; above; above = above->parent_) {
+        if (above == this) return;
+    }
+    const bool was_active = active_in_hierarchy();
+    std::unique_ptr<SceneObject> owned =
+        parent_ ? parent_->detach_child(*this) : scene_->detach_root(*this);
+    if (!owned) return;
+    parent_ = parent;
+    if (parent) {
+        if (parent->scene_ != scene_) move_to_scene(*parent->scene_);
+        parent->children_.push_back(std::move(owned));
+    } else {
+        scene_->adopt_root(std::move(owned));
+    }
+    if (world_.is_building() || was_active == active_in_hierarchy()) return;
+    if (was_active) {
+        // Asleep now because of the new parent: put the subtree to sleep as it was.
+        Lifecycle::sleep_tree(*this);
+    } else {
+        Lifecycle::wake_tree(*this);
+    }
+}
+
+void SceneObject::move_to_scene(Scene& scene) {
+    scene_ = &scene;
+    for (auto& child : children_) child->move_to_scene(scene);
+}
+
+SceneObject* SceneObject::find_child(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (SceneObject* child : children()) {
+        if (child->name() != first) continue;
+        if (slash == std::string_view::npos) return child;
+        if (SceneObject* found = child->find_child(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Component& SceneObject::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    components_.push_back(std::move(component));
+    Component& added = *components_.back();
+    if (!world_.is_building() && active_in_hierarchy()) Lifecycle::wake(added);
+    return added;
+}
+
+void SceneObject::destroy() {
+    if (is_gone()) return;
+    Lifecycle::finish_tree(*this);
+    world_.queue_release(*this);
+}
+
+void SceneObject::keep_across_loads() {
+    if (is_gone()) return;
+    SceneObject* root = this;
+    while (root->parent_) root = root->parent_;
+    Scene& survivors = world_.survivors();
+    if (root->scene_ == &survivors) return;
+    std::unique_ptr<SceneObject> owned = root->scene_->detach_root(*root);
+    if (!owned) return;
+    root->move_to_scene(survivors);
+    survivors.adopt_root(std::move(owned));
+}
+
+void SceneObject::send_message(std::string_view message, const Value& argument, Delivery delivery) {
+    bool received = false;
+    if (active_in_hierarchy()) {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component& component = *components_[i];
+            if (component.is_gone()) continue;
+            const OperationInfo* operation = component.type().find_operation(message);
+            if (!operation) continue;
+            received = true;
+            CallResult result = operation->call(component, argument);
+            if (!result.ok)
+                world_.log().error("message \"" + std::string(message) + "\" to " + name_ + ": " +
+                                   result.error);
+        }
+    }
+    if (!received && delivery == Delivery::receiver_required) {
+        world_.log().error("message \"" + std::string(message) + "\" has no receiver on " + name_);
+    }
+}
+
+std::string SceneObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+}  // namespace engine

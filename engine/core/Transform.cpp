@@ -1,0 +1,47 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+glm::mat4 Transform::local_matrix() const {
+    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), local_position_);
+    matrix *= glm::mat4_cast(local_rotation_);
+    return glm::scale(matrix, local_scale_);
+}
+
+glm::mat4 Transform::to_world() const {
+    const SceneObject* parent = owner_.parent();
+    const glm::mat4 local = local_matrix();
+    return parent ? parent->transform().to_world() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+    const SceneObject* parent = owner_.parent();
+    if (!parent) return local_position_;
+    return glm::vec3(parent->transform().to_world() * glm::vec4(local_position_, 1.0f));
+}
+
+glm::quat Transform::rotation() const {
+    const SceneObject* parent = owner_.parent();
+    return parent ? parent->transform().rotation() * local_rotation_ : local_rotation_;
+}
+
+void Transform::set_position(const glm::vec3& position) {
+    const SceneObject* parent = owner_.parent();
+    if (!parent) {
+        local_position_ = position;
+        return;
+    }
+    const glm::mat4 parent_to_local = glm::inverse(parent->transform().to_world());
+    local_position_ = glm::vec3(parent_to_local * glm::vec4(position, 1.0f));
+}
+
+void Transform::set_rotation(const glm::quat& rotation) {
+    const SceneObject* parent = owner_.parent();
+    local_rotation_ = parent ? glm::inverse(parent->transform().rotation()) * rotation : rotation;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class SceneObject;
+
+// Where an object stands: position, rotation and scale relative to its parent. Y is up and an
+// object looks along its local -Z, as the renderer's cameras do.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+    const glm::vec3& local_position() const { return local_position_; }
+    const glm::quat& local_rotation() const { return local_rotation_; }
+    const glm::vec3& local_scale() const { return local_scale_; }
+    void set_local_position(const glm::vec3& position) { local_position_ = position; }
+    void set_local_rotation(const glm::quat& rotation) { local_rotation_ = rotation; }
+    void set_local_scale(const glm::vec3& scale) { local_scale_ = scale; }
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    void set_position(const glm::vec3& position);
+    void set_rotation(const glm::quat& rotation);
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, -1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    // The parent's frame: local to world.
+    glm::mat4 to_world() const;
+
+private:
+    glm::mat4 local_matrix() const;
+
+    SceneObject& owner_;
+    glm::vec3 local_position_{0.0f};
+    glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 local_scale_{1.0f};
+};
+
+}  // namespace engine

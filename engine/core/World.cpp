@@ -1,0 +1,273 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Reflection.h"
+#include "engine/scenes/Camera.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace engine {
+
+namespace {
+World* current_world = nullptr;
+}
+
+World::World(std::unique_ptr<PreferenceStore> prefs)
+    : prefs_(prefs ? std::move(prefs) : PreferenceStore::open_in_memory(log_)),
+      audio_(std::make_unique<SilentAudio>()),
+      address_opener_(std::make_unique<LoggedAddressOpener>(log_)),
+      survivors_(std::make_unique<Scene>(*this, "survivors", -1)) {
+    current_world = this;
+}
+
+World::~World() {
+    close_open_scenes();
+    for (SceneObject* root : survivors_->roots()) root->destroy();
+    release_destroyed();
+    if (current_world == this) current_world = nullptr;
+}
+
+World* World::current() {
+    return current_world;
+}
+
+void World::quit() {
+    log_.debug("quit");
+    quit_requested_ = true;
+}
+
+std::vector<Scene*> World::open_scenes() const {
+    std::vector<Scene*> scenes{survivors_.get()};
+    for (const auto& scene : scenes_) scenes.push_back(scene.get());
+    return scenes;
+}
+
+Scene& World::create_scene(std::string name) {
+    close_open_scenes();
+    scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), -1));
+    active_ = scenes_.back().get();
+    return *active_;
+}
+
+void World::open_scene_now(std::string_view name) {
+    const int index = build_list_.index_of(name);
+    if (index < 0) {
+        log_.error("no scene named \"" + std::string(name) + "\" in the build list");
+        return;
+    }
+    build_scene(*build_list_.at(index), index);
+}
+
+bool World::load_scene(std::string_view name) {
+    return load_scene(build_list_.index_of(name));
+}
+
+bool World::load_scene(int build_index) {
+    if (!build_list_.at(build_index)) {
+        log_.error("no scene number " + std::to_string(build_index) + " in the build list");
+        return false;
+    }
+    pending_scene_ = build_index;
+    return true;
+}
+
+std::shared_ptr<SceneLoad> World::load_scene_async(std::string_view name) {
+    const int index = build_list_.index_of(name);
+    if (index < 0) {
+        log_.error("no scene named \"" + std::string(name) + "\" in the build list");
+        return nullptr;
+    }
+    auto load = std::make_shared<SceneLoad>(std::string(name), index,
+                                            build_list_.at(index)->preparation_frames);
+    loads_.push_back(load);
+    return load;
+}
+
+void World::close_open_scenes() {
+    for (const auto& scene : scenes_) {
+        for (SceneObject* root : scene->roots()) root->destroy();
+    }
+    release_destroyed();
+    scenes_.clear();
+    active_ = nullptr;
+}
+
+void World::build_scene(const SceneEntry& entry, int build_index) {
+    close_open_scenes();
+    scenes_.push_back(std::make_unique<Scene>(*this, entry.name, build_index));
+    active_ = scenes_.back().get();
+    ++building_;
+    entry.build(*active_);
+    --building_;
+    // Everything is built before anything wakes, so created() can find any object of the scene.
+    for (SceneObject* root : active_->roots()) {
+        if (root->active_self()) Lifecycle::wake_tree(*root);
+    }
+    run_started();
+}
+
+SceneObject& World::instantiate(const Template& content, const glm::vec3& position,
+                                const glm::quat& rotation, SceneObject* parent) {
+    ++building_;
+    SceneObject& root =
+        parent ? parent->add_child(content.name) : active_scene().create_object(content.name);
+    content.build(root);
+    root.transform().set_position(position);
+    root.transform().set_rotation(rotation);
+    --building_;
+    if (root.active_in_hierarchy()) Lifecycle::wake_tree(root);
+    return root;
+}
+
+void World::for_each_object(const std::function<void(SceneObject&)>& visit, Search search) const {
+    std::function<void(SceneObject&)> walk = [&](SceneObject& object) {
+        if (search == Search::active_only && !object.active_self()) return;
+        visit(object);
+        for (SceneObject* child : object.children()) walk(*child);
+    };
+    for (Scene* scene : open_scenes()) {
+        for (SceneObject* root : scene->roots()) walk(*root);
+    }
+}
+
+SceneObject* World::find_with_tag(std::string_view tag) const {
+    auto all = find_all_with_tag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<SceneObject*> World::find_all_with_tag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for_each_object(
+        [&](SceneObject& object) {
+            if (object.tag() == tag) found.push_back(&object);
+        },
+        Search::active_only);
+    return found;
+}
+
+std::vector<Component*> World::find_components_of(const TypeInfo& type, Search search) const {
+    std::vector<Component*> found;
+    for_each_object(
+        [&](SceneObject& object) {
+            for (const auto& component : object.components()) {
+                if (!component->is_gone() && type.matches(*component)) {
+                    found.push_back(component.get());
+                }
+            }
+        },
+        search);
+    return found;
+}
+
+SceneObject* World::find_object(std::string_view name, Search search) const {
+    if (name.find('/') != std::string_view::npos) {
+        for (Scene* scene : open_scenes()) {
+            SceneObject* found = scene->find(name);
+            if (found && (search == Search::include_inactive || found->active_in_hierarchy())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    SceneObject* found = nullptr;
+    for_each_object(
+        [&](SceneObject& object) {
+            if (!found && object.name() == name) found = &object;
+        },
+        search);
+    return found;
+}
+
+Camera* World::main_camera() const {
+    for (Camera* camera : find_components<Camera>()) {
+        if (camera->is_main) return camera;
+    }
+    return nullptr;
+}
+
+void World::start_pending_scene() {
+    if (pending_scene_ >= 0) {
+        const int index = std::exchange(pending_scene_, -1);
+        build_scene(*build_list_.at(index), index);
+        return;
+    }
+    for (auto& load : loads_) {
+        if (load->is_prepared() && load->activation_allowed()) {
+            std::shared_ptr<SceneLoad> finished = load;
+            loads_.erase(std::find(loads_.begin(), loads_.end(), finished));
+            build_scene(*build_list_.at(finished->build_index()), finished->build_index());
+            finished->mark_done();
+            return;
+        }
+    }
+}
+
+void World::advance_loads() {
+    for (auto& load : loads_) load->prepare_one_frame();
+}
+
+void World::collect_frame_list() {
+    frame_list_.clear();
+    for (Scene* scene : open_scenes()) {
+        for (SceneObject* root : scene->roots()) {
+            for (Component* component : root->get_in_tree<Component>()) {
+                frame_list_.push_back(component);
+            }
+        }
+    }
+}
+
+void World::run_started() {
+    collect_frame_list();
+    for (Component* component : frame_list_) {
+        if (component->is_gone() || component->has_started()) continue;
+        if (!component->object().active_in_hierarchy()) continue;
+        component->started_ = true;
+        component->started();
+    }
+}
+
+void World::run_frame(float unscaled_step) {
+    clock_.advance(unscaled_step);
+    start_pending_scene();
+    advance_loads();
+    input_.begin_frame();
+    route_pointer_events(*this);
+    run_started();
+    for (Component* component : frame_list_) {
+        if (!component->is_gone() && component->object().active_in_hierarchy()) component->frame();
+    }
+    sequences_.resume_due();
+    for (Component* component : frame_list_) {
+        if (!component->is_gone() && component->object().active_in_hierarchy()) {
+            component->late_frame();
+        }
+    }
+    delayed_calls_.run_due();
+    release_destroyed();
+}
+
+void World::release_destroyed() {
+    std::vector<SceneObject*> released = std::move(released_);
+    released_.clear();
+    for (SceneObject* object : released) {
+        // A destroyed child of a destroyed parent goes with its parent.
+        bool parent_released = false;
+        for (SceneObject* above = object->parent_; above; above = above->parent_) {
+            if (std::find(released.begin(), released.end(), above) != released.end()) {
+                parent_released = true;
+            }
+        }
+        if (parent_released) continue;
+        if (object->parent_) {
+            object->parent_->detach_child(*object);
+        } else {
+            object->scene_->detach_root(*object);
+        }
+    }
+    frame_list_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/app/AddressOpener.h"
+#include "engine/app/AppFacts.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Clock.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SequenceRunner.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenes/BuildList.h"
+#include "engine/scenes/SceneLoad.h"
+#include "engine/scenes/Template.h"
+
+namespace engine {
+
+class Camera;
+class TypeInfo;
+
+// Everything the game's components run inside: the open scenes, the frame loop, the clocks,
+// the random source, the save, the device facts, input and audio.
+class World {
+public:
+    // Without a store the world keeps its save in memory, as tests want.
+    explicit World(std::unique_ptr<PreferenceStore> prefs = nullptr);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game runs in, for the few look-ups that start from a static.
+    static World* current();
+
+    Log& log() { return log_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+    AppFacts& app() { return app_; }
+    Input& input() { return input_; }
+    AudioOutput& audio() { return *audio_; }
+    void set_audio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+    BuildList& build_list() { return build_list_; }
+    SequenceRunner& sequences() { return sequences_; }
+    DelayedCalls& delayed_calls() { return delayed_calls_; }
+
+    void open_address(const std::string& address) { address_opener_->open(address); }
+    void set_address_opener(std::unique_ptr<AddressOpener> opener) {
+        address_opener_ = std::move(opener);
+    }
+    void quit();
+    bool quit_requested() const { return quit_requested_; }
+
+    // Scenes. The active scene is the one loaded last; the survivors' scene is never unloaded.
+    Scene& active_scene() { return *active_; }
+    Scene& survivors() { return *survivors_; }
+    std::vector<Scene*> open_scenes() const;
+    // An empty scene that replaces the open ones at once (tests build their fixtures in it).
+    Scene& create_scene(std::string name);
+    // Builds a scene of the build list at once, as the game does when it opens.
+    void open_scene_now(std::string_view name);
+    // Replaces the open scenes at the start of the next frame.
+    bool load_scene(std::string_view name);
+    bool load_scene(int build_index);
+    // Nullptr when the build list has no such scene.
+    std::shared_ptr<SceneLoad> load_scene_async(std::string_view name);
+    // Builds a template's copy at a position and rotation; it wakes at once.
+    SceneObject& instantiate(const Template& content, const glm::vec3& position,
+                             const glm::quat& rotation, SceneObject* parent = nullptr);
+
+    // Look-ups over every open scene, the survivors included.
+    SceneObject* find_with_tag(std::string_view tag) const;
+    std::vector<SceneObject*> find_all_with_tag(std::string_view tag) const;
+    template <class T>
+    T* find_component(Search search = Search::active_only) const;
+    template <class T>
+    std::vector<T*> find_components(Search search = Search::active_only) const;
+    std::vector<Component*> find_components_of(const TypeInfo& type, Search search) const;
+    // By name or "/"-separated path; the first in tree order.
+    SceneObject* find_object(std::string_view name, Search search = Search::include_inactive) const;
+    void for_each_object(const std::function<void(SceneObject&)>& visit, Search search) const;
+    Camera* main_camera() const;
+
+    void run_frame(float unscaled_step = Clock::headless_step);
+
+    // One shared instance per type of outside-service stand-in, made on first use.
+    template <class S>
+    S& service();
+
+    bool is_building() const { return building_ > 0; }
+    void queue_release(SceneObject& object) { released_.push_back(&object); }
+
+private:
+    void build_scene(const SceneEntry& entry, int build_index);
+    void close_open_scenes();
+    void start_pending_scene();
+    void advance_loads();
+    void run_started();
+    void collect_frame_list();
+    void release_destroyed();
+
+    Log log_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    Clock clock_;
+    Random random_;
+    AppFacts app_;
+    Input input_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<AddressOpener> address_opener_;
+    BuildList build_list_;
+    SequenceRunner sequences_{*this};
+    DelayedCalls delayed_calls_{clock_};
+
+    std::unique_ptr<Scene> survivors_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    int pending_scene_ = -1;
+    std::vector<std::shared_ptr<SceneLoad>> loads_;
+    std::vector<SceneObject*> released_;
+    std::vector<Component*> frame_list_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    int building_ = 0;
+    bool quit_requested_ = false;
+};
+
+template <class T>
+T* World::find_component(Search search) const {
+    auto all = find_components<T>(search);
+    return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+std::vector<T*> World::find_components(Search search) const {
+    std::vector<T*> matches;
+    for (Scene* scene : open_scenes()) {
+        for (SceneObject* root : scene->roots()) {
+            for (T* match : root->get_in_tree<T>(search)) matches.push_back(match);
+        }
+    }
+    return matches;
+}
+
+template <class S>
+S& World::service() {
+    auto& slot = services_[std::type_index(typeid(S))];
+    if (!slot) {
+        if constexpr (std::is_constructible_v<S, World&>) {
+            slot = std::make_shared<S>(*this);
+        } else {
+            slot = std::make_shared<S>();
+        }
+    }
+    return *static_cast<S*>(slot.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::queue_pointer(PointerEvent event) {
+    queued_pointers_.push_back({0, event});
+}
+
+void Input::queue_tap(glm::vec2 position, int id) {
+    queued_pointers_.push_back({0, {id, position, PointerPhase::down}});
+    queued_pointers_.push_back({1, {id, position, PointerPhase::up}});
+}
+
+void Input::queue_key(std::string key, bool down) {
+    queued_keys_.push_back({std::move(key), down});
+}
+
+void Input::set_axis(std::string name, float value) {
+    axes_[std::move(name)] = value;
+}
+
+void Input::begin_frame() {
+    pointer_events_.clear();
+    for (Touch& touch : touches_) touch.began_this_frame = false;
+    std::vector<QueuedPointer> later;
+    for (QueuedPointer& queued : queued_pointers_) {
+        if (queued.frames_to_wait == 0) {
+            apply_pointer(queued.event);
+        } else {
+            --queued.frames_to_wait;
+            later.push_back(queued);
+        }
+    }
+    queued_pointers_ = std::move(later);
+
+    pressed_keys_.clear();
+    released_keys_.clear();
+    for (const QueuedKey& change : queued_keys_) apply_key(change);
+    queued_keys_.clear();
+}
+
+void Input::apply_pointer(const PointerEvent& event) {
+    pointer_events_.push_back(event);
+    auto touch = std::find_if(touches_.begin(), touches_.end(),
+                              [&](const Touch& t) { return t.id == event.id; });
+    switch (event.phase) {
+        case PointerPhase::down:
+            if (touch == touches_.end()) {
+                touches_.push_back({event.id, event.position, true});
+            } else {
+                *touch = {event.id, event.position, true};
+            }
+            break;
+        case PointerPhase::moved:
+            // A mouse moving with no button down is an event but not a touch.
+            if (touch != touches_.end()) touch->position = event.position;
+            break;
+        case PointerPhase::up:
+            if (touch != touches_.end()) touches_.erase(touch);
+            break;
+    }
+}
+
+void Input::apply_key(const QueuedKey& change) {
+    if (change.down) {
+        // Auto-repeat of a held key is not a new press.
+        if (held_keys_.insert(change.key).second) pressed_keys_.insert(change.key);
+    } else if (held_keys_.erase(change.key) > 0) {
+        released_keys_.insert(change.key);
+    }
+}
+
+bool Input::key_held(std::string_view key) const {
+    return held_keys_.contains(key);
+}
+
+bool Input::key_pressed(std::string_view key) const {
+    return pressed_keys_.contains(key);
+}
+
+bool Input::key_released(std::string_view key) const {
+    return released_keys_.contains(key);
+}
+
+float Input::axis(std::string_view name) const {
+    auto found = axes_.find(name);
+    return found == axes_.end() ? 0.0f : found->second;
+}
+
+}  // namespace engine

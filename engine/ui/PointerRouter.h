@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class SceneObject;
+class World;
+
+// Hands this frame's pointer and touch events to the topmost interface widget under them: a
+// button clicks and a toggle flips when the pointer goes up on the widget it went down on; a
+// slider follows the pointer from the moment it goes down.
+void route_pointer_events(World& world);
+
+// The topmost touch-target graphic under a point on the reference canvas: canvases with a
+// higher sort order first, and within a canvas whatever comes later in tree order (it draws
+// above). Nullptr when the point is over no interface at all.
+SceneObject* touch_target_at(World& world, glm::vec2 point);
+
+// The widget (the object carrying a Button, Toggle or Slider) that a touch at the point would
+// use: the first one on or above the topmost touch target. Nullptr when nothing is there, and
+// when a graphic without a widget above it (a panel) swallows the touch.
+SceneObject* widget_at(World& world, glm::vec2 point);
+
+// Clicks the Button on the object as a tap would, without looking at what covers it; false
+// with the reason ("has no button", "not active", "not interactable") when it cannot.
+bool press(SceneObject& object, std::string* why = nullptr);
+
+}  // namespace engine

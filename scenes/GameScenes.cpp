@@ -1,0 +1,13 @@
+#include "scenes/GameScenes.h"
+
+#include "engine/scenes/BuildList.h"
+#include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/mission/MissionScene.h"
+#include "scenes/preloading/PreloadingScene.h"
+
+void add_game_scenes(engine::BuildList& build_list) {
+    // Preparation frames stand for the time the loader spends on each scene's content.
+    build_list.add("preloading", build_preloading_scene, 0);
+    build_list.add("main_menu", build_main_menu_scene, 90);
+    build_list.add("1", build_mission_scene, 150);
+}

@@ -1,0 +1,65 @@
+#include "scenes/common/CommonObjects.h"
+
+#include "audio/play_fx.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scenes/Camera.h"
+#include "engine/ui/Widgets.h"
+#include "scenes/common/UiKit.h"
+#include "startup/GameManager1.h"
+#include "startup/loading_text.h"
+
+namespace common_objects {
+
+namespace {
+void give_ui_clips(play_fx& player) {
+    using engine::make_clip;
+    player.click = make_clip("click", 0.15f);
+    player.back_btn = make_clip("back_btn", 0.2f);
+    player.buy_btn = make_clip("buy_btn", 0.6f);
+    player.upgrade_btn = make_clip("upgrade_btn", 0.7f);
+    player.weapon_equip_btn = make_clip("weapon_equip_btn", 0.5f);
+    player.medic_sound = make_clip("medic_sound", 1.2f);
+    player.request_air_strike = make_clip("request_air_strike", 2.4f);
+    player.open_fire = make_clip("open_fire", 1.5f);
+    player.mission_accomplish = make_clip("mission_accomplish", 2.0f);
+    player.under_heavy_fire = make_clip("under_heavy_fire", 1.8f);
+    player.play_sound = make_clip("play_sound", 0.8f);
+    player.Lock = make_clip("Lock", 0.3f);
+    player.player_killed = {make_clip("player_killed_1", 1.4f), make_clip("player_killed_2", 1.6f),
+                            make_clip("player_killed_3", 1.1f)};
+}
+}  // namespace
+
+engine::SceneObject& main_camera(engine::Scene& scene) {
+    engine::SceneObject& camera = scene.create_object("main_camera");
+    camera.set_tag("MainCamera");
+    camera.add<engine::Camera>();
+    camera.add<engine::AudioSource>();
+    give_ui_clips(camera.add<play_fx>());
+    return camera;
+}
+
+engine::SceneObject& run_settings(engine::Scene& scene) {
+    engine::SceneObject& holder = scene.create_object("GameManager1");
+    holder.add<GameManager1>();
+    return holder;
+}
+
+engine::SceneObject& loading_panel(engine::SceneObject& canvas,
+                                   const std::vector<engine::SceneObject*>& hide) {
+    engine::SceneObject& panel = ui_kit::panel(canvas, "loading_panel", {0.05f, 0.05f, 0.08f, 1});
+    auto& loader = panel.add<loading_text>();
+    ui_kit::image(panel, "loading_bar_back", {0, -200}, {800, 24}, {0.2f, 0.2f, 0.2f, 1});
+    auto& bar = ui_kit::image(panel, "loading_bar", {0, -200}, {800, 24}, {0.9f, 0.7f, 0.1f, 1});
+    bar.fill_amount = 0.0f;
+    loader.loading_bar = &bar;
+    loader.percentage_loaded =
+        &ui_kit::text(panel, "percentage_loaded", "0%", {0, -150}, {200, 40});
+    ui_kit::text(panel, "loading_label", "LOADING", {-20, -250}, {200, 40});
+    loader.loading_string = &ui_kit::text(panel, "loading_string", " .", {90, -250}, {60, 40});
+    for (engine::SceneObject* object : hide) loader.objs.push_back(object);
+    panel.set_active(false);
+    return panel;
+}
+
+}  // namespace common_objects

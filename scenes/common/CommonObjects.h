@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+// Objects every scene of the game carries.
+namespace common_objects {
+
+// The main camera with the interface sound player and its clips.
+engine::SceneObject& main_camera(engine::Scene& scene);
+// The run-wide settings holder, which reads the saved mute flags when it wakes.
+engine::SceneObject& run_settings(engine::Scene& scene);
+// The loading screen between scenes, hidden until a button asks for a scene; `hide` lists what
+// it puts away when it appears.
+engine::SceneObject& loading_panel(engine::SceneObject& canvas,
+                                   const std::vector<engine::SceneObject*>& hide);
+
+}  // namespace common_objects

@@ -1,0 +1,54 @@
+#include "scenes/common/UiKit.h"
+
+#include "engine/ui/RectArea.h"
+#include "engine/ui/Widgets.h"
+
+namespace ui_kit {
+
+engine::SceneObject& canvas(engine::Scene& scene, std::string name, int sort_order) {
+    engine::SceneObject& root = scene.create_object(std::move(name));
+    root.add<engine::Canvas>().sort_order = sort_order;
+    root.add<engine::RectArea>().stretch();
+    return root;
+}
+
+engine::SceneObject& panel(engine::SceneObject& parent, std::string name, engine::Color backdrop) {
+    engine::SceneObject& object = parent.add_child(std::move(name));
+    object.add<engine::RectArea>().stretch();
+    object.add<engine::Image>().color = backdrop;
+    return object;
+}
+
+engine::Text& text(engine::SceneObject& parent, std::string name, std::string words,
+                   glm::vec2 offset, glm::vec2 size, int font_size) {
+    engine::SceneObject& object = parent.add_child(std::move(name));
+    object.add<engine::RectArea>().place(offset, size);
+    auto& label = object.add<engine::Text>();
+    label.text = std::move(words);
+    label.font_size = font_size;
+    // Labels never block the touches meant for the button they sit on.
+    label.touch_target = false;
+    return label;
+}
+
+engine::Image& image(engine::SceneObject& parent, std::string name, glm::vec2 offset,
+                     glm::vec2 size, engine::Color tint) {
+    engine::SceneObject& object = parent.add_child(std::move(name));
+    object.add<engine::RectArea>().place(offset, size);
+    auto& picture = object.add<engine::Image>();
+    picture.color = tint;
+    return picture;
+}
+
+engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
+                       glm::vec2 offset, glm::vec2 size, engine::SceneObject& target,
+                       std::string operation, engine::Value argument) {
+    engine::Image& face = image(parent, std::move(name), offset, size, {0.2f, 0.45f, 0.2f, 1});
+    engine::SceneObject& object = face.object();
+    text(object, "label", std::move(label), {0, 0}, size);
+    auto& pressable = object.add<engine::Button>();
+    pressable.on_click.bind(target, std::move(operation), std::move(argument));
+    return pressable;
+}
+
+}  // namespace ui_kit

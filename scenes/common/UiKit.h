@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Value.h"
+#include "engine/ui/Graphics.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+// Building blocks for interface content. Offsets and sizes are on the 1280x720 reference canvas,
+// from the centre of the parent.
+namespace ui_kit {
+
+engine::SceneObject& canvas(engine::Scene& scene, std::string name, int sort_order = 0);
+// A full-screen panel with a backdrop that catches touches meant for what lies under it.
+engine::SceneObject& panel(engine::SceneObject& parent, std::string name,
+                           engine::Color backdrop = {0, 0, 0, 0.8f});
+engine::Text& text(engine::SceneObject& parent, std::string name, std::string words,
+                   glm::vec2 offset, glm::vec2 size, int font_size = 28);
+engine::Image& image(engine::SceneObject& parent, std::string name, glm::vec2 offset,
+                     glm::vec2 size, engine::Color tint = engine::colors::white);
+// A button with a label, bound by name to an operation on the target object.
+engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
+                       glm::vec2 offset, glm::vec2 size, engine::SceneObject& target,
+                       std::string operation, engine::Value argument = {});
+
+}  // namespace ui_kit

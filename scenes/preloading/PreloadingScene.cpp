@@ -1,0 +1,56 @@
+#include "scenes/preloading/PreloadingScene.h"
+
+#include "ads/read_date.h"
+#include "engine/ui/Widgets.h"
+#include "scenes/common/CommonObjects.h"
+#include "scenes/common/UiKit.h"
+#include "startup/fake_loading.h"
+#include "startup/preloadingscene.h"
+
+namespace {
+
+engine::SceneObject& consent_dialog(engine::SceneObject& canvas, engine::SceneObject& starter) {
+    engine::SceneObject& dialog = ui_kit::panel(canvas, "dialog", {0.02f, 0.03f, 0.05f, 0.95f});
+    ui_kit::text(dialog, "consent_title", "Your privacy", {0, 170}, {900, 60}, 44);
+    ui_kit::text(dialog, "consent_question",
+                 "We show ads to keep Tamberlo free. May our ad partner use your data to show "
+                 "ads that suit you?",
+                 {0, 60}, {900, 120});
+    ui_kit::button(dialog, "agree_button", "AGREE", {-180, -120}, {300, 90}, starter, "yes_consent",
+                   true);
+    ui_kit::button(dialog, "decline_button", "NO, THANKS", {180, -120}, {300, 90}, starter,
+                   "yes_consent", false);
+    dialog.set_active(false);
+    return dialog;
+}
+
+engine::SceneObject& timed_loading_panel(engine::SceneObject& canvas, preloadingscene& starter) {
+    engine::SceneObject& panel = ui_kit::panel(canvas, "loading_panel", {0.05f, 0.05f, 0.08f, 1});
+    ui_kit::text(panel, "title", "TAMBERLO", {0, 120}, {900, 120}, 72);
+    ui_kit::image(panel, "bar_back", {0, -180}, {800, 24}, {0.2f, 0.2f, 0.2f, 1});
+    auto& bar = ui_kit::image(panel, "buttonToLoad", {0, -180}, {800, 24}, {0.9f, 0.7f, 0.1f, 1});
+    auto& filler = panel.add<fake_loading>();
+    filler.buttonToLoad = &bar;
+    filler.preloadingscene_script = &starter;
+    panel.set_active(false);
+    return panel;
+}
+
+}  // namespace
+
+void build_preloading_scene(engine::Scene& scene) {
+    common_objects::main_camera(scene);
+    common_objects::run_settings(scene);
+
+    engine::SceneObject& gate = scene.create_object("date_checker");
+    gate.add<read_date>();
+    gate.add<read_date_starter>();
+
+    engine::SceneObject& starter_object = scene.create_object("preloadingscene");
+    auto& starter = starter_object.add<preloadingscene>();
+
+    engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
+    starter.dialog = &consent_dialog(canvas, starter_object);
+    starter.loading_panel = &timed_loading_panel(canvas, starter);
+    starter.date_checker = &gate;
+}

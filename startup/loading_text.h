@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Reflection.h"
+#include "engine/scenes/SceneLoad.h"
+#include "engine/ui/Widgets.h"
+
+// The loading screen between scenes: loads the requested scene in the background, shows the
+// progress with a bar, a percentage and a row of dots, holds the finished load at "99%" for a
+// moment and then lets the new scene replace this one.
+class loading_text : public engine::Component {
+    ENGINE_DESCRIBED(loading_text)
+
+    engine::Ref<engine::Text> loading_string;
+    std::vector<engine::Ref<engine::SceneObject>> objs;
+    engine::Ref<engine::Text> percentage_loaded;
+    engine::Ref<engine::Image> loading_bar;
+    int changer = 0;
+    int looper = 0;
+    bool loaded = false;
+    int counter = 0;
+
+    void activated() override;
+    void frame() override;
+
+    void start_loading(std::string scene);
+    void start_loading_loaded();
+
+    // The whole percent shown for a load progress below 0.9.
+    static int percent_shown(float progress);
+
+private:
+    static constexpr int frames_per_dot_step = 8;
+    static constexpr int frames_held_at_99 = 15;
+
+    engine::Sequence AsynchronousLoad(std::string scene);
+    // One frame of the sequence; true once the load has been released.
+    bool show_progress(engine::SceneLoad& load);
+    void redraw_dots();
+};

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
+
+namespace engine {
+namespace {
+
+using prefs_test::error_lines;
+using prefs_test::error_with;
+using prefs_test::TempFolder;
+
+// One change the game makes while the file refuses writes, and what it must still see.
+struct RefusedWriteCase {
+    const char* name;
+    std::function<void(PreferenceStore&)> change;
+    std::function<void(const PreferenceStore&)> check_in_memory;
+    std::vector<std::string> error;  // pieces of the error line
+};
+
+class RefusedWriteTest : public ::testing::TestWithParam<RefusedWriteCase> {};
+
+// Another connection holds the write lock for longer than the store waits: the write fails at
+// run time, as on a file that has turned read-only or a disk that is full.
+TEST_P(RefusedWriteTest, KeepsTheValueInMemoryAndLogsTheKey) {
+    TempFolder folder;
+    const auto file = folder / "save.db";
+    Log log;
+    auto store = PreferenceStore::open_file(file, log);
+    store->set_int("total_coins", 10);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    GetParam().change(*store);
+    GetParam().check_in_memory(*store);
+    EXPECT_NE(error_with(log, GetParam().error), "") << testing::PrintToString(error_lines(log));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    // Once the lock is gone, writes go through again; the refused one never reached the file.
+    log.clear();
+    store->set_int("levels_unlocked", 2);
+    EXPECT_EQ(error_lines(log), std::vector<std::string>{});
+    store.reset();
+    store = PreferenceStore::open_file(file, log);
+    EXPECT_EQ(store->get_int("total_coins"), 10);
+    EXPECT_EQ(store->get_int("levels_unlocked"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedWriteTest,
+    ::testing::Values(
+        RefusedWriteCase{
+            "set_int",
+            [](PreferenceStore& store) { store.set_int("total_coins", 5); },
+            [](const PreferenceStore& store) { EXPECT_EQ(store.get_int("total_coins"), 5); },
+            {"could not save 'total_coins' to ", "database is locked"}},
+        RefusedWriteCase{
+            "set_float",
+            [](PreferenceStore& store) { store.set_float("music_value", 0.3f); },
+            [](const PreferenceStore& store) { EXPECT_EQ(store.get_float("music_value"), 0.3f); },
+            {"could not save 'music_value' to ", "database is locked"}},
+        RefusedWriteCase{
+            "set_string",
+            [](PreferenceStore& store) { store.set_string("Music", "yes"); },
+            [](const PreferenceStore& store) { EXPECT_EQ(store.get_string("Music"), "yes"); },
+            {"could not save 'Music' to ", "database is locked"}},
+        RefusedWriteCase{"clear",
+                         [](PreferenceStore& store) { store.clear(); },
+                         [](const PreferenceStore& store) { EXPECT_TRUE(store.entries().empty()); },
+                         {"could not clear ", "database is locked"}}),
+    prefs_test::case_name<RefusedWriteCase>);
+
+// Runs in a child process, since the file size limit would hit the test runner's own files too.
+// Exits 0 when every check held; otherwise prints what failed.
+[[noreturn]] void write_with_a_full_disk(const std::filesystem::path& file) {
+    Log log;
+    auto store = PreferenceStore::open_file(file, log);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit no_growth{0, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &no_growth);
+    store->set_int("total_coins", 5);
+    setrlimit(RLIMIT_FSIZE, &limit);  // the test runner reads what this process prints from a file
+    bool ok = store->get_int("total_coins") == 5;
+    if (!ok) std::fprintf(stderr, "the value was not kept in memory\n");
+    if (error_with(log, {"could not save 'total_coins' to " + file.string() + ": "}).empty()) {
+        ok = false;
+        std::fprintf(stderr, "no error line naming the key\n");
+    }
+    for (const std::string& line : error_lines(log)) std::fprintf(stderr, "%s\n", line.c_str());
+    std::_Exit(ok ? 0 : 1);
+}
+
+TEST(FullDiskTest, KeepsTheValueInMemoryAndLogsTheKey) {
+    TempFolder folder;
+    const auto file = folder / "save.db";
+    {
+        Log log;
+        PreferenceStore::open_file(file, log)->set_int("total_coins", 10);
+    }
+    EXPECT_EXIT(write_with_a_full_disk(file), ::testing::ExitedWithCode(0),
+                "could not save .total_coins. to ");
+    Log log;
+    EXPECT_EQ(PreferenceStore::open_file(file, log)->get_int("total_coins"), 10);
+}
+
+}  // namespace
+}  // namespace engine
