@@ -9,8 +9,14 @@ void Input::queue_pointer(PointerEvent event) {
 }
 
 void Input::queue_tap(glm::vec2 position, int id) {
-    queued_pointers_.push_back({0, {id, position, PointerPhase::down}});
-    queued_pointers_.push_back({1, {id, position, PointerPhase::up}});
+    // Taps queued together with the same pointer follow one another rather than overlap, so
+    // each of them clicks.
+    int down_wait = 0;
+    for (const QueuedPointer& queued : queued_pointers_) {
+        if (queued.event.id == id) down_wait = std::max(down_wait, queued.frames_to_wait + 1);
+    }
+    queued_pointers_.push_back({down_wait, {id, position, PointerPhase::down}});
+    queued_pointers_.push_back({down_wait + 1, {id, position, PointerPhase::up}});
 }
 
 void Input::queue_key(std::string key, bool down) {

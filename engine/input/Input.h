@@ -34,6 +34,7 @@ public:
     // Applied at the next begin_frame().
     void queue_pointer(PointerEvent event);
     // Down at the next frame, up at the frame after, so a button clicks on the second frame.
+    // A tap queued while an earlier one of the same pointer waits goes down after its up.
     void queue_tap(glm::vec2 position, int id = 0);
     // Key names like "w", "space", "escape", "mouse0"; applied at the next begin_frame().
     void queue_key(std::string key, bool down);
