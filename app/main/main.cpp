@@ -1,1 +1,12 @@
-int main() { return 0; }
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/Program.h"
+#include "scenes/GameScenes.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argc > 0 ? argv + 1 : argv, argv + argc);
+    return app::run_program(arguments, {std::cin, std::cout, std::cerr}, TAMBERLO_VERSION,
+                            add_game_scenes);
+}

@@ -1,0 +1,66 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+
+#include "app/SaveFolder.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace app {
+
+namespace {
+std::uint64_t seed_from_clock() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+GameSession::GameSession(const SessionSettings& settings, const SceneFiller& fill_build_list)
+    : world_(std::make_unique<engine::World>(open_save(settings))) {
+    if (settings.log_sink) world_->log().set_sink(settings.log_sink);
+    adopt_save_log();
+    world_->random().reseed(settings.seed ? *settings.seed : seed_from_clock());
+    world_->app().set_development_build(settings.development);
+    fill_build_list(world_->build_list());
+}
+
+GameSession::~GameSession() = default;
+
+std::unique_ptr<engine::PreferenceStore> GameSession::open_save(const SessionSettings& settings) {
+    const auto folder = choose_save_folder(settings.save_dir);
+    if (!folder) {
+        save_log_.error(
+            "no save folder: neither --save-dir nor HOME is set, so this run's save is kept in "
+            "memory only");
+        return engine::PreferenceStore::open_in_memory(save_log_);
+    }
+    return engine::PreferenceStore::open_file(*folder / "save.db", save_log_);
+}
+
+void GameSession::adopt_save_log() {
+    engine::Log& log = world_->log();
+    auto pass_on = [&log](const engine::LogLine& line) {
+        if (line.level == engine::LogLevel::error) {
+            log.error(line.text);
+        } else {
+            log.debug(line.text);
+        }
+    };
+    for (const engine::LogLine& line : save_log_.lines()) pass_on(line);
+    save_log_.set_sink(pass_on);
+}
+
+bool GameSession::launch(std::string& why) {
+    if (launched_) {
+        why = "the game is already launched";
+        return false;
+    }
+    const engine::SceneEntry* first = world_->build_list().at(0);
+    if (!first) {
+        why = "the build list has no scenes";
+        return false;
+    }
+    launched_ = true;
+    world_->open_scene_now(first->name);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scenes/BuildList.h"
+
+namespace app {
+
+// Fills the build list: the game passes its own scenes, tests pass small ones.
+using SceneFiller = std::function<void(engine::BuildList&)>;
+
+struct SessionSettings {
+    // The folder given with --save-dir; else the XDG data folder.
+    std::optional<std::filesystem::path> save_dir;
+    // Else the clock picks one.
+    std::optional<std::uint64_t> seed;
+    bool development = false;
+    // Where log lines go as they are written (the terminal in a play run); none keeps them in
+    // memory only.
+    engine::Log::Sink log_sink;
+};
+
+// One run of the game: the world, its save file, its random seed and its scenes, up to the
+// moment the first scene opens.
+class GameSession {
+public:
+    GameSession(const SessionSettings& settings, const SceneFiller& fill_build_list);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::World& world() { return *world_; }
+    bool launched() const { return launched_; }
+    // Opens the first scene of the build list; false, saying why, when the session is already
+    // launched or has no scenes.
+    bool launch(std::string& why);
+
+private:
+    std::unique_ptr<engine::PreferenceStore> open_save(const SessionSettings& settings);
+    void adopt_save_log();
+
+    // The save is opened before the world exists, so it reports to a log of its own whose lines
+    // are passed on to the world's. Declared first, it outlives the store that writes to it.
+    engine::Log save_log_;
+    std::unique_ptr<engine::World> world_;
+    bool launched_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,120 @@
+#include "app/Options.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/ConsoleText.h"
+
+namespace app {
+
+namespace {
+
+enum class OptionId { console, script, save_dir, seed, development, help, version };
+
+struct OptionSpec {
+    OptionId id;
+    std::string_view name;
+    std::string_view value;  // empty for a flag
+    std::string_view meaning;
+};
+
+constexpr std::array<OptionSpec, 7> option_specs{{
+    {OptionId::console, "--console", "", "read automation commands instead of playing"},
+    {OptionId::script, "--script", "FILE",
+     "read the console's commands from FILE (implies --console)"},
+    {OptionId::save_dir, "--save-dir", "DIR", "keep the save in DIR instead of the data folder"},
+    {OptionId::seed, "--seed", "N", "seed the random source with N instead of the clock"},
+    {OptionId::development, "--development", "", "run as a development build"},
+    {OptionId::help, "--help", "", "print this help and exit"},
+    {OptionId::version, "--version", "", "print the version and exit"},
+}};
+
+const OptionSpec* find_spec(std::string_view name) {
+    const auto spec = std::find_if(option_specs.begin(), option_specs.end(),
+                                   [&](const OptionSpec& s) { return s.name == name; });
+    return spec == option_specs.end() ? nullptr : &*spec;
+}
+
+// Stores one option's value; says why when the value does not fit.
+void apply(const OptionSpec& spec, std::string_view value, Options& options, std::string& why) {
+    switch (spec.id) {
+        case OptionId::console:
+            options.console = true;
+            break;
+        case OptionId::script:
+            options.script = std::filesystem::path(value);
+            options.console = true;
+            break;
+        case OptionId::save_dir:
+            options.save_dir = std::filesystem::path(value);
+            break;
+        case OptionId::seed:
+            options.seed = read_seed(value);
+            if (!options.seed)
+                why = "--seed needs a whole number, 0 or more, not " + std::string(value);
+            break;
+        case OptionId::development:
+            options.development = true;
+            break;
+        case OptionId::help:
+            options.help = true;
+            break;
+        case OptionId::version:
+            options.version = true;
+            break;
+    }
+}
+
+// Reads the option at `at` (and its value, moving `at` past it); answers why it cannot.
+std::string read_option(std::span<const std::string_view> arguments, std::size_t& at,
+                        Options& options) {
+    const std::string_view argument = arguments[at];
+    const auto equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const OptionSpec* spec = find_spec(name);
+    if (!spec) {
+        return (argument.starts_with("-") ? "unknown option " : "unexpected argument ") +
+               std::string(argument);
+    }
+    std::string_view value;
+    if (spec->value.empty()) {
+        if (equals != std::string_view::npos) return std::string(name) + " takes no value";
+    } else {
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (at + 1 < arguments.size()) {
+            value = arguments[++at];
+        }
+        if (value.empty()) return std::string(name) + " needs " + std::string(spec->value);
+    }
+    std::string why;
+    apply(*spec, value, options, why);
+    return why;
+}
+
+}  // namespace
+
+ParsedOptions parse_options(std::span<const std::string_view> arguments) {
+    ParsedOptions parsed;
+    for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+        parsed.error = read_option(arguments, i, parsed.options);
+    }
+    return parsed;
+}
+
+std::string help_text() {
+    std::string text =
+        "usage: tamberlo [--console [--script FILE]] [--save-dir DIR] [--seed N] "
+        "[--development]\n"
+        "Without --console the game plays headless, with an autopilot answering for the "
+        "player.\n\n";
+    for (const OptionSpec& spec : option_specs) {
+        std::string left = std::string(spec.name);
+        if (!spec.value.empty()) left += " " + std::string(spec.value);
+        left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
+        text += "  " + left + std::string(spec.meaning) + "\n";
+    }
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// What the command line asks of the executable.
+struct Options {
+    bool console = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> save_dir;
+    std::optional<std::uint64_t> seed;
+    bool development = false;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    // Why the command line cannot be used; empty when it can.
+    std::string error;
+};
+
+// Options take their value as the next argument or after "=" (--seed=7). A script implies the
+// console.
+ParsedOptions parse_options(std::span<const std::string_view> arguments);
+
+// The text of --help: every option, one a line.
+std::string help_text();
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "app/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace app_test {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    int run(std::vector<std::string> arguments,
+            const app::SceneFiller& scenes = add_console_scenes) {
+        std::vector<std::string_view> views(arguments.begin(), arguments.end());
+        return app::run_program(views, {in_, out_, err_}, "1.2.3", scenes);
+    }
+
+    std::string script(const std::string& text) {
+        const auto file = folder_.path() / "script.txt";
+        std::ofstream(file) << text;
+        return file.string();
+    }
+
+    std::string save_dir() const { return (folder_.path() / "save").string(); }
+
+    TempFolder folder_;
+    std::istringstream in_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(ProgramTest, HelpAndVersion) {
+    EXPECT_EQ(run({"--version"}), 0);
+    EXPECT_EQ(out_.str(), "tamberlo 1.2.3\n");
+    out_.str("");
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_EQ(out_.str(), app::help_text());
+}
+
+TEST_F(ProgramTest, ACommandLineItCannotUseExitsWithTwo) {
+    EXPECT_EQ(run({"--fast"}), 2);
+    EXPECT_EQ(err_.str(), "tamberlo: unknown option --fast (tamberlo --help lists the options)\n");
+    err_.str("");
+    EXPECT_EQ(run({"--script", (folder_.path() / "missing.txt").string()}), 2);
+    EXPECT_NE(err_.str().find("cannot read the script"), std::string::npos);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "save"));
+}
+
+TEST_F(ProgramTest, RunsAScriptAndAnswersItsExitCode) {
+    EXPECT_EQ(
+        run({"--script", script("launch\nexpect scene == first\n"), "--save-dir", save_dir()}), 0);
+    EXPECT_EQ(out_.str(), "ok\nok\n");
+    EXPECT_EQ(run({"--script", script("expect scene == first\n"), "--save-dir", save_dir()}), 1);
+    // The console keeps the log for its `log` command.
+    EXPECT_EQ(err_.str(), "");
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "save" / "save.db"));
+}
+
+TEST_F(ProgramTest, TheConsoleReadsStandardInputWithoutAScript) {
+    in_.str("pref set int tut 1\npref get tut\n");
+    EXPECT_EQ(run({"--console", "--save-dir", save_dir()}), 0);
+    EXPECT_EQ(out_.str(), "ok\nint 1\n");
+}
+
+TEST_F(ProgramTest, APlayRunReportsOnOutAndLogsOnErr) {
+    const auto scenes = [](engine::BuildList& list) { add_fake_start_scenes(list); };
+    EXPECT_EQ(run({"--save-dir", save_dir(), "--seed", "3"}, scenes), 0);
+    EXPECT_NE(out_.str().find("main_menu reached at"), std::string::npos);
+    EXPECT_TRUE(err_.str().starts_with("debug: ")) << err_.str();
+}
+
+}  // namespace
+}  // namespace app_test
