@@ -1,7 +1,7 @@
-# tamberlo_library(NAME DEPENDS ...) builds every .cpp below the folder NAME (except app/main,
+# tamberlo_library(NAME DEPENDS ... [DEFINITIONS ...]) builds every .cpp below the folder NAME (except app/main,
 # which holds the executable's entry point) into the static library tamberlo_NAME.
 function(tamberlo_library name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPENDS;DEFINITIONS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/app/main/")
     set(target tamberlo_${name})
@@ -18,10 +18,12 @@ function(tamberlo_library name)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${deps})
+        target_compile_definitions(${target} PUBLIC ${ARG_DEFINITIONS})
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} INTERFACE ${deps})
+        target_compile_definitions(${target} INTERFACE ${ARG_DEFINITIONS})
     endif()
 endfunction()
 

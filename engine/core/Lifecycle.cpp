@@ -21,12 +21,15 @@ void visit_active(SceneObject& object, const Step& step, bool is_start = true) {
 
 void Lifecycle::wake(Component& component) {
     if (component.is_gone() || component.awake_) return;
+    // An earlier step of the same pass may have put the object to sleep again.
+    if (!component.object().active_in_hierarchy()) return;
     if (!component.created_) {
         component.created_ = true;
         component.created();
+        // created() may have put the object to sleep, or switched it off and on, which woke it.
+        if (component.is_gone() || component.awake_) return;
+        if (!component.object().active_in_hierarchy()) return;
     }
-    // created() may already have put the object to sleep again.
-    if (component.is_gone() || !component.object().active_in_hierarchy()) return;
     component.awake_ = true;
     component.activated();
 }

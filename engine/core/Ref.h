@@ -18,7 +18,8 @@ public:
     const std::shared_ptr<const bool>& alive_flag() const { return alive_; }
 
 protected:
-    ~Tracked() = default;
+    // Whatever path releases the memory, references held elsewhere read it as gone from then on.
+    ~Tracked() { mark_gone(); }
     void mark_gone() { *alive_flag_ = false; }
 
 private:

@@ -43,7 +43,10 @@ std::vector<SceneObject*> SceneObject::children() const {
 
 SceneObject& SceneObject::add_child(std::string name) {
     children_.push_back(std::make_unique<SceneObject>(world_, *scene_, std::move(name), this));
-    return *children_.back();
+    SceneObject& child = *children_.back();
+    // Released with its destroyed parent, so it must read as gone from the start.
+    if (is_gone()) Lifecycle::finish_tree(child);
+    return child;
 }
 
 std::unique_ptr<SceneObject> SceneObject::detach_child(SceneObject& child) {
@@ -57,6 +60,8 @@ std::unique_ptr<SceneObject> SceneObject::detach_child(SceneObject& child) {
 
 void SceneObject::set_parent(SceneObject* parent) {
     if (parent == parent_ || parent == this || is_gone()) return;
+    // A destroyed parent would take this object's memory along at the end of the frame.
+    if (parent && parent->is_gone()) return;
     for (SceneObject* above = parent; above; above = above->parent_) {
         if (above == this) return;
     }
@@ -100,7 +105,11 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));
     Component& added = *components_.back();
-    if (!world_.is_building() && active_in_hierarchy()) Lifecycle::wake(added);
+    if (is_gone()) {
+        Lifecycle::finish(added);
+    } else if (!world_.is_building() && active_in_hierarchy()) {
+        Lifecycle::wake(added);
+    }
     return added;
 }
 

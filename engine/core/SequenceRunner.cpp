@@ -16,8 +16,9 @@ SequenceId SequenceRunner::start(Component& owner, Sequence sequence) {
     handle.promise().world = &world_;
     const SequenceId id = next_id_++;
     entries_.push_back({id, &owner, handle});
+    // Finished entries are dropped only between passes: a step of resume_due() may be starting
+    // this one, and the pass must keep its places.
     resume(entries_.size() - 1);
-    drop_finished();
     return id;
 }
 
@@ -73,7 +74,9 @@ void SequenceRunner::drop_finished() {
 }
 
 std::size_t SequenceRunner::running_count() const {
-    return entries_.size();
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const Entry& entry) { return static_cast<bool>(entry.handle); }));
 }
 
 }  // namespace engine

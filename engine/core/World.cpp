@@ -12,7 +12,18 @@ namespace engine {
 
 namespace {
 World* current_world = nullptr;
+
+std::string unknown_scene(std::string_view name) {
+    return "no scene named \"" + std::string(name) + "\" in the build list";
 }
+
+// A component whose object was asleep when the frame's started() steps reached it waits for the
+// next frame, so that started() always comes before its first frame().
+bool takes_part_in_frame(const Component& component) {
+    return !component.is_gone() && component.has_started() &&
+           component.object().active_in_hierarchy();
+}
+}  // namespace
 
 World::World(std::unique_ptr<PreferenceStore> prefs)
     : prefs_(prefs ? std::move(prefs) : PreferenceStore::open_in_memory(log_)),
@@ -54,14 +65,19 @@ Scene& World::create_scene(std::string name) {
 void World::open_scene_now(std::string_view name) {
     const int index = build_list_.index_of(name);
     if (index < 0) {
-        log_.error("no scene named \"" + std::string(name) + "\" in the build list");
+        log_.error(unknown_scene(name));
         return;
     }
     build_scene(*build_list_.at(index), index);
 }
 
 bool World::load_scene(std::string_view name) {
-    return load_scene(build_list_.index_of(name));
+    const int index = build_list_.index_of(name);
+    if (index < 0) {
+        log_.error(unknown_scene(name));
+        return false;
+    }
+    return load_scene(index);
 }
 
 bool World::load_scene(int build_index) {
@@ -76,7 +92,7 @@ bool World::load_scene(int build_index) {
 std::shared_ptr<SceneLoad> World::load_scene_async(std::string_view name) {
     const int index = build_list_.index_of(name);
     if (index < 0) {
-        log_.error("no scene named \"" + std::string(name) + "\" in the build list");
+        log_.error(unknown_scene(name));
         return nullptr;
     }
     auto load = std::make_shared<SceneLoad>(std::string(name), index,
@@ -102,8 +118,11 @@ void World::build_scene(const SceneEntry& entry, int build_index) {
     entry.build(*active_);
     --building_;
     // Everything is built before anything wakes, so created() can find any object of the scene.
-    for (SceneObject* root : active_->roots()) {
-        if (root->active_self()) Lifecycle::wake_tree(*root);
+    // The survivors are visited too: objects the build kept across loads moved there unwoken.
+    for (Scene* scene : open_scenes()) {
+        for (SceneObject* root : scene->roots()) {
+            if (root->active_self()) Lifecycle::wake_tree(*root);
+        }
     }
     run_started();
 }
@@ -117,7 +136,8 @@ SceneObject& World::instantiate(const Template& content, const glm::vec3& positi
     root.transform().set_position(position);
     root.transform().set_rotation(rotation);
     --building_;
-    if (root.active_in_hierarchy()) Lifecycle::wake_tree(root);
+    // Inside a scene build the copy wakes with the rest of the scene.
+    if (!is_building() && root.active_in_hierarchy()) Lifecycle::wake_tree(root);
     return root;
 }
 
@@ -237,13 +257,11 @@ void World::run_frame(float unscaled_step) {
     route_pointer_events(*this);
     run_started();
     for (Component* component : frame_list_) {
-        if (!component->is_gone() && component->object().active_in_hierarchy()) component->frame();
+        if (takes_part_in_frame(*component)) component->frame();
     }
     sequences_.resume_due();
     for (Component* component : frame_list_) {
-        if (!component->is_gone() && component->object().active_in_hierarchy()) {
-            component->late_frame();
-        }
+        if (takes_part_in_frame(*component)) component->late_frame();
     }
     delayed_calls_.run_due();
     release_destroyed();

@@ -1,0 +1,51 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSpace.h"
+
+namespace engine {
+
+ENGINE_DESCRIBE(Collider) {
+    t.field("is_trigger", &Collider::is_trigger);
+}
+
+ENGINE_DESCRIBE(BoxCollider) {
+    t.based_on<Collider>();
+}
+
+ENGINE_DESCRIBE(SphereCollider) {
+    t.based_on<Collider>().field("radius", &SphereCollider::radius);
+}
+
+ENGINE_DESCRIBE(CapsuleCollider) {
+    t.based_on<Collider>()
+        .field("radius", &CapsuleCollider::radius)
+        .field("height", &CapsuleCollider::height);
+}
+
+// Normally the collider has left at deactivation; this covers one released without it.
+Collider::~Collider() {
+    if (space_) space_->remove(*this);
+}
+
+void Collider::activated() {
+    world().service<PhysicsSpace>().add(*this);
+}
+
+void Collider::deactivated() {
+    if (space_) space_->remove(*this);
+}
+
+ColliderShape BoxCollider::shape() const {
+    return {ColliderShape::Kind::box, size};
+}
+
+ColliderShape SphereCollider::shape() const {
+    return {ColliderShape::Kind::sphere, {radius, 0.0f, 0.0f}};
+}
+
+ColliderShape CapsuleCollider::shape() const {
+    return {ColliderShape::Kind::capsule, {radius, height, 0.0f}};
+}
+
+}  // namespace engine

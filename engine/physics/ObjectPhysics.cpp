@@ -1,0 +1,211 @@
+#include "engine/physics/ObjectPhysics.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletShapes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+
+namespace {
+// Layers filter queries only: every group meets every other in the simulation.
+constexpr int meets_every_group = -1;
+
+template <class T>
+void erase_one(std::vector<T*>& list, const T* item) {
+    auto found = std::find(list.begin(), list.end(), item);
+    if (found != list.end()) list.erase(found);
+}
+
+btTransform offset_by(const glm::vec3& offset) {
+    return btTransform(btQuaternion::getIdentity(), to_bullet(offset));
+}
+}  // namespace
+
+ObjectPose ObjectPose::of(const SceneObject& object) {
+    const glm::mat4 to_world = object.transform().to_world();
+    return {glm::vec3(to_world[3]),
+            object.transform().rotation(),
+            {glm::length(glm::vec3(to_world[0])), glm::length(glm::vec3(to_world[1])),
+             glm::length(glm::vec3(to_world[2]))}};
+}
+
+ObjectPhysics::ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world)
+    : object_(object), world_(world) {}
+
+ObjectPhysics::~ObjectPhysics() {
+    tear_down();
+}
+
+void ObjectPhysics::add(Collider& collider) {
+    colliders_.push_back(&collider);
+}
+
+void ObjectPhysics::remove(Collider& collider) {
+    erase_one(colliders_, &collider);
+    tear_down();
+}
+
+void ObjectPhysics::add(RigidBody& body) {
+    bodies_.push_back(&body);
+}
+
+void ObjectPhysics::remove(RigidBody& body) {
+    erase_one(bodies_, &body);
+    tear_down();
+}
+
+bool ObjectPhysics::refresh() {
+    const ObjectPose pose = ObjectPose::of(object_);
+    const ObjectBlueprint wanted = blueprint(pose.scale);
+    if (built_ && *built_ == wanted) return follow(pose);
+    const btVector3 spin = rigid_ ? rigid_->getAngularVelocity() : btVector3(0, 0, 0);
+    tear_down();
+    build(wanted, pose);
+    if (is_dynamic()) rigid_->setAngularVelocity(spin);
+    return true;
+}
+
+ObjectBlueprint ObjectPhysics::blueprint(const glm::vec3& scale) const {
+    ObjectBlueprint wanted;
+    wanted.group = static_cast<int>(layer_bit(object_.layer()));
+    if (!bodies_.empty()) {
+        const RigidBody& body = *bodies_.front();
+        wanted.body = ObjectBlueprint::Body{body.is_dynamic() ? body.mass : 0.0f, body.kinematic,
+                                            body.use_gravity};
+    }
+    wanted.parts.reserve(colliders_.size());
+    for (const Collider* collider : colliders_) {
+        wanted.parts.push_back(
+            {collider->shape().scaled_by(scale), collider->centre * scale, collider->is_trigger});
+    }
+    return wanted;
+}
+
+void ObjectPhysics::build(const ObjectBlueprint& blueprint, const ObjectPose& pose) {
+    built_ = blueprint;
+    for (std::size_t i = 0; i < blueprint.parts.size(); ++i) {
+        shapes_.push_back(make_bullet_shape(blueprint.parts[i].shape));
+        shapes_.back()->setUserPointer(colliders_[i]);
+    }
+    if (blueprint.body) {
+        compound_ = std::make_unique<btCompoundShape>();
+        for (std::size_t i = 0; i < blueprint.parts.size(); ++i) {
+            if (blueprint.parts[i].trigger) continue;
+            compound_->addChildShape(offset_by(blueprint.parts[i].offset), shapes_[i].get());
+        }
+        build_body(*blueprint.body, pose, blueprint.group);
+    }
+    const btTransform frame = to_bullet(pose.rotation, pose.position);
+    for (std::size_t i = 0; i < blueprint.parts.size(); ++i) {
+        const ObjectBlueprint::Part& part = blueprint.parts[i];
+        if (blueprint.body && !part.trigger) continue;
+        Loose loose{std::make_unique<btCollisionObject>(), offset_by(part.offset)};
+        loose.object->setCollisionShape(shapes_[i].get());
+        if (part.trigger) {
+            loose.object->setCollisionFlags(loose.object->getCollisionFlags() |
+                                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        }
+        loose.object->setWorldTransform(frame * loose.offset);
+        world_.addCollisionObject(loose.object.get(), blueprint.group, meets_every_group);
+        loose_.push_back(std::move(loose));
+    }
+}
+
+void ObjectPhysics::build_body(const ObjectBlueprint::Body& settings, const ObjectPose& pose,
+                               int group) {
+    btVector3 inertia(0, 0, 0);
+    if (settings.mass > 0.0f && compound_->getNumChildShapes() > 0) {
+        compound_->calculateLocalInertia(settings.mass, inertia);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(settings.mass, nullptr, compound_.get(), inertia);
+    info.m_startWorldTransform = to_bullet(pose.rotation, pose.position);
+    rigid_ = std::make_unique<btRigidBody>(info);
+    if (settings.kinematic) {
+        rigid_->setCollisionFlags(rigid_->getCollisionFlags() |
+                                  btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid_->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (!settings.use_gravity) rigid_->setFlags(rigid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    world_.addRigidBody(rigid_.get(), group, meets_every_group);
+    if (!settings.use_gravity) rigid_->setGravity(btVector3(0, 0, 0));
+    velocity_out_ = bodies_.front()->linear_velocity;
+    if (is_dynamic()) rigid_->setLinearVelocity(to_bullet(velocity_out_));
+    agreed_ = pose;
+}
+
+void ObjectPhysics::tear_down() {
+    if (rigid_) world_.removeRigidBody(rigid_.get());
+    rigid_.reset();
+    compound_.reset();
+    for (Loose& loose : loose_) world_.removeCollisionObject(loose.object.get());
+    loose_.clear();
+    shapes_.clear();
+    built_.reset();
+}
+
+bool ObjectPhysics::is_dynamic() const {
+    return rigid_ && built_->body->mass > 0.0f;
+}
+
+bool ObjectPhysics::follow(const ObjectPose& pose) {
+    const auto place = [this](btCollisionObject& object, const btTransform& where) {
+        if (object.getWorldTransform() == where) return false;
+        object.setWorldTransform(where);
+        world_.updateSingleAabb(&object);
+        return true;
+    };
+    const btTransform frame = to_bullet(pose.rotation, pose.position);
+    bool moved = false;
+    for (Loose& loose : loose_) moved = place(*loose.object, frame * loose.offset) || moved;
+    if (!rigid_) return moved;
+    if (!is_dynamic()) return place(*rigid_, frame) || moved;
+    if (!(pose == agreed_)) {
+        place(*rigid_, frame);
+        rigid_->setInterpolationWorldTransform(frame);
+        rigid_->activate(true);
+        agreed_ = pose;
+    }
+    return moved;
+}
+
+void ObjectPhysics::before_step(bool wake) {
+    if (!is_dynamic()) return;
+    const glm::vec3 wanted = bodies_.front()->linear_velocity;
+    if (wanted != velocity_out_) {
+        rigid_->setLinearVelocity(to_bullet(wanted));
+        velocity_out_ = wanted;
+        wake = true;
+    }
+    if (wake) rigid_->activate(true);
+}
+
+void ObjectPhysics::after_step() {
+    if (!is_dynamic()) return;
+    const btTransform& where = rigid_->getWorldTransform();
+    object_.transform().set_position(to_glm(where.getOrigin()));
+    object_.transform().set_rotation(to_glm(where.getRotation()));
+    agreed_ = ObjectPose::of(object_);
+    velocity_out_ = to_glm(rigid_->getLinearVelocity());
+    bodies_.front()->linear_velocity = velocity_out_;
+}
+
+Collider* collider_of(const btCollisionObject& object,
+                      const btCollisionWorld::LocalShapeInfo* part) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->isCompound()) {
+        const auto& compound = static_cast<const btCompoundShape&>(*shape);
+        if (!part || part->m_triangleIndex < 0 ||
+            part->m_triangleIndex >= compound.getNumChildShapes()) {
+            return nullptr;
+        }
+        shape = compound.getChildShape(part->m_triangleIndex);
+    }
+    return static_cast<Collider*>(shape->getUserPointer());
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+class SceneObject;
+
+// Where an object stands as the physics sees it: its frame in the world and its world scale.
+struct ObjectPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+
+    static ObjectPose of(const SceneObject& object);
+    bool operator==(const ObjectPose&) const = default;
+};
+
+// Everything about an object's colliders and body that Bullet cannot change in place: when any of
+// it changes, the object's Bullet objects are built anew.
+struct ObjectBlueprint {
+    struct Part {
+        ColliderShape shape;
+        glm::vec3 offset{0.0f};
+        bool trigger = false;
+        bool operator==(const Part&) const = default;
+    };
+    struct Body {
+        float mass = 0.0f;
+        bool kinematic = false;
+        bool use_gravity = true;
+        bool operator==(const Body&) const = default;
+    };
+
+    std::vector<Part> parts;
+    std::optional<Body> body;
+    int group = 0;
+    bool operator==(const ObjectBlueprint&) const = default;
+};
+
+// The Bullet side of one scene object: a collision object for each collider standing on its own,
+// or, with a rigid body, one Bullet body whose compound shape holds the solid colliders (triggers
+// still stand on their own, following the object).
+class ObjectPhysics {
+public:
+    ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world);
+    ~ObjectPhysics();
+    ObjectPhysics(const ObjectPhysics&) = delete;
+    ObjectPhysics& operator=(const ObjectPhysics&) = delete;
+
+    // Compared, never followed: the object may be half torn down when its components leave.
+    bool belongs_to(const SceneObject& object) const { return &object_ == &object; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    const std::vector<RigidBody*>& bodies() const { return bodies_; }
+    bool empty() const { return colliders_.empty() && bodies_.empty(); }
+
+    // Leaving takes the object's Bullet objects out of the world at once; refresh() rebuilds.
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(RigidBody& body);
+    void remove(RigidBody& body);
+
+    // Rebuilds what changed and moves what code moved. True when something bodies may rest on
+    // was built, moved or changed.
+    bool refresh();
+    // Around a simulation step, for dynamic bodies: velocity set by code in, pose and velocity out.
+    void before_step(bool wake);
+    void after_step();
+
+private:
+    ObjectBlueprint blueprint(const glm::vec3& scale) const;
+    void build(const ObjectBlueprint& blueprint, const ObjectPose& pose);
+    void build_body(const ObjectBlueprint::Body& settings, const ObjectPose& pose, int group);
+    void tear_down();
+    bool follow(const ObjectPose& pose);
+    bool is_dynamic() const;
+
+    struct Loose {
+        std::unique_ptr<btCollisionObject> object;
+        btTransform offset;
+    };
+
+    SceneObject& object_;
+    btDiscreteDynamicsWorld& world_;
+    std::vector<Collider*> colliders_;
+    std::vector<RigidBody*> bodies_;
+
+    std::optional<ObjectBlueprint> built_;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::vector<Loose> loose_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<btRigidBody> rigid_;
+    // The pose the dynamic body and the transform last agreed on; a different transform means code
+    // moved the object.
+    ObjectPose agreed_;
+    glm::vec3 velocity_out_{0.0f};
+};
+
+// The collider a query touched, from the Bullet object and, for a compound, the child index.
+Collider* collider_of(const btCollisionObject& object,
+                      const btCollisionWorld::LocalShapeInfo* part);
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/Layers.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace engine {
+
+class Collider;
+class ObjectPhysics;
+class RigidBody;
+class SceneObject;
+class World;
+
+// What a query touched: the point on the surface, the surface's normal there, how far along the
+// query it lies, and whose collider it is.
+struct RayHit {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;
+    Collider* collider = nullptr;
+    SceneObject* object = nullptr;
+};
+
+// The colliders and bodies of one world (reached as world.service<PhysicsSpace>()), the queries
+// the game asks of them, and the simulation of its rigid bodies.
+//
+// Every query first brings the space up to date with the scene: colliders follow their objects'
+// transforms, so an object moved by code is met where it now stands. Triggers are seen by the
+// queries that ask for them and never block a sweep or a body. A ray or sweep that starts inside
+// a collider does not meet that collider. Bad arguments (a zero or broken direction, a distance
+// or overlap radius of 0 or less, a mask of 0) find nothing.
+class PhysicsSpace {
+public:
+    explicit PhysicsSpace(World& world);
+    ~PhysicsSpace();
+    PhysicsSpace(const PhysicsSpace&) = delete;
+    PhysicsSpace& operator=(const PhysicsSpace&) = delete;
+
+    glm::vec3 gravity() const;
+    void set_gravity(const glm::vec3& gravity);
+
+    // The nearest collider along a ray; the direction need not be normalised.
+    std::optional<RayHit> ray_cast(const glm::vec3& origin, const glm::vec3& direction,
+                                   float max_distance, std::uint32_t layer_mask = all_layers,
+                                   bool include_triggers = false);
+    // Every collider along a ray, nearest first.
+    std::vector<RayHit> ray_cast_all(const glm::vec3& origin, const glm::vec3& direction,
+                                     float max_distance, std::uint32_t layer_mask = all_layers,
+                                     bool include_triggers = false);
+    // The first contact of a sphere moved from one centre to another; the distance is how far
+    // the centre travels until it. A radius of 0 or less sweeps a point, as a ray does.
+    std::optional<RayHit> sphere_sweep(const glm::vec3& from, const glm::vec3& to, float radius,
+                                       std::uint32_t layer_mask = all_layers);
+    // Every object with a collider inside or touching the sphere, each once.
+    std::vector<SceneObject*> overlap_sphere(const glm::vec3& centre, float radius,
+                                             std::uint32_t layer_mask = all_layers,
+                                             bool include_triggers = false);
+    // Where a sphere that wants to move by a step ends up when it slides along what it meets,
+    // keeping a small gap; it never passes through a collider on its way.
+    glm::vec3 slide_move(const glm::vec3& from, const glm::vec3& wanted_step, float radius,
+                         std::uint32_t layer_mask = all_layers);
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(RigidBody& body);
+    void remove(RigidBody& body);
+    // Simulates the frame's scaled time once, however many bodies ask.
+    void step_for_frame();
+
+    void bring_up_to_date();
+    ObjectPhysics& physics_of(SceneObject& object);
+    void drop_if_empty(ObjectPhysics& physics);
+
+    World& world_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    // After dynamics_, so that they leave the Bullet world before it goes. In the order objects
+    // joined, so that a run repeats exactly.
+    std::vector<std::unique_ptr<ObjectPhysics>> objects_;
+    std::uint64_t stepped_frame_ = 0;
+    bool wake_bodies_ = false;
+};
+
+}  // namespace engine

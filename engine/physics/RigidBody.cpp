@@ -1,0 +1,44 @@
+#include "engine/physics/RigidBody.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSpace.h"
+
+namespace engine {
+
+ENGINE_DESCRIBE(RigidBody) {
+    t.field("mass", &RigidBody::mass)
+        .field("kinematic", &RigidBody::kinematic)
+        .field("use_gravity", &RigidBody::use_gravity)
+        .operation("is_dynamic", &RigidBody::is_dynamic);
+}
+
+// Normally the body has left at deactivation; this covers one released without it.
+RigidBody::~RigidBody() {
+    if (space_) space_->remove(*this);
+}
+
+void RigidBody::activated() {
+    world().service<PhysicsSpace>().add(*this);
+}
+
+// The engine has no physics step of its own: the first body to run in a frame steps the space
+// for everyone, so every body's pose is current before any component reads it this frame.
+void RigidBody::frame() {
+    if (space_) space_->step_for_frame();
+}
+
+void RigidBody::deactivated() {
+    if (space_) space_->remove(*this);
+}
+
+bool RigidBody::is_dynamic() const {
+    return std::isfinite(mass) && mass > 0.0f && !kinematic;
+}
+
+void RigidBody::add_impulse(const glm::vec3& impulse) {
+    if (is_dynamic()) linear_velocity += impulse / mass;
+}
+
+}  // namespace engine

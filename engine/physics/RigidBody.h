@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+class PhysicsSpace;
+
+// Makes its object's colliders (triggers aside) one body that the physics space simulates. A
+// dynamic body (mass above 0, not kinematic) moves under gravity and contacts, and its pose is
+// written back to the object's transform each frame; a pose set by code moves it there. A
+// kinematic body follows its transform and pushes dynamic bodies; a body of mass 0 is static.
+// Colliders on child objects are not part of the body: a moving part gets a body of its own.
+class RigidBody : public Component {
+    ENGINE_DESCRIBED(RigidBody)
+
+    float mass = 1.0f;
+    bool kinematic = false;
+    bool use_gravity = true;
+    // A dynamic body's velocity: the simulation writes it after every step and reads it before
+    // the next, so code may set it in between.
+    glm::vec3 linear_velocity{0.0f};
+
+    ~RigidBody() override;
+
+    void activated() override;
+    void frame() override;
+    void deactivated() override;
+
+    bool is_dynamic() const;
+    // A push in kilogram metres per second; nothing for bodies that are not dynamic.
+    void add_impulse(const glm::vec3& impulse);
+
+private:
+    friend class PhysicsSpace;
+    PhysicsSpace* space_ = nullptr;
+};
+
+}  // namespace engine
