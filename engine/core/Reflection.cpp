@@ -22,6 +22,17 @@ const OperationInfo* TypeInfo::find_operation(std::string_view operation) const 
     return nullptr;
 }
 
+bool read_floats(const Value& value, float* out, std::size_t count) {
+    const auto* list = value.get_if<Value::List>();
+    if (!list || list->size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto number = (*list)[i].as_float();
+        if (!number) return false;
+        out[i] = *number;
+    }
+    return true;
+}
+
 Component* component_named(const SceneObject& object, std::string_view type_name) {
     const TypeInfo* type = TypeRegistry::instance().find(type_name);
     if (!type) return nullptr;

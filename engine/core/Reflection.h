@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Value.h"
 
@@ -52,6 +54,27 @@ struct ValueTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
         auto v = value.as_int();
         if (v) out = static_cast<T>(*v);
         return v.has_value();
+    }
+};
+
+// Reads a list of exactly `count` numbers; whole numbers count as floats.
+bool read_floats(const Value& value, float* out, std::size_t count);
+
+// Vectors cross as lists of numbers: [x, y] or [x, y, z].
+template <glm::length_t L>
+struct ValueTraits<glm::vec<L, float, glm::defaultp>> {
+    using Vector = glm::vec<L, float, glm::defaultp>;
+    static constexpr const char* name = "vector";
+    static Value to_value(const Vector& v) {
+        Value::List list;
+        for (glm::length_t i = 0; i < L; ++i) list.push_back(Value(v[i]));
+        return Value(std::move(list));
+    }
+    static bool from_value(const Value& value, Vector& out) {
+        float parts[L];
+        if (!read_floats(value, parts, L)) return false;
+        for (glm::length_t i = 0; i < L; ++i) out[i] = parts[i];
+        return true;
     }
 };
 

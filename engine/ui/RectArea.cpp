@@ -2,7 +2,13 @@
 
 namespace engine {
 
-ENGINE_DESCRIBE(RectArea) {}
+ENGINE_DESCRIBE(RectArea) {
+    t.field("anchor_min", &RectArea::anchor_min)
+        .field("anchor_max", &RectArea::anchor_max)
+        .field("pivot", &RectArea::pivot)
+        .field("offset", &RectArea::offset)
+        .field("size", &RectArea::size);
+}
 
 RectArea& RectArea::stretch() {
     anchor_min = {0, 0};

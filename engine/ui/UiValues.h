@@ -13,14 +13,8 @@ struct ValueTraits<Color> {
         return Value(Value::List{color.r, color.g, color.b, color.a});
     }
     static bool from_value(const Value& value, Color& out) {
-        const auto* list = value.get_if<Value::List>();
-        if (!list || list->size() != 4) return false;
         float channels[4];
-        for (std::size_t i = 0; i < 4; ++i) {
-            auto channel = (*list)[i].as_float();
-            if (!channel) return false;
-            channels[i] = *channel;
-        }
+        if (!read_floats(value, channels, 4)) return false;
         out = {channels[0], channels[1], channels[2], channels[3]};
         return true;
     }
