@@ -67,7 +67,8 @@ struct ValueTraits<glm::vec<L, float, glm::defaultp>> {
     static constexpr const char* name = "vector";
     static Value to_value(const Vector& v) {
         Value::List list;
-        for (glm::length_t i = 0; i < L; ++i) list.push_back(Value(v[i]));
+        list.reserve(L);
+        for (glm::length_t i = 0; i < L; ++i) list.emplace_back(v[i]);
         return Value(std::move(list));
     }
     static bool from_value(const Value& value, Vector& out) {
@@ -83,6 +84,18 @@ struct ValueTraits<Ref<SceneObject>> {
     static constexpr const char* name = "object";
     static Value to_value(const Ref<SceneObject>& v) { return Value(v); }
     static bool from_value(const Value& value, Ref<SceneObject>& out) {
+        auto v = value.as_object();
+        if (v) out = *v;
+        return v.has_value();
+    }
+};
+
+// An operation may answer with an object it found.
+template <>
+struct ValueTraits<SceneObject*> {
+    static constexpr const char* name = "object";
+    static Value to_value(SceneObject* v) { return Value(v); }
+    static bool from_value(const Value& value, SceneObject*& out) {
         auto v = value.as_object();
         if (v) out = *v;
         return v.has_value();
