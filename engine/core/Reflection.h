@@ -221,18 +221,6 @@ struct ArgumentTraits {
     }
 };
 
-template <>
-struct ArgumentTraits<SceneObject*> {
-    using Stored = SceneObject*;
-    static constexpr const char* name = "object";
-    static bool from_value(const Value& value, SceneObject*& out) {
-        if (value.is_empty()) return true;
-        auto v = value.as_object();
-        if (v) out = *v;
-        return v.has_value();
-    }
-};
-
 template <class T>
 class TypeBuilder {
 public:
