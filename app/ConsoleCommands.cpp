@@ -65,6 +65,7 @@ const std::vector<ConsoleCommands::Command>& ConsoleCommands::commands() {
         {"platform", "platform android|ios|editor|desktop", 1, 1, false, &C::platform},
         {"today", "today YYYY-MM-DD", 1, 1, false, &C::today},
         {"seed", "seed N", 1, 1, false, &C::seed},
+        {"autopilot", "autopilot on|off", 1, 1, true, &C::autopilot},
     };
     return table;
 }
@@ -101,7 +102,7 @@ bool ConsoleCommands::run_until(double seconds, const std::function<bool()>& don
     const double end = clock.unscaled_time_precise() + seconds - time_tolerance;
     while (!done()) {
         if (clock.unscaled_time_precise() >= end) return false;
-        world().run_frame();
+        step();
     }
     return true;
 }
@@ -126,7 +127,7 @@ Reply ConsoleCommands::launch(Args args) {
 Reply ConsoleCommands::frames(Args args) {
     const auto count = read_int(args[0].text);
     if (!count || *count < 0) return Reply::error("frames needs a whole number, 0 or more");
-    for (int i = 0; i < *count; ++i) world().run_frame();
+    for (int i = 0; i < *count; ++i) step();
     return Reply::ok();
 }
 
@@ -260,7 +261,7 @@ Reply ConsoleCommands::tap(Args args) {
         return Reply::error("tap needs two numbers: X Y on the 1280x720 canvas");
     }
     world().input().queue_tap({*x, *y});
-    for (int i = 0; i < frames_per_tap; ++i) world().run_frame();
+    for (int i = 0; i < frames_per_tap; ++i) step();
     return Reply::ok();
 }
 
@@ -358,6 +359,31 @@ Reply ConsoleCommands::seed(Args args) {
     if (!seed) return Reply::error("seed needs a whole number, 0 or more");
     world().random().reseed(*seed);
     return Reply::ok();
+}
+
+}  // namespace app
+
+namespace app {
+
+void ConsoleCommands::step() {
+    if (autopilot_) {
+        for (const std::string& event : autopilot_->look()) world().log().debug(event);
+    }
+    world().run_frame();
+}
+
+// The autopilot's mission lines go to the log, so each command still prints one line.
+Reply ConsoleCommands::autopilot(Args args) {
+    const std::string_view choice = args[0].text;
+    if (choice == "on") {
+        if (!autopilot_) autopilot_ = std::make_unique<MissionAutopilot>(world());
+        return Reply::ok();
+    }
+    if (choice == "off") {
+        autopilot_.reset();
+        return Reply::ok();
+    }
+    return Reply::error("autopilot takes on or off, not " + std::string(choice));
 }
 
 }  // namespace app

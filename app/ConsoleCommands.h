@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/ConsoleText.h"
 #include "app/GameSession.h"
+#include "app/MissionAutopilot.h"
 #include "engine/core/Reflection.h"
 
 namespace app {
@@ -81,8 +83,13 @@ private:
     Reply platform(Args args);
     Reply today(Args args);
     Reply seed(Args args);
+    Reply autopilot(Args args);
+
+    // One frame, with the autopilot's hands on the controls when it is on.
+    void step();
 
     GameSession& session_;
+    std::unique_ptr<MissionAutopilot> autopilot_;
 };
 
 }  // namespace app

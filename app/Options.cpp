@@ -9,7 +9,7 @@ namespace app {
 
 namespace {
 
-enum class OptionId { console, script, save_dir, seed, development, help, version };
+enum class OptionId { console, script, save_dir, seed, development, missions, help, version };
 
 struct OptionSpec {
     OptionId id;
@@ -18,13 +18,14 @@ struct OptionSpec {
     std::string_view meaning;
 };
 
-constexpr std::array<OptionSpec, 7> option_specs{{
+constexpr std::array<OptionSpec, 8> option_specs{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
     {OptionId::save_dir, "--save-dir", "DIR", "keep the save in DIR instead of the data folder"},
     {OptionId::seed, "--seed", "N", "seed the random source with N instead of the clock"},
     {OptionId::development, "--development", "", "run as a development build"},
+    {OptionId::missions, "--missions", "N", "missions the autopilot plays after the menu (3)"},
     {OptionId::help, "--help", "", "print this help and exit"},
     {OptionId::version, "--version", "", "print the version and exit"},
 }};
@@ -56,6 +57,16 @@ void apply(const OptionSpec& spec, std::string_view value, Options& options, std
         case OptionId::development:
             options.development = true;
             break;
+        case OptionId::missions: {
+            constexpr std::uint64_t most_missions = 1000;
+            const auto count = read_seed(value);
+            if (count && *count <= most_missions) {
+                options.missions = static_cast<int>(*count);
+            } else {
+                why = "--missions needs a whole number from 0 to 1000, not " + std::string(value);
+            }
+            break;
+        }
         case OptionId::help:
             options.help = true;
             break;

@@ -16,6 +16,8 @@ struct Options {
     std::optional<std::filesystem::path> save_dir;
     std::optional<std::uint64_t> seed;
     bool development = false;
+    // Missions the headless play run plays after reaching the menu.
+    int missions = 3;
     bool help = false;
     bool version = false;
 };

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/Autopilot.h"
+#include "app/MissionAutopilot.h"
 
 namespace app {
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr const char* goal_scene = "main_menu";
 constexpr double give_up_after = 120.0;
+// A mission's clock runs out within minutes; this bounds a run whose missions never end.
+constexpr double most_seconds_per_mission = 900.0;
 
 std::string seconds_text(double seconds) {
     std::ostringstream text;
@@ -34,7 +37,7 @@ int PlayRun::run() {
         const std::string& scene = world.active_scene().name();
         if (scene == goal_scene) {
             out_ << goal_scene << " reached at " << seconds_text(game_time()) << " s\n";
-            return 0;
+            return play_missions();
         }
         if (world.quit_requested() || game_time() >= give_up_after) break;
         world.run_frame();
@@ -43,6 +46,33 @@ int PlayRun::run() {
          << " s of game time" << (world.quit_requested() ? " (the game quit)" : "")
          << "; the active scene is " << world.active_scene().name() << '\n';
     return 1;
+}
+
+int PlayRun::play_missions() {
+    if (missions_ <= 0) return 0;
+    engine::World& world = session_.world();
+    MissionAutopilot pilot(world);
+    const double deadline = game_time() + most_seconds_per_mission * missions_;
+    while (pilot.results().size() < static_cast<std::size_t>(missions_)) {
+        if (world.quit_requested() || game_time() >= deadline) {
+            out_ << "gave up: " << pilot.results().size() << " of " << missions_
+                 << " missions played after " << seconds_text(game_time()) << " s\n";
+            return 1;
+        }
+        report(pilot.look());
+        world.run_frame();
+    }
+    int won = 0, kills = 0, head_shots = 0, coins = 0;
+    for (const MissionResult& result : pilot.results()) {
+        won += result.won ? 1 : 0;
+        kills += result.kills;
+        head_shots += result.head_shots;
+        coins += result.coins;
+    }
+    out_ << "summary: " << missions_ << " missions, " << won << " won, " << missions_ - won
+         << " lost, " << kills << " kills, " << head_shots << " head shots, " << coins
+         << " coins paid\n";
+    return 0;
 }
 
 double PlayRun::game_time() const {

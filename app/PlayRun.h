@@ -12,19 +12,22 @@ namespace app {
 // the player's place. Each event goes on a line of its own with the game time it happened at.
 class PlayRun {
 public:
-    PlayRun(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+    PlayRun(GameSession& session, std::ostream& out, int missions = 0)
+        : session_(session), out_(out), missions_(missions) {}
 
-    // 0 once the menu scene is reached; 1 when the game cannot start, quits first, or does not
-    // get there within two minutes of game time.
+    // 0 once the menu scene is reached and the missions asked for are played; 1 when the game
+    // cannot start, quits first, or does not get there within its time.
     int run();
 
 private:
     // Unscaled seconds since launch.
     double game_time() const;
     void report(const std::vector<std::string>& events);
+    int play_missions();
 
     GameSession& session_;
     std::ostream& out_;
+    int missions_;
     double launched_at_ = 0;
 };
 

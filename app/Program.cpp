@@ -60,7 +60,7 @@ int run_program(std::span<const std::string_view> arguments, const ProgramStream
     }
     if (options.console) return run_console(options, streams, fill_build_list);
     GameSession session(settings_for(options, streams.err), fill_build_list);
-    return PlayRun(session, streams.out).run();
+    return PlayRun(session, streams.out, options.missions).run();
 }
 
 }  // namespace app

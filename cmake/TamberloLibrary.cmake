@@ -1,9 +1,10 @@
-# tamberlo_library(NAME DEPENDS ... [DEFINITIONS ...]) builds every .cpp below the folder NAME (except app/main,
-# which holds the executable's entry point) into the static library tamberlo_NAME.
+# tamberlo_library(NAME DEPENDS ... [DEFINITIONS ...]) builds every .cpp below the folder NAME
+# (except a main/ folder, which holds an executable's entry point) into the static library
+# tamberlo_NAME.
 function(tamberlo_library name)
     cmake_parse_arguments(ARG "" "" "DEPENDS;DEFINITIONS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/app/main/")
+    list(FILTER sources EXCLUDE REGEX "/(app|tools)/main/")
     set(target tamberlo_${name})
     set(deps)
     foreach(dep IN LISTS ARG_DEPENDS)

@@ -34,9 +34,13 @@ engine::SceneObject& main_camera(engine::Scene& scene) {
     engine::SceneObject& camera = scene.create_object("main_camera");
     camera.set_tag("MainCamera");
     camera.add<engine::Camera>();
-    camera.add<engine::AudioSource>();
-    give_ui_clips(camera.add<play_fx>());
+    add_ui_sound_player(camera);
     return camera;
+}
+
+void add_ui_sound_player(engine::SceneObject& object) {
+    object.add<engine::AudioSource>();
+    give_ui_clips(object.add<play_fx>());
 }
 
 engine::SceneObject& run_settings(engine::Scene& scene) {

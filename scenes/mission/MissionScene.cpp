@@ -1,12 +1,125 @@
 #include "scenes/mission/MissionScene.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "kit/DataFiles.h"
+#include "kit/PlayerHealth.h"
+#include "kit/PlayerRig.h"
+#include "kit/Templates.h"
+#include "kit/WeaponSlots.h"
+#include "mission/EnemyWaveSystem.h"
+#include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
+#include "mission/LevelData.h"
+#include "mission/MissionClock.h"
+#include "mission/game_starter.h"
+#include "mission/interactive_sound_player.h"
 #include "scenes/common/CommonObjects.h"
-#include "scenes/common/UiKit.h"
+#include "scenes/mission/MissionHud.h"
+#include "scenes/mission/MissionMap.h"
+
+namespace {
+
+MissionMapData load_map(engine::Log& log) {
+    std::string error;
+    if (auto map = read_mission_map(kit::data_folder() / "mission_map.json", &error)) return *map;
+    log.error("mission map: " + error + "; playing on a plain field");
+    return fallback_mission_map();
+}
+
+// Gift weapon N belongs to slot N, the level that grants it (its key is N followed by "weapon").
+std::vector<int> gift_slots(const LevelTable& levels) {
+    std::size_t last = 0;
+    for (std::size_t level = 1; level < levels.gift_weapon.size(); ++level) {
+        if (levels.gift_weapon[level] != 0) last = level;
+    }
+    std::vector<int> slots(last + 1, 0);
+    for (std::size_t level = 1; level <= last; ++level) slots[level] = levels.gift_weapon[level];
+    return slots;
+}
+
+// The voice lines are named after the fields that hold them; lists get two takes each.
+void give_voice_lines(interactive_sound_player& voice) {
+    const engine::TypeInfo& type = voice.type();
+    for (const engine::FieldInfo& field : type.fields) {
+        if (field.type_name == std::string("asset") && field.name != "queued_clip" &&
+            field.name != "current_clip") {
+            field.write(&voice, engine::Value::AssetRef(engine::make_clip(field.name, 1.6f)));
+        } else if (field.type_name == std::string("list")) {
+            engine::Value::List takes;
+            for (int take = 1; take <= 2; ++take) {
+                takes.emplace_back(engine::Value::AssetRef(
+                    engine::make_clip(field.name + "_" + std::to_string(take), 1.8f)));
+            }
+            field.write(&voice, engine::Value(std::move(takes)));
+        }
+    }
+}
+
+void build_voice_player(engine::Scene& scene) {
+    engine::SceneObject& radio = scene.create_object("interactive_sound_player");
+    radio.set_tag("interactive_sound");
+    radio.add<engine::AudioSource>();
+    give_voice_lines(radio.add<interactive_sound_player>());
+}
+
+std::vector<engine::Ref<engine::SceneObject>> refs(const std::vector<engine::SceneObject*>& all) {
+    return {all.begin(), all.end()};
+}
+
+}  // namespace
 
 void build_mission_scene(engine::Scene& scene) {
+    engine::SceneObject& player = scene.create_object("Player");
+    engine::World& world = player.world();
+    const LevelTable levels = load_level_table(default_level_file(), world.log());
+    const MissionMapObjects map = build_mission_map(scene, load_map(world.log()));
+
+    kit::build_player(player, gift_slots(levels));
+    if (engine::SceneObject* eye = player.find_child("camera")) {
+        common_objects::add_ui_sound_player(*eye);
+    }
+    // Asked for the interface sounds while the player is hidden (start and end panels).
     common_objects::main_camera(scene);
-    engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
-    engine::SceneObject& hud = ui_kit::panel(canvas, "hud", {0, 0, 0, 0});
-    ui_kit::text(hud, "mission_title", "MISSION", {0, 300}, {600, 60}, 40);
-    common_objects::loading_panel(canvas, {&hud});
+    build_voice_player(scene);
+
+    engine::SceneObject& waves_object = scene.create_object("wavesystem");
+    waves_object.set_tag("wavesystem");
+    auto& waves = waves_object.add<EnemyWaveSystem>();
+    apply_level_table(levels, waves);
+    waves.EnemyToSpawn = std::make_shared<const engine::Template>(kit::enemy_template());
+    waves.FirstLevelPos = map.tutorial_enemy_pos;
+    waves.Player = &player;
+
+    engine::SceneObject& gui_object = scene.create_object("ingamegui");
+    gui_object.set_tag("ingamegui");
+    auto& manager = gui_object.add<GameManager>();
+    auto& gui = gui_object.add<InGameGUI>();
+    manager.WaveSystem = &waves;
+    gui.manager_script = &manager;
+    gui.WaveSystem = &waves;
+    auto& clock = gui_object.add<MissionClock>();
+    clock.ingame_gui = &gui;
+    clock.time_limits = levels.time_limit_seconds;
+
+    engine::SceneObject& starter_object = scene.create_object("game_starter");
+    auto& starter = starter_object.add<game_starter>();
+    starter.SpawningPoints = refs(map.spawn_points);
+    starter.WaveSystem = &waves;
+    starter.Player = &player;
+    starter.FpsPlayer = &player;
+    starter.FirstLevelPos = map.first_level_pos;
+    starter.ingameguiScript = &gui;
+    if (auto* slots = player.get<kit::WeaponSlots>()) starter.WeaponsAvailable = slots->weapons;
+    waves.StarterScript = &starter;
+    waves.GameManagerScript = &manager;
+    gui.StarterScript = &starter;
+    gui.Weapons = player.find_child("camera");
+    if (auto* health = player.get<kit::PlayerHealth>()) health->game_manager = &gui_object;
+
+    build_mission_hud(scene, {gui_object, starter_object, player, gui, starter},
+                      levels.gift_weapon);
 }

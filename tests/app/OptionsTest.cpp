@@ -15,8 +15,9 @@ ParsedOptions parse(std::vector<std::string_view> arguments) {
 }
 
 TEST(OptionsTest, ReadsEveryOption) {
-    const ParsedOptions parsed = parse({"--console", "--script", "first.txt", "--save-dir=/tmp/s",
-                                        "--seed", "18446744073709551615", "--development"});
+    const ParsedOptions parsed =
+        parse({"--console", "--script", "first.txt", "--save-dir=/tmp/s", "--seed",
+               "18446744073709551615", "--development", "--missions", "7"});
     ASSERT_EQ(parsed.error, "");
     const Options& options = parsed.options;
     EXPECT_TRUE(options.console);
@@ -24,12 +25,14 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.save_dir, "/tmp/s");
     EXPECT_EQ(options.seed, 18446744073709551615u);
     EXPECT_TRUE(options.development);
+    EXPECT_EQ(options.missions, 7);
     EXPECT_FALSE(options.help || options.version);
 }
 
 TEST(OptionsTest, NothingMeansAPlayRunAndAScriptMeansTheConsole) {
     EXPECT_FALSE(parse({}).options.console);
     EXPECT_FALSE(parse({}).options.seed);
+    EXPECT_EQ(parse({}).options.missions, 3);
     EXPECT_TRUE(parse({"--script", "a.txt"}).options.console);
     EXPECT_TRUE(parse({"--help"}).options.help);
     EXPECT_TRUE(parse({"--version"}).options.version);
@@ -49,6 +52,7 @@ TEST(OptionsTest, RefusesWhatItCannotUse) {
         {{"--seed", "abc"}, "--seed needs a whole number, 0 or more, not abc"},
         {{"--seed", "-1"}, "--seed needs a whole number, 0 or more, not -1"},
         {{"--console=yes"}, "--console takes no value"},
+        {{"--missions", "1001"}, "--missions needs a whole number from 0 to 1000, not 1001"},
         {{"--console", "--bogus", "--help"}, "unknown option --bogus"},
     };
     for (const Case& c : cases) {

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, TheConsoleReadsStandardInputWithoutAScript) {
 
 TEST_F(ProgramTest, APlayRunReportsOnOutAndLogsOnErr) {
     const auto scenes = [](engine::BuildList& list) { add_fake_start_scenes(list); };
-    EXPECT_EQ(run({"--save-dir", save_dir(), "--seed", "3"}, scenes), 0);
+    EXPECT_EQ(run({"--save-dir", save_dir(), "--seed", "3", "--missions", "0"}, scenes), 0);
     EXPECT_NE(out_.str().find("main_menu reached at"), std::string::npos);
     EXPECT_TRUE(err_.str().starts_with("debug: ")) << err_.str();
 }

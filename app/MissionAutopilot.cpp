@@ -1,0 +1,214 @@
+#include "app/MissionAutopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsSpace.h"
+#include "engine/ui/RectArea.h"
+#include "kit/EnemyHealth.h"
+#include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
+
+namespace app {
+
+namespace {
+
+constexpr float look_degrees_per_frame = 2.0f;
+constexpr float on_target_degrees = 1.5f;
+constexpr float too_close = 9.0f;
+constexpr double seconds_between_pauses = 45.0;
+constexpr int frames_between_taps = 20;
+constexpr int player_layer = 8;
+
+engine::SceneObject* top_most(engine::SceneObject* object) {
+    while (object && object->parent()) object = object->parent();
+    return object;
+}
+
+float degrees_between_on_ground(const glm::vec3& facing, const glm::vec3& wanted) {
+    const float cross = facing.z * wanted.x - facing.x * wanted.z;
+    const float dot = facing.x * wanted.x + facing.z * wanted.z;
+    return glm::degrees(std::atan2(cross, dot));
+}
+
+float elevation_degrees(const glm::vec3& direction) {
+    return glm::degrees(std::atan2(direction.y, std::hypot(direction.x, direction.z)));
+}
+
+float look_axis(float degrees) {
+    return std::clamp(degrees / look_degrees_per_frame, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+double MissionAutopilot::now() const {
+    return world_.clock().unscaled_time_precise();
+}
+
+std::vector<std::string> MissionAutopilot::look() {
+    std::vector<std::string> events;
+    const std::string& scene = world_.active_scene().name();
+    if (scene == "main_menu") {
+        play_menu();
+    } else if (scene == "1") {
+        menu_asked_at_.reset();
+        play_mission(events);
+    }
+    return events;
+}
+
+// The menu has no level buttons yet: the player's way into the next mission is its loading
+// screen, asked for the scene the way a level button will ask for it.
+void MissionAutopilot::play_menu() {
+    release_controls();
+    if (menu_asked_at_) return;
+    engine::SceneObject* loading = world_.find_object("loading_panel");
+    if (!loading) return;
+    loading->set_active(true);
+    loading->send_message("start_loading", std::string("1"), engine::Delivery::receiver_required);
+    menu_asked_at_ = now();
+}
+
+bool MissionAutopilot::is_active(std::string_view name) const {
+    return world_.find_object(name, engine::Search::active_only) != nullptr;
+}
+
+bool MissionAutopilot::tap_when_active(std::string_view button) {
+    engine::SceneObject* object = world_.find_object(button, engine::Search::active_only);
+    if (!object) return false;
+    const auto frame = world_.clock().frame_count();
+    if (last_tap_frame_ && frame - *last_tap_frame_ < frames_between_taps) return true;
+    if (auto* area = object->get<engine::RectArea>()) {
+        world_.input().queue_tap(area->screen_rect().center());
+        last_tap_frame_ = frame;
+    }
+    return true;
+}
+
+void MissionAutopilot::play_mission(std::vector<std::string>& events) {
+    auto* gui = world_.find_component<InGameGUI>();
+    if (!gui) return;
+    if (gui->is_game_ended) {
+        release_controls();
+        // The end sequence shows its panel, with the coins paid, a second after the result.
+        const bool won = is_active("level_success_panel");
+        if (!ended_at_ && (won || is_active("level_fail_panel"))) note_end(events, won);
+        if (tap_when_active("next_button")) return;
+        tap_when_active("restart_button");
+        return;
+    }
+    ended_at_.reset();
+    if (tap_when_active("start_button")) {
+        mission_started_at_ = now();
+        next_pause_at_ = now() + seconds_between_pauses;
+        return;
+    }
+    if (tap_when_active("resume_button")) return;
+    if (is_active("TutSecondLevel") && tap_when_active("WeaponSwitchButton")) return;
+    pause_now_and_then();
+    fight();
+}
+
+void MissionAutopilot::pause_now_and_then() {
+    if (now() < next_pause_at_) return;
+    next_pause_at_ = now() + seconds_between_pauses;
+    release_controls();
+    tap_when_active("PauseButton");
+}
+
+void MissionAutopilot::fight() {
+    engine::SceneObject* player = world_.find_with_tag("Player");
+    engine::SceneObject* eye = player ? player->find_child("camera") : nullptr;
+    if (!eye) return;
+    const std::optional<Target> target = nearest_enemy(eye->transform().position());
+    if (!target) {
+        release_controls();
+        return;
+    }
+    aim_and_fire(*eye, *target);
+    move(*target);
+}
+
+std::optional<MissionAutopilot::Target> MissionAutopilot::nearest_enemy(
+    const glm::vec3& eye) const {
+    auto& space = world_.service<engine::PhysicsSpace>();
+    std::optional<Target> best;
+    for (engine::SceneObject* enemy : world_.find_all_with_tag("Flesh")) {
+        auto* health = enemy->get<kit::EnemyHealth>();
+        if (!health || health->is_dead) continue;
+        engine::SceneObject* body = enemy->find_child("body");
+        Target seen{enemy, (body ? body : enemy)->transform().position(), 0, false};
+        seen.distance = glm::distance(eye, seen.aim_point);
+        const auto hit = space.ray_cast(eye, seen.aim_point - eye, seen.distance + 1.0f,
+                                        engine::mask_without(player_layer));
+        seen.visible = hit && top_most(hit->object) == enemy;
+        const bool better = !best || (seen.visible && !best->visible) ||
+                            (seen.visible == best->visible && seen.distance < best->distance);
+        if (better) best = seen;
+    }
+    return best;
+}
+
+void MissionAutopilot::aim_and_fire(const engine::SceneObject& eye, const Target& target) {
+    const glm::vec3 facing = eye.transform().forward();
+    const glm::vec3 wanted = glm::normalize(target.aim_point - eye.transform().position());
+    const float yaw_error = degrees_between_on_ground(facing, wanted);
+    const float pitch_error = elevation_degrees(wanted) - elevation_degrees(facing);
+    // Turning right is a positive look axis.
+    world_.input().set_axis("look_x", -look_axis(yaw_error));
+    world_.input().set_axis("look_y", look_axis(pitch_error));
+    const bool on_target =
+        std::abs(yaw_error) < on_target_degrees && std::abs(pitch_error) < on_target_degrees;
+    hold("mouse0", target.visible && on_target);
+}
+
+void MissionAutopilot::move(const Target& target) {
+    const bool strafing = std::fmod(now(), 6.0) < 1.5;
+    hold("w", !target.visible);
+    hold("s", target.visible && target.distance < too_close);
+    hold("a", target.visible && strafing && std::fmod(now(), 12.0) < 6.0);
+    hold("d", target.visible && strafing && std::fmod(now(), 12.0) >= 6.0);
+}
+
+void MissionAutopilot::hold(const char* key, bool down) {
+    auto held = std::find(held_keys_.begin(), held_keys_.end(), key);
+    if (down == (held != held_keys_.end())) return;
+    world_.input().queue_key(key, down);
+    if (down) {
+        held_keys_.emplace_back(key);
+    } else {
+        held_keys_.erase(held);
+    }
+}
+
+void MissionAutopilot::release_controls() {
+    for (const std::string& key : std::vector<std::string>(held_keys_)) hold(key.c_str(), false);
+    world_.input().set_axis("look_x", 0);
+    world_.input().set_axis("look_y", 0);
+}
+
+void MissionAutopilot::note_end(std::vector<std::string>& events, bool won) {
+    ended_at_ = now();
+    auto* gui = world_.find_component<InGameGUI>();
+    MissionResult result{GameManager::level_no,
+                         won,
+                         GameManager::soldier_killed,
+                         GameManager::head_shot_count,
+                         won && gui ? gui->total_coins : 0,
+                         mission_started_at_ ? now() - *mission_started_at_ : 0.0};
+    results_.push_back(result);
+    events.push_back(describe(result, results_.size()));
+}
+
+std::string describe(const MissionResult& result, std::size_t number) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "mission %zu: level %d %s, kills %d, head shots %d, coins %d, %.1f s", number,
+                  result.level, result.won ? "won" : "lost", result.kills, result.head_shots,
+                  result.coins, result.seconds);
+    return line;
+}
+
+}  // namespace app

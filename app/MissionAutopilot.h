@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace app {
+
+struct MissionResult {
+    int level = 0;
+    bool won = false;
+    int kills = 0;
+    int head_shots = 0;
+    int coins = 0;
+    double seconds = 0;
+};
+
+// Plays missions as a person would, through the controls a person has: taps the start, pause,
+// switch and end-panel buttons, turns with the look axes toward the nearest enemy it can see,
+// walks with the movement keys and holds the trigger while the sights are on the enemy.
+class MissionAutopilot {
+public:
+    explicit MissionAutopilot(engine::World& world) : world_(world) {}
+
+    // Sets this frame's input; answers a line for each mission that ended since the last look.
+    std::vector<std::string> look();
+    const std::vector<MissionResult>& results() const { return results_; }
+
+private:
+    struct Target {
+        engine::SceneObject* enemy = nullptr;
+        glm::vec3 aim_point{0.0f};
+        float distance = 0;
+        bool visible = false;
+    };
+
+    void play_menu();
+    void play_mission(std::vector<std::string>& events);
+    bool is_active(std::string_view name) const;
+    bool tap_when_active(std::string_view button);
+    void fight();
+    std::optional<Target> nearest_enemy(const glm::vec3& eye) const;
+    void aim_and_fire(const engine::SceneObject& eye, const Target& target);
+    void move(const Target& target);
+    void hold(const char* key, bool down);
+    void release_controls();
+    void pause_now_and_then();
+    void note_end(std::vector<std::string>& events, bool won);
+    double now() const;
+
+    engine::World& world_;
+    std::vector<MissionResult> results_;
+    std::vector<std::string> held_keys_;
+    std::optional<double> mission_started_at_;
+    std::optional<double> ended_at_;
+    std::optional<std::uint64_t> last_tap_frame_;
+    std::optional<double> menu_asked_at_;
+    double next_pause_at_ = 0;
+    bool paused_by_me_ = false;
+};
+
+std::string describe(const MissionResult& result, std::size_t number);
+
+}  // namespace app

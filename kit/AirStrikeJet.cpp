@@ -1,0 +1,69 @@
+#include "kit/AirStrikeJet.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "kit/EnemyHealth.h"
+
+namespace kit {
+namespace {
+
+glm::vec3 flat(glm::vec3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(AirStrikeJet) {
+    t.field("speed", &AirStrikeJet::speed)
+        .field("blast_radius", &AirStrikeJet::blast_radius)
+        .field("bomb_damage", &AirStrikeJet::bomb_damage)
+        .field("target_distance", &AirStrikeJet::target_distance)
+        .field("leave_seconds", &AirStrikeJet::leave_seconds)
+        .field("has_bombed", &AirStrikeJet::has_bombed);
+}
+
+// Whoever calls the strike in has turned the jet towards the player before its first frame.
+void AirStrikeJet::started() {
+    if (target_) return;
+    if (engine::SceneObject* player = world().find_with_tag("Player")) {
+        target_ = player->transform().position();
+    } else {
+        target_ = object().transform().position() + flight_direction() * target_distance;
+    }
+}
+
+void AirStrikeJet::frame() {
+    const float step = world().clock().scaled_step();
+    if (step <= 0.0f || !target_) return;
+    engine::Transform& where = object().transform();
+    where.set_position(where.position() + flight_direction() * speed * step);
+    if (!has_bombed && is_past_target()) {
+        bomb();
+        call_after(leave_seconds, [this] { object().destroy(); });
+    }
+}
+
+// Level flight along its facing; a jet set to look straight down flies along +X.
+glm::vec3 AirStrikeJet::flight_direction() const {
+    const glm::vec3 heading = flat(object().transform().forward());
+    const float length = glm::length(heading);
+    return length > 1e-4f ? heading / length : glm::vec3(1, 0, 0);
+}
+
+bool AirStrikeJet::is_past_target() const {
+    return glm::dot(flat(*target_ - object().transform().position()), flight_direction()) <= 0.0f;
+}
+
+void AirStrikeJet::bomb() {
+    has_bombed = true;
+    for (EnemyHealth* enemy : world().find_components<EnemyHealth>()) {
+        if (enemy->is_dead) continue;
+        if (glm::distance(enemy->object().transform().position(), *target_) <= blast_radius) {
+            enemy->take_hit(bomb_damage, false);
+        }
+    }
+}
+
+}  // namespace kit

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Reflection.h"
+
+namespace kit {
+
+// The aircraft of an air strike. It flies level along its facing, drops its bombs as it passes
+// over the target point, then flies on for a while and removes itself. Every living enemy within
+// blast_radius of the target takes bomb_damage. Without a target set before its first frame it
+// bombs the point it faces: where the player stands, else target_distance ahead.
+class AirStrikeJet : public engine::Component {
+    ENGINE_DESCRIBED(AirStrikeJet)
+
+    float speed = 40.0f;
+    float blast_radius = 25.0f;
+    float bomb_damage = 400.0f;
+    float target_distance = 10.2f;
+    // Scaled seconds it flies on after the bombs before it is gone.
+    float leave_seconds = 3.0f;
+    bool has_bombed = false;
+
+    void started() override;
+    void frame() override;
+
+    void set_target(const glm::vec3& point) { target_ = point; }
+    std::optional<glm::vec3> target() const { return target_; }
+
+private:
+    glm::vec3 flight_direction() const;
+    bool is_past_target() const;
+    void bomb();
+
+    std::optional<glm::vec3> target_;
+};
+
+}  // namespace kit

@@ -1,0 +1,168 @@
+#include "kit/EnemyAI.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSpace.h"
+#include "kit/PlayerHealth.h"
+#include "kit/TopMost.h"
+
+namespace kit {
+namespace {
+
+constexpr glm::vec3 up{0, 1, 0};
+constexpr float chest_height = 1.2f;
+// Close enough to a spot the enemy was heading for.
+constexpr float arrival_distance = 0.5f;
+// Enemies see, shoot and walk through their own kind's colliders: a squad never blocks itself,
+// and an enemy's sweeps never catch on its own body.
+constexpr std::uint32_t world_mask = engine::mask_without(EnemyAI::enemy_layer);
+constexpr int cover_directions = 8;
+
+glm::vec3 chest_of(const engine::SceneObject& player) {
+    return player.transform().position() + up * chest_height;
+}
+
+float flat_distance(glm::vec3 a, glm::vec3 b) {
+    a.y = b.y = 0.0f;
+    return glm::distance(a, b);
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(EnemyAI) {
+    t.field("IsAllowToAttack", &EnemyAI::IsAllowToAttack)
+        .field("isenemyfound", &EnemyAI::isenemyfound)
+        .field("sight_distance", &EnemyAI::sight_distance)
+        .field("attack_distance", &EnemyAI::attack_distance)
+        .field("run_speed", &EnemyAI::run_speed)
+        .field("damage_per_shot", &EnemyAI::damage_per_shot)
+        .field("fire_rate", &EnemyAI::fire_rate)
+        .field("burst_size", &EnemyAI::burst_size)
+        .field("reload_seconds", &EnemyAI::reload_seconds)
+        .field("spread_degrees", &EnemyAI::spread_degrees)
+        .operation("stop", &EnemyAI::stop)
+        .operation("is_in_cover", &EnemyAI::is_in_cover);
+}
+
+void EnemyAI::frame() {
+    const float step = world().clock().scaled_step();
+    if (stopped_ || step <= 0.0f) return;
+    engine::SceneObject* target = player();
+    if (!target) return;
+    const bool in_sight = can_see(*target);
+    if (in_sight) {
+        isenemyfound = true;
+        last_seen_ = target->transform().position();
+    }
+    // Held enemies stand their ground, alert but silent, until they are let loose.
+    if (isenemyfound && IsAllowToAttack) engage(*target, in_sight, step);
+}
+
+void EnemyAI::stop() {
+    stopped_ = true;
+    cover_spot_.reset();
+}
+
+// A hidden or dead player is no target. The look-up by tag walks the scene, so it is kept.
+engine::SceneObject* EnemyAI::player() {
+    if (!player_ || !player_->active_in_hierarchy()) player_ = world().find_with_tag("Player");
+    const auto* health = player_ ? player_->get<PlayerHealth>() : nullptr;
+    return health && health->is_dead() ? nullptr : player_.get();
+}
+
+bool EnemyAI::can_see(const engine::SceneObject& target) const {
+    const glm::vec3 to_chest = chest_of(target) - eye();
+    const float distance = glm::length(to_chest);
+    if (distance > sight_distance) return false;
+    const auto hit =
+        world().service<engine::PhysicsSpace>().ray_cast(eye(), to_chest, distance, world_mask);
+    return hit && &top_most(*hit->object) == &target;
+}
+
+void EnemyAI::engage(engine::SceneObject& target, bool in_sight, float step) {
+    const double now = world().clock().scaled_time_precise();
+    if (cover_spot_) {
+        move_towards(*cover_spot_, step);
+        if (now < reloaded_time_) return;
+        cover_spot_.reset();
+        rounds_left_ = burst_size;
+    }
+    const glm::vec3 position = object().transform().position();
+    if (!in_sight || flat_distance(position, target.transform().position()) > attack_distance) {
+        if (last_seen_) move_towards(*last_seen_, step);
+        return;
+    }
+    face(target.transform().position());
+    if (now >= next_shot_time_) shoot_at(target);
+}
+
+void EnemyAI::move_towards(const glm::vec3& spot, float step) {
+    const glm::vec3 position = object().transform().position();
+    glm::vec3 heading = spot - position;
+    heading.y = 0.0f;
+    const float distance = glm::length(heading);
+    if (distance <= arrival_distance) return;
+    const glm::vec3 wanted = heading / distance * std::min(run_speed * step, distance);
+    const glm::vec3 centre = position + up * (body_radius + 0.05f);
+    const glm::vec3 reached =
+        world().service<engine::PhysicsSpace>().slide_move(centre, wanted, body_radius, world_mask);
+    object().transform().set_position({reached.x, position.y, reached.z});
+    face(spot);
+}
+
+void EnemyAI::face(const glm::vec3& spot) {
+    const glm::vec3 heading = spot - object().transform().position();
+    if (std::abs(heading.x) + std::abs(heading.z) < 1e-4f) return;
+    const float yaw = std::atan2(-heading.x, -heading.z);
+    object().transform().set_rotation(glm::angleAxis(yaw, up));
+}
+
+void EnemyAI::shoot_at(engine::SceneObject& target) {
+    if (rounds_left_ < 0) rounds_left_ = burst_size;
+    next_shot_time_ = world().clock().scaled_time_precise() + 1.0 / std::max(fire_rate, 0.01f);
+    engine::Random& random = world().random();
+    const glm::vec3 aim = glm::normalize(chest_of(target) - eye());
+    const float stray = std::tan(glm::radians(spread_degrees));
+    const glm::vec3 jitter{random.range(-stray, stray), random.range(-stray, stray),
+                           random.range(-stray, stray)};
+    const auto hit = world().service<engine::PhysicsSpace>().ray_cast(eye(), aim + jitter,
+                                                                      sight_distance, world_mask);
+    if (hit) {
+        if (auto* health = top_most(*hit->object).get<PlayerHealth>()) {
+            health->take_damage(damage_per_shot);
+        }
+    }
+    if (--rounds_left_ <= 0) take_cover(target);
+}
+
+// Reloads where the player cannot see it, if such a spot is a few steps away; else in the open.
+void EnemyAI::take_cover(const engine::SceneObject& target) {
+    reloaded_time_ = world().clock().scaled_time_precise() + reload_seconds;
+    auto& space = world().service<engine::PhysicsSpace>();
+    const glm::vec3 position = object().transform().position();
+    const glm::vec3 centre = position + up * (body_radius + 0.05f);
+    cover_spot_ = position;
+    for (int i = 0; i < cover_directions; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / cover_directions;
+        const glm::vec3 wanted =
+            glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * cover_search_distance;
+        const glm::vec3 reached = space.slide_move(centre, wanted, body_radius, world_mask);
+        const glm::vec3 spot{reached.x, position.y, reached.z};
+        const glm::vec3 spot_eye = spot + up * eye_height;
+        const glm::vec3 to_chest = chest_of(target) - spot_eye;
+        const auto blocker = space.ray_cast(spot_eye, to_chest, glm::length(to_chest), world_mask);
+        if (blocker && &top_most(*blocker->object) != &target) {
+            cover_spot_ = spot;
+            return;
+        }
+    }
+}
+
+glm::vec3 EnemyAI::eye() const {
+    return object().transform().position() + up * eye_height;
+}
+
+}  // namespace kit

@@ -1,0 +1,71 @@
+#include "kit/EnemyHealth.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
+#include "kit/EnemyAI.h"
+#include "kit/TopMost.h"
+
+namespace kit {
+namespace {
+
+constexpr float body_mass = 70.0f;
+// A corpse starts off balance so that it topples instead of standing on its feet.
+constexpr float topple_degrees = 12.0f;
+
+void keep_world_pose(engine::SceneObject& part, engine::SceneObject& new_parent) {
+    const glm::vec3 position = part.transform().position();
+    const glm::quat rotation = part.transform().rotation();
+    part.set_parent(&new_parent);
+    part.transform().set_position(position);
+    part.transform().set_rotation(rotation);
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(EnemyHealth) {
+    t.field("hit_points", &EnemyHealth::hit_points)
+        .field("is_dead", &EnemyHealth::is_dead)
+        .field("corpse_seconds", &EnemyHealth::corpse_seconds);
+}
+
+void EnemyHealth::activated() {
+    wave_system_ = world().find_with_tag("wavesystem");
+}
+
+void EnemyHealth::take_hit(float damage, bool on_head) {
+    if (is_dead || !std::isfinite(damage) || damage <= 0.0f) return;
+    hit_points -= on_head ? damage * head_shot_factor : damage;
+    if (on_head) {
+        if (engine::SceneObject* hud = world().find_with_tag("ingamegui")) {
+            hud->send_message("head_shot");
+        }
+    }
+    if (hit_points <= 0.0f) go_limp();
+}
+
+void EnemyHealth::go_limp() {
+    is_dead = true;
+    hit_points = 0.0f;
+    if (auto* mind = sibling<EnemyAI>()) mind->stop();
+    engine::SceneObject* body = object().find_child("body");
+    if (body) {
+        if (engine::SceneObject* head = object().find_child("head")) keep_world_pose(*head, *body);
+        const float lean = world().random().range(0.0f, 360.0f);
+        const glm::vec3 axis{std::cos(glm::radians(lean)), 0.0f, std::sin(glm::radians(lean))};
+        body->transform().set_rotation(glm::angleAxis(glm::radians(topple_degrees), axis) *
+                                       body->transform().rotation());
+        body->add<engine::RigidBody>().mass = body_mass;
+    }
+    if (auto* waves = find_hook<EnemyDeathHandler>(wave_system_.get())) waves->EnemyDiedNew();
+    call_after(corpse_seconds, [this] { object().destroy(); });
+}
+
+EnemyHealth* enemy_of(engine::SceneObject& part) {
+    return top_most(part).get<EnemyHealth>();
+}
+
+}  // namespace kit

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Reflection.h"
+#include "kit/MissionHooks.h"
+
+namespace kit {
+
+// An enemy's hit points, on the enemy's root object (tag "Flesh"); its children "head" and
+// "body" carry the colliders that shots hit. At 0 the enemy goes limp: its AI stops, its body
+// falls as a rigid body, the wave system is told once, and the corpse is cleared away later.
+class EnemyHealth : public engine::Component {
+    ENGINE_DESCRIBED(EnemyHealth)
+
+    static constexpr const char* enemy_tag = "Flesh";
+    static constexpr float head_shot_factor = 2.5f;
+
+    float hit_points = 100.0f;
+    bool is_dead = false;
+    // Scaled seconds a corpse lies before it is removed.
+    float corpse_seconds = 8.0f;
+
+    void activated() override;
+
+    // A head shot deals more and tells the object tagged "ingamegui" with "head_shot".
+    void take_hit(float damage, bool on_head);
+
+private:
+    void go_limp();
+
+    engine::Ref<engine::SceneObject> wave_system_;
+};
+
+// The enemy whose head or body an object is (or belongs under), or nullptr.
+EnemyHealth* enemy_of(engine::SceneObject& part);
+
+}  // namespace kit

@@ -1,0 +1,65 @@
+#include "kit/PlayerHealth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "kit/MissionHooks.h"
+
+namespace kit {
+
+ENGINE_DESCRIBE(PlayerHealth) {
+    t.field("hit_points", &PlayerHealth::hit_points)
+        .field("max_hit_points", &PlayerHealth::max_hit_points)
+        .field("game_manager", &PlayerHealth::game_manager)
+        .field("pain_fade", &PlayerHealth::pain_fade)
+        .operation("take_damage", &PlayerHealth::take_damage)
+        .operation("heal", &PlayerHealth::heal)
+        .operation("use_medic_kit", &PlayerHealth::use_medic_kit)
+        .operation("is_dead", &PlayerHealth::is_dead)
+        .operation("health_percent", &PlayerHealth::health_percent);
+}
+
+// A damaged armour entry (not a number, or none left) must not make the player immortal or
+// dead on arrival: it counts as the default.
+void PlayerHealth::started() {
+    const float armour = world().prefs().get_float("PlayerArmour", default_armour);
+    starting_hit_points_ = std::isfinite(armour) && armour > 0.0f ? armour : default_armour;
+    hit_points = starting_hit_points_;
+    max_hit_points = 2 * starting_hit_points_;
+}
+
+void PlayerHealth::take_damage(float amount) {
+    if (dead_ || !std::isfinite(amount) || amount <= 0.0f) return;
+    hit_points = std::max(0.0f, hit_points - amount);
+    show_pain();
+    if (hit_points <= 0.0f) die();
+}
+
+void PlayerHealth::heal(float amount) {
+    if (dead_ || !std::isfinite(amount) || amount <= 0.0f) return;
+    hit_points = std::min(max_hit_points, hit_points + amount);
+}
+
+void PlayerHealth::use_medic_kit() {
+    heal(max_hit_points / 2);
+}
+
+float PlayerHealth::health_percent() const {
+    return 100.0f * hit_points / starting_hit_points_;
+}
+
+void PlayerHealth::show_pain() {
+    auto* display = find_hook<PainDisplay>(pain_fade.get());
+    if (!display) return;
+    // The sequence belongs to the overlay, so it stops with the overlay, not with the player.
+    auto* overlay = dynamic_cast<engine::Component*>(display);
+    overlay->start_sequence(display->FadeIn(pain_color, pain_fade_length));
+}
+
+void PlayerHealth::die() {
+    dead_ = true;
+    if (auto* handler = find_hook<PlayerDeathHandler>(game_manager.get())) handler->CallGameFail();
+}
+
+}  // namespace kit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Reflection.h"
+#include "engine/ui/Graphics.h"
+
+namespace kit {
+
+// The player's hit points, on the player's root object (tag "Player"). The starting value is the
+// stored armour; the maximum is twice that, so med kits can raise the player above the start.
+class PlayerHealth : public engine::Component {
+    ENGINE_DESCRIBED(PlayerHealth)
+
+    static constexpr float default_armour = 100.0f;
+    static constexpr float pain_fade_length = 0.75f;
+    static constexpr engine::Color pain_color{0.8f, 0.0f, 0.0f, 1.0f};
+
+    float hit_points = default_armour;
+    float max_hit_points = 2 * default_armour;
+    // The object whose component implements PlayerDeathHandler.
+    engine::Ref<engine::SceneObject> game_manager;
+    // The object whose component implements PainDisplay.
+    engine::Ref<engine::SceneObject> pain_fade;
+
+    void started() override;
+
+    void take_damage(float amount);
+    void heal(float amount);
+    // Answers the "use_medic_kit" message: a kit restores half the maximum.
+    void use_medic_kit();
+
+    bool is_dead() const { return dead_; }
+    // Of the starting hit points, so a healed player can read above 100.
+    float health_percent() const;
+
+private:
+    void show_pain();
+    void die();
+
+    float starting_hit_points_ = default_armour;
+    bool dead_ = false;
+};
+
+}  // namespace kit

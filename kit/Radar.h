@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Reflection.h"
+
+namespace kit {
+
+// One enemy on the radar: its bearing clockwise from where the player faces, in degrees in
+// (-180, 180], and how far away it is.
+struct RadarBlip {
+    float bearing = 0.0f;
+    float distance = 0.0f;
+};
+
+// The HUD's radar: every frame it gathers the living enemies (tag "Flesh") within range around
+// the player (tag "Player") as blips for the renderer to draw. Shown and hidden with its object.
+class Radar : public engine::Component {
+    ENGINE_DESCRIBED(Radar)
+
+    float range = 80.0f;
+    std::vector<RadarBlip> blips;
+
+    void late_frame() override;
+};
+
+}  // namespace kit

@@ -1,0 +1,46 @@
+#include "kit/Templates.h"
+
+#include "engine/physics/Collider.h"
+#include "kit/AirStrikeJet.h"
+#include "kit/EnemyAI.h"
+#include "kit/EnemyHealth.h"
+
+namespace kit {
+namespace {
+
+// The head sits clear of the body, so the two never press on each other once the corpse falls.
+constexpr float body_height = 1.5f;
+constexpr float body_radius = 0.3f;
+constexpr float head_height = 1.72f;
+constexpr float head_radius = 0.18f;
+
+void build_enemy(engine::SceneObject& root) {
+    root.set_tag(EnemyHealth::enemy_tag);
+    root.set_layer(EnemyAI::enemy_layer);
+    root.add<EnemyHealth>();
+    root.add<EnemyAI>();
+
+    engine::SceneObject& body = root.add_child("body");
+    body.set_layer(EnemyAI::enemy_layer);
+    body.transform().set_local_position({0.0f, body_height / 2, 0.0f});
+    auto& trunk = body.add<engine::CapsuleCollider>();
+    trunk.radius = body_radius;
+    trunk.height = body_height;
+
+    engine::SceneObject& head = root.add_child("head");
+    head.set_layer(EnemyAI::enemy_layer);
+    head.transform().set_local_position({0.0f, head_height, 0.0f});
+    head.add<engine::SphereCollider>().radius = head_radius;
+}
+
+}  // namespace
+
+engine::Template enemy_template() {
+    return {"enemy", build_enemy};
+}
+
+engine::Template air_strike_jet_template() {
+    return {"air_strike_jet", [](engine::SceneObject& root) { root.add<AirStrikeJet>(); }};
+}
+
+}  // namespace kit

@@ -1,0 +1,122 @@
+#include "kit/Weapon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/scenes/Camera.h"
+#include "kit/CrosshairRay.h"
+#include "kit/EnemyHealth.h"
+#include "kit/WeaponTable.h"
+
+namespace kit {
+
+ENGINE_DESCRIBE(Weapon) {
+    t.field("haveWeapon", &Weapon::haveWeapon)
+        .field("weapon_number", &Weapon::weapon_number)
+        .field("damage", &Weapon::damage)
+        .field("clip_size", &Weapon::clip_size)
+        .field("rounds_in_clip", &Weapon::rounds_in_clip)
+        .field("fire_rate", &Weapon::fire_rate)
+        .field("reload_time", &Weapon::reload_time)
+        .field("zoom_min_fov", &Weapon::zoom_min_fov)
+        .field("zoom_max_fov", &Weapon::zoom_max_fov)
+        .field("fov", &Weapon::fov)
+        .field("range", &Weapon::range)
+        .field("shots_fired", &Weapon::shots_fired)
+        .operation("fire", &Weapon::fire)
+        .operation("reload", &Weapon::reload)
+        .operation("is_reloading", &Weapon::is_reloading)
+        .operation("fov_radial_slider_value", &Weapon::fov_radial_slider_value);
+}
+
+void Weapon::frame() {
+    const engine::Input& input = world().input();
+    if (input.key_pressed("r")) reload();
+    if (input.key_held("mouse0")) fire();
+}
+
+// A reload cut short by switching away starts over when the weapon comes back.
+void Weapon::deactivated() {
+    cancel_calls();
+    reloading_ = false;
+}
+
+void Weapon::fire() {
+    const engine::Clock& clock = world().clock();
+    if (reloading_ || clock.time_scale() <= 0.0f) return;
+    if (clock.scaled_time_precise() < next_shot_time_) return;
+    if (rounds_in_clip <= 0) {
+        reload();
+        return;
+    }
+    shoot();
+    if (rounds_in_clip == 0) reload();
+}
+
+void Weapon::reload() {
+    if (reloading_ || rounds_in_clip >= clip_size) return;
+    reloading_ = true;
+    if (reload_time <= 0.0f) {
+        finish_reload();
+        return;
+    }
+    call_after(reload_time, [this] { finish_reload(); });
+}
+
+void Weapon::fov_radial_slider_value(float value) {
+    if (!std::isfinite(value)) return;
+    const float zoomed = std::clamp(value, 0.0f, 100.0f) / 100.0f;
+    fov = zoom_max_fov - (zoom_max_fov - zoom_min_fov) * zoomed;
+    if (engine::Camera* camera = weapon_camera()) camera->field_of_view = fov;
+}
+
+void Weapon::apply_upgrades(int damage_level, int clip_level, int zoom_level) {
+    const auto stats =
+        world().service<WeaponTable>().stats(weapon_number, damage_level, clip_level, zoom_level);
+    if (!stats) {
+        world().log().error("no weapon data for weapon " + std::to_string(weapon_number));
+        return;
+    }
+    damage = stats->damage;
+    clip_size = stats->clip_size;
+    rounds_in_clip = clip_size;
+    fire_rate = stats->fire_rate;
+    reload_time = stats->reload_time;
+    zoom_min_fov = stats->zoom_min_fov;
+    zoom_max_fov = stats->zoom_max_fov;
+    fov = zoom_max_fov;
+}
+
+engine::Camera* Weapon::weapon_camera() const {
+    for (engine::SceneObject* above = object().parent(); above; above = above->parent()) {
+        if (auto* camera = above->get<engine::Camera>()) return camera;
+    }
+    return nullptr;
+}
+
+void Weapon::shoot() {
+    --rounds_in_clip;
+    ++shots_fired;
+    const float interval = fire_rate > 0.0f ? 1.0f / fire_rate : 0.0f;
+    next_shot_time_ = world().clock().scaled_time_precise() + interval;
+    const auto hit = aim_hit();
+    if (!hit) return;
+    if (EnemyHealth* enemy = enemy_of(*hit->object)) {
+        enemy->take_hit(damage, hit->object->name() == "head");
+    }
+}
+
+void Weapon::finish_reload() {
+    reloading_ = false;
+    rounds_in_clip = clip_size;
+}
+
+std::optional<engine::RayHit> Weapon::aim_hit() const {
+    const auto ray = crosshair_ray(world());
+    if (!ray) return std::nullopt;
+    return world().service<engine::PhysicsSpace>().ray_cast(ray->origin, ray->direction, range,
+                                                            engine::mask_without(player_layer));
+}
+
+}  // namespace kit

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Reflection.h"
+#include "engine/physics/PhysicsSpace.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace kit {
+
+// The player's own layer: the crosshair ray skips it, so the player never shoots themself.
+inline constexpr int player_layer = 8;
+
+// One of the player's weapons, on its own object under the player's camera. Only the current
+// weapon's object is active, tagged "gun". Its numbers come from the weapon data file through
+// apply_upgrades(); "mouse0" held fires it and "r" reloads it.
+class Weapon : public engine::Component {
+    ENGINE_DESCRIBED(Weapon)
+
+    bool haveWeapon = false;
+    int weapon_number = 1;
+    float damage = 20.0f;
+    int clip_size = 30;
+    int rounds_in_clip = 30;
+    // Shots per second.
+    float fire_rate = 8.0f;
+    // Scaled seconds to refill the clip.
+    float reload_time = 1.5f;
+    // The narrowest view the zoom reaches and the view without zoom, in degrees.
+    float zoom_min_fov = 40.0f;
+    float zoom_max_fov = 60.0f;
+    float fov = 60.0f;
+    float range = 500.0f;
+    // Every shot that left the barrel, for the HUD and tests.
+    int shots_fired = 0;
+
+    void frame() override;
+    void deactivated() override;
+
+    // One trigger pull: nothing while reloading, too soon after the last shot, or with the game
+    // paused; an empty clip starts a reload instead.
+    void fire();
+    void reload();
+    bool is_reloading() const { return reloading_; }
+    // Answers the zoom slider's "fov_radial_slider_value": 0 is no zoom, 100 the closest.
+    void fov_radial_slider_value(float value);
+    // The numbers for the given upgrade levels of this weapon number; unknown weapons keep theirs.
+    void apply_upgrades(int damage_level, int clip_level, int zoom_level);
+
+    // The camera the weapon looks through (the nearest above it), or nullptr.
+    engine::Camera* weapon_camera() const;
+
+private:
+    void shoot();
+    void finish_reload();
+    std::optional<engine::RayHit> aim_hit() const;
+
+    bool reloading_ = false;
+    double next_shot_time_ = 0.0;
+};
+
+}  // namespace kit

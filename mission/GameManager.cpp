@@ -1,0 +1,105 @@
+#include "mission/GameManager.h"
+
+#include "engine/core/World.h"
+#include "mission/EnemyWaveSystem.h"
+
+int GameManager::level_no = 1;
+int GameManager::weapon_upgrade_no = 0;
+int GameManager::soldier_killed = 0;
+int GameManager::head_shot_count = 0;
+int GameManager::humvee_destroyed = 0;
+int GameManager::heli_destroyed = 0;
+
+ENGINE_DESCRIBE(GameManager) {
+    t.static_field("level_no", &GameManager::level_no)
+        .static_field("weapon_upgrade_no", &GameManager::weapon_upgrade_no)
+        .static_field("soldier_killed", &GameManager::soldier_killed)
+        .static_field("head_shot_count", &GameManager::head_shot_count)
+        .static_field("humvee_destroyed", &GameManager::humvee_destroyed)
+        .static_field("heli_destroyed", &GameManager::heli_destroyed)
+        .field("game_end_called", &GameManager::game_end_called)
+        .field("is_game_status", &GameManager::is_game_status)
+        .field("WaveSystem", &GameManager::WaveSystem)
+        .operation("CallGameWon", &GameManager::CallGameWon)
+        .operation("CallGameFail", &GameManager::CallGameFail)
+        .operation("game_lost_called", &GameManager::game_lost_called)
+        .operation("game_won_called", &GameManager::game_won_called)
+        .operation("player_dead", &GameManager::player_dead)
+        .operation("call_game_end", &GameManager::call_game_end)
+        .operation("send_msg_for_game_end", &GameManager::send_msg_for_game_end)
+        .operation("is_game_ended", &GameManager::is_game_ended)
+        .operation("head_shot", &GameManager::head_shot);
+}
+
+namespace {
+
+void send_to_voice_lines(engine::World& world, const char* line) {
+    if (engine::SceneObject* voice = world.find_with_tag("interactive_sound")) {
+        voice->send_message(line, {}, engine::Delivery::receiver_required);
+    }
+}
+
+}  // namespace
+
+void GameManager::reset_run() {
+    level_no = 1;
+    weapon_upgrade_no = 0;
+    soldier_killed = 0;
+    head_shot_count = 0;
+    humvee_destroyed = 0;
+    heli_destroyed = 0;
+}
+
+void GameManager::started() {
+    soldier_killed = 0;
+    head_shot_count = 0;
+    humvee_destroyed = 0;
+    heli_destroyed = 0;
+}
+
+// The HUD beside this component takes only the first result it is given, so the two endings
+// that arrive from the kit and the wave system go straight to it.
+void GameManager::CallGameWon() {
+    object().send_message("game_is_ended", true, engine::Delivery::receiver_required);
+}
+
+void GameManager::CallGameFail() {
+    if (WaveSystem) WaveSystem->MakeAllEnemies(true);
+    object().send_message("game_is_ended", false, engine::Delivery::receiver_required);
+}
+
+void GameManager::game_lost_called() {
+    is_game_status = false;
+    call_game_end();
+}
+
+void GameManager::game_won_called() {
+    is_game_status = true;
+    call_game_end();
+}
+
+void GameManager::player_dead() {
+    is_game_status = false;
+    call_game_end();
+}
+
+void GameManager::call_game_end() {
+    if (game_end_called) return;
+    game_end_called = true;
+    call_after(game_end_delay, "send_msg_for_game_end");
+    send_to_voice_lines(world(),
+                        is_game_status ? "play_mission_accomplished" : "play_generic_mission_fail");
+}
+
+void GameManager::send_msg_for_game_end() {
+    object().send_message("game_is_ended", is_game_status, engine::Delivery::receiver_required);
+}
+
+bool GameManager::is_game_ended() const {
+    return game_end_called;
+}
+
+void GameManager::head_shot() {
+    ++head_shot_count;
+    send_to_voice_lines(world(), "play_head_shot");
+}

@@ -1,0 +1,126 @@
+// The mission end of the HUD: the result, the award, the unlocks and grants, the end panels.
+#include <string>
+
+#include "engine/core/World.h"
+#include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
+#include "mission/InGameGUIWidgets.h"
+#include "mission/MissionAward.h"
+#include "mission/game_starter.h"
+
+using hud::set_active;
+
+void InGameGUI::game_is_ended(bool status) {
+    world().prefs().set_int("Playing_first_time", 0);
+    if (is_game_ended) return;
+    is_game_ended = true;
+    game_status = status;
+    call_after(end_sequence_delay, "calculate_scores");
+}
+
+void InGameGUI::calculate_scores() {
+    hide_play_for_end();
+    Show_Banner(BANNERTYPE::LevelEndBanner);
+    show_ad_without_date_checker(INTERSTITIALTYPE::LevelEndInterstitial);
+    soldier_killed = GameManager::soldier_killed;
+    head_shot_count = GameManager::head_shot_count;
+    infantry_units_killed = GameManager::humvee_destroyed;
+    heli_destroyed = GameManager::heli_destroyed;
+    const int coins_per_soldier =
+        world().random().range(min_coins_per_soldier, max_coins_per_soldier + 1);
+    total_coins =
+        mission_award({soldier_killed, head_shot_count, infantry_units_killed, heli_destroyed},
+                      coins_per_soldier);
+    if (level_no >= world().prefs().get_int("levels_unlocked", 0)) {
+        total_coins += first_completion_bonus(level_no);
+    }
+    if (!game_status) {
+        show_end_panel(level_fail_panel.get());
+        return;
+    }
+    pay_win();
+    show_end_panel(level_success_panel.get());
+    show_award();
+    if (GameManager::level_no > 3) oprn_rate_check();
+}
+
+void InGameGUI::hide_play_for_end() {
+    suspend_auto_shoot();
+    set_active(Weapons, false);
+    if (StarterScript) set_active(StarterScript->FpsPlayer, false);
+    set_play_layers_active(false);
+}
+
+void InGameGUI::pay_win() {
+    auto& prefs = world().prefs();
+    prefs.set_int("total_coins", prefs.get_int("total_coins") + total_coins);
+    unlock_next_level();
+    grant_gift_weapon();
+    grant_armour_step();
+}
+
+void InGameGUI::unlock_next_level() {
+    auto& prefs = world().prefs();
+    const int unlocked = prefs.get_int("levels_unlocked");
+    if (level_no < unlocked) return;
+    // Reaching level 10 is the moment the air strikes have been introduced for.
+    if (unlocked == 9) prefs.set_int("air_strike_count", prefs.get_int("air_strike_count") + 3);
+    prefs.set_int("levels_unlocked", unlocked + 1);
+}
+
+void InGameGUI::grant_gift_weapon() {
+    const int level = GameManager::level_no;
+    const std::string key = std::to_string(level) + "weapon";
+    const bool has_panel = level >= 0 && static_cast<std::size_t>(level) < GiftWeaponPanel.size() &&
+                           GiftWeaponPanel[static_cast<std::size_t>(level)];
+    if (world().prefs().has(key) || !has_panel) {
+        IsGiftShown = false;
+        return;
+    }
+    show_reward_panel(*GiftWeaponPanel[static_cast<std::size_t>(level)]);
+    world().prefs().set_int(key, 1);
+}
+
+void InGameGUI::grant_armour_step() {
+    auto& prefs = world().prefs();
+    const int won_missions = prefs.get_int("RunningLevel", 1) + 1;
+    prefs.set_int("RunningLevel", won_missions);
+    if (won_missions % 6 != 0) return;
+    if (ArmourUpgradedPanel) show_reward_panel(*ArmourUpgradedPanel);
+    const float armour = prefs.get_float("PlayerArmour", 100.0f);
+    prefs.set_float("PlayerArmour", armour + armour * 0.1f);
+}
+
+// A reward panel sits in front of the camera, so the HUD canvas moves to camera space and the
+// radar, which would draw over it, goes away.
+void InGameGUI::show_reward_panel(engine::SceneObject& panel) {
+    IsGiftShown = true;
+    set_active(Radar, false);
+    if (InGameCanvas) {
+        if (auto* canvas = InGameCanvas->get<engine::Canvas>()) {
+            canvas->render_mode = engine::RenderMode::screen_camera;
+        }
+    }
+    panel.set_active(true);
+}
+
+void InGameGUI::show_end_panel(engine::SceneObject* panel) {
+    set_active(ingame_penel, false);
+    set_active(pause_panel, false);
+    set_active(scrath_panel, false);
+    if (panel) panel->set_active(true);
+}
+
+void InGameGUI::show_award() {
+    hud::show_text(game_end_total_coins, std::to_string(total_coins));
+    hud::show_text(game_end_enimies_killed_count, std::to_string(GameManager::soldier_killed));
+}
+
+void InGameGUI::reward_video_add_coins() {
+    auto& prefs = world().prefs();
+    prefs.set_int("total_coins", prefs.get_int("total_coins") + total_coins);
+    set_active(doubled_panel, true);
+    total_coins *= 2;
+    hud::show_text(double_coins_text, std::to_string(total_coins));
+    hud::show_text(game_end_total_coins, std::to_string(total_coins));
+}

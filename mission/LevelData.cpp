@@ -1,0 +1,162 @@
+#include "mission/LevelData.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "kit/DataFiles.h"
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void reject(int level, const std::string& reason) {
+    throw std::invalid_argument("level " + std::to_string(level) + ": " + reason);
+}
+
+const json& member(const json& entry, int level, const char* key) {
+    if (!entry.contains(key)) reject(level, std::string("missing \"") + key + "\"");
+    return entry.at(key);
+}
+
+float non_negative_number(const json& entry, int level, const char* key) {
+    const json& value = member(entry, level, key);
+    if (!value.is_number() || value.get<double>() < 0.0) {
+        reject(level, std::string("\"") + key + "\" must be a number of 0 or more");
+    }
+    return value.get<float>();
+}
+
+// Enemy counts and weapon numbers: whole numbers within what a mission can hold.
+constexpr long long largest_count = 1000;
+
+bool is_count(const json& value) {
+    return value.is_number_integer() && value.get<long long>() >= 0 &&
+           value.get<long long>() <= largest_count;
+}
+
+int count_member(const json& entry, int level, const char* key) {
+    const json& value = member(entry, level, key);
+    if (!is_count(value)) {
+        reject(level, std::string("\"") + key + "\" must be a whole number from 0 to " +
+                          std::to_string(largest_count));
+    }
+    return value.get<int>();
+}
+
+LEVELS parse_waves(const json& entry, int level) {
+    const json& waves = member(entry, level, "waves");
+    if (!waves.is_array() || waves.empty()) reject(level, "\"waves\" must list at least one wave");
+    LEVELS parsed;
+    for (const json& size : waves) {
+        if (!is_count(size)) {
+            reject(level, "every wave size must be a whole number from 0 to " +
+                              std::to_string(largest_count));
+        }
+        parsed.NumOfWaves.push_back({size.get<int>()});
+    }
+    return parsed;
+}
+
+void parse_level(const json& entry, int level, LevelTable& table) {
+    if (!entry.is_object()) reject(level, "each level must be an object");
+    const float min = non_negative_number(entry, level, "MinDist");
+    const float max = non_negative_number(entry, level, "MaxDist");
+    if (max != 0.0f && max < min) reject(level, "\"MaxDist\" is below \"MinDist\"");
+    const float time_limit = non_negative_number(entry, level, "time_limit");
+    if (time_limit <= 0.0f) reject(level, "\"time_limit\" must be above 0");
+    table.levels.push_back(parse_waves(entry, level));
+    table.min_distance.push_back(min);
+    table.max_distance.push_back(max);
+    table.single_wave_size.push_back(count_member(entry, level, "single_wave"));
+    table.time_limit_seconds.push_back(time_limit);
+    table.gift_weapon.push_back(
+        entry.contains("gift_weapon") ? count_member(entry, level, "gift_weapon") : 0);
+}
+
+// Element 0 of every table stands for no level.
+LevelTable empty_table() {
+    LevelTable table;
+    table.levels.push_back({});
+    table.min_distance.push_back(0.0f);
+    table.max_distance.push_back(0.0f);
+    table.single_wave_size.push_back(0);
+    table.time_limit_seconds.push_back(0.0f);
+    table.gift_weapon.push_back(0);
+    return table;
+}
+
+}  // namespace
+
+LevelTable parse_level_table(const std::string& text) {
+    const json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) throw std::invalid_argument("not valid JSON");
+    if (!document.is_object() || !document.contains("levels") || !document["levels"].is_array()) {
+        throw std::invalid_argument("expected an object with a \"levels\" array");
+    }
+    const json& levels = document["levels"];
+    if (levels.size() < 2) throw std::invalid_argument("no levels after the unused element 0");
+    LevelTable table = empty_table();
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        parse_level(levels[level], static_cast<int>(level), table);
+    }
+    return table;
+}
+
+LevelTable load_level_table(const std::string& path, engine::Log& log) {
+    std::ifstream file(path);
+    if (!file) {
+        log.error("level data " + path + " cannot be read; playing the built-in levels");
+        return builtin_level_table();
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    try {
+        return parse_level_table(text.str());
+    } catch (const std::invalid_argument& fault) {
+        log.error("level data " + path + " is malformed (" + fault.what() +
+                  "); playing the built-in levels");
+        return builtin_level_table();
+    }
+}
+
+// A handful of short levels, so a mission can be played even without the level file.
+LevelTable builtin_level_table() {
+    struct Builtin {
+        std::vector<int> waves;
+        float min;
+        float max;
+        float time_limit;
+    };
+    const Builtin builtin[] = {
+        {{2}, 8.0f, 40.0f, 180.0f},        {{2, 3}, 8.0f, 40.0f, 180.0f},
+        {{3, 3}, 10.0f, 45.0f, 200.0f},    {{3, 4, 2}, 10.0f, 45.0f, 220.0f},
+        {{4, 4, 3}, 12.0f, 50.0f, 240.0f},
+    };
+    LevelTable table = empty_table();
+    for (const Builtin& level : builtin) {
+        LEVELS waves;
+        for (int size : level.waves) waves.NumOfWaves.push_back({size});
+        table.levels.push_back(waves);
+        table.min_distance.push_back(level.min);
+        table.max_distance.push_back(level.max);
+        table.single_wave_size.push_back(level.waves.front());
+        table.time_limit_seconds.push_back(level.time_limit);
+        table.gift_weapon.push_back(0);
+    }
+    return table;
+}
+
+std::string default_level_file() {
+    return (kit::data_folder() / "levels.json").string();
+}
+
+void apply_level_table(const LevelTable& table, EnemyWaveSystem& waves) {
+    waves.MyLevels = table.levels;
+    waves.MinDistEnemiesFromPlayer = table.min_distance;
+    waves.MaxDistEnemiesFromPlayer = table.max_distance;
+    waves.EnemiesInThisLevel = table.single_wave_size;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "mission/EnemyWaveSystem.h"
+
+namespace engine {
+class Log;
+}
+
+// The per-level content of the missions, as data/levels.json holds it. Element 0 of every
+// table serves no level, so level N is element N.
+struct LevelTable {
+    std::vector<LEVELS> levels;
+    std::vector<float> min_distance;
+    std::vector<float> max_distance;
+    std::vector<int> single_wave_size;
+    std::vector<float> time_limit_seconds;
+    // 0 for a level that grants no gift weapon.
+    std::vector<int> gift_weapon;
+
+    int level_count() const { return static_cast<int>(levels.size()) - 1; }
+};
+
+// Reads the level file; a missing or malformed file gives an error line and the small built-in
+// table instead, so a mission can always be played.
+LevelTable load_level_table(const std::string& path, engine::Log& log);
+// Parses the file's text; throws std::invalid_argument with the reason when it is malformed.
+LevelTable parse_level_table(const std::string& text);
+LevelTable builtin_level_table();
+// The file shipped with the game.
+std::string default_level_file();
+
+// Fills the wave system's tables from the level table.
+void apply_level_table(const LevelTable& table, EnemyWaveSystem& waves);

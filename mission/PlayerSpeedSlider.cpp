@@ -1,0 +1,45 @@
+#include "mission/PlayerSpeedSlider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "kit/Walker.h"
+
+ENGINE_DESCRIBE(PlayerSpeedSlider) {
+    t.field("sen_slider", &PlayerSpeedSlider::sen_slider)
+        .field("PlayerWalker", &PlayerSpeedSlider::PlayerWalker)
+        .operation("set_value", &PlayerSpeedSlider::set_value)
+        .operation("OnSliderChange", &PlayerSpeedSlider::OnSliderChange);
+}
+
+namespace {
+
+// Only the slider writes the setting, always within 0..1; anything else in a damaged save
+// walks at the default speed rather than at a wild one.
+float usable_setting(float stored) {
+    if (!std::isfinite(stored)) return PlayerSpeedSlider::default_setting;
+    return std::clamp(stored, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void PlayerSpeedSlider::activated() {
+    sen_slider = sibling<engine::Slider>();
+    set_value();
+}
+
+void PlayerSpeedSlider::set_value() {
+    auto& prefs = world().prefs();
+    if (!prefs.has("PlayerSen")) prefs.set_float("PlayerSen", default_setting);
+    const float setting = usable_setting(prefs.get_float("PlayerSen", default_setting));
+    // Quietly, as this is the slider's own change handler's doing.
+    if (sen_slider) sen_slider->set_value_quietly(setting);
+    if (PlayerWalker) PlayerWalker->walk_speed = full_walk_speed * setting;
+}
+
+void PlayerSpeedSlider::OnSliderChange() {
+    if (!sen_slider) return;
+    world().prefs().set_float("PlayerSen", std::clamp(sen_slider->value(), 0.0f, 1.0f));
+    set_value();
+}

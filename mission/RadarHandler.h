@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Reflection.h"
+
+// Holds the HUD's radar object, on the object tagged "HudCanvas", for the HUD to show and hide.
+class RadarHandler : public engine::Component {
+    ENGINE_DESCRIBED(RadarHandler)
+
+    engine::Ref<engine::SceneObject> Radar;
+};

@@ -1,0 +1,179 @@
+#include "scenes/mission/MissionHud.h"
+
+#include <string>
+
+#include "engine/ui/RectArea.h"
+#include "engine/ui/Widgets.h"
+#include "kit/PlayerHealth.h"
+#include "kit/Radar.h"
+#include "kit/Walker.h"
+#include "mission/HealthReadout.h"
+#include "mission/InGameGUI.h"
+#include "mission/MakeCrossHairRed.h"
+#include "mission/PainFade.h"
+#include "mission/PlayerSpeedSlider.h"
+#include "mission/RadarHandler.h"
+#include "mission/clip_size_manager.h"
+#include "mission/game_starter.h"
+#include "mission/radial_slider_zoom.h"
+#include "scenes/common/CommonObjects.h"
+#include "scenes/common/UiKit.h"
+#include "scenes/mission/MissionEndPanels.h"
+
+namespace {
+
+using engine::SceneObject;
+
+SceneObject& layer(SceneObject& canvas, std::string name) {
+    return ui_kit::panel(canvas, std::move(name), engine::colors::clear);
+}
+
+// A touch control that only shows and hides: the player drives the walker and the weapons with
+// the sticks and keys the kit reads.
+SceneObject& control(SceneObject& parent, std::string name, std::string label, glm::vec2 at,
+                     glm::vec2 size = {110, 110}) {
+    engine::Image& face = ui_kit::image(parent, std::move(name), at, size, {1, 1, 1, 0.35f});
+    ui_kit::text(face.object(), "label", std::move(label), {0, 0}, size, 22);
+    return face.object();
+}
+
+void build_readouts(SceneObject& hud, const MissionHudTargets& t) {
+    InGameGUI& gui = t.gui;
+    ui_kit::image(hud, "health_back", {-470, 320}, {300, 22}, {0.2f, 0.05f, 0.05f, 0.8f});
+    gui.health_image =
+        &ui_kit::image(hud, "health_image", {-470, 320}, {300, 22}, {0.8f, 0.1f, 0.1f, 1});
+    gui.health_value_count = &ui_kit::text(hud, "health_value_count", "100", {-290, 320}, {80, 30});
+    gui.enemies_killed_count =
+        &ui_kit::text(hud, "enemies_killed_count", "0", {450, 320}, {120, 30});
+    gui.head_shot_count_text =
+        &ui_kit::text(hud, "head_shot_count_text", "0", {450, 285}, {120, 30});
+    gui.time_remain_text = &ui_kit::text(hud, "time_remain_text", "00:00", {0, 320}, {160, 40}, 34);
+    SceneObject& info = ui_kit::panel(hud, "ingame_penel", engine::colors::clear);
+    ui_kit::text(info, "objective", "Clear every wave", {0, 280}, {400, 30}, 22);
+    gui.ingame_penel = &info;
+
+    engine::Image& crosshair = ui_kit::image(hud, "crosshair", {0, 0}, {36, 36});
+    crosshair.touch_target = false;
+    auto& aim = t.player.add<MakeCrossHairRed>();
+    aim._CrossHairImage = &crosshair;
+    gui.AutoSHootScript = &aim;
+
+    engine::Image& pain = ui_kit::image(hud, "pain_image", {0, 0}, {1280, 720}, {1, 1, 1, 0});
+    pain.object().get<engine::RectArea>()->stretch();
+    pain.touch_target = false;
+    auto& fade = pain.object().add<PainFade>();
+    fade.painImageComponent = &pain;
+    for (int i = 1; i <= 3; ++i) {
+        fade.BloodImages.push_back(std::make_shared<engine::Sprite>("blood_" + std::to_string(i)));
+    }
+    if (auto* health = t.player.get<kit::PlayerHealth>()) health->pain_fade = &pain.object();
+}
+
+void build_controls(SceneObject& play, const MissionHudTargets& t) {
+    game_starter& starter = t.starter;
+    SceneObject& stick_panel = layer(play, "JoyStickPanel");
+    starter.JoyStickPanel = &stick_panel;
+    starter.JoyStick = &control(stick_panel, "JoyStick", "MOVE", {-480, -220}, {180, 180});
+    SceneObject& fire_panel = layer(play, "FirePanel");
+    starter.FirePanel = &fire_panel;
+    starter.FireButton = &control(fire_panel, "FireButton", "FIRE", {500, -200}, {150, 150});
+    starter.WeaponSwitchButton = &ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {520, -20},
+                                                 {110, 70}, t.starter_object, "WeaponSitched")
+                                      .object();
+    starter.PauseButton = &ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60},
+                                          t.gui_object, "paused_btn_pressed")
+                               .object();
+    starter.JumpButton = &control(play, "JumpButton", "JUMP", {380, -260});
+    starter.CrouchButton = &control(play, "CrouchButton", "CROUCH", {380, -140});
+
+    SceneObject& zoom = control(play, "ZoomButton", "ZOOM", {560, 120}, {90, 220});
+    auto& slider = zoom.add<radial_slider_zoom>();
+    slider._bar = zoom.get<engine::Image>();
+    slider.button = &zoom;
+    slider.player_obj = &t.player;
+    starter.ZoomButton = &zoom;
+
+    engine::Button& auto_shoot = ui_kit::button(play, "AutoShootButton", "AUTO", {400, 20},
+                                                {100, 60}, t.gui_object, "AutoShootButtonPressed");
+    t.gui.AutoShootImage = auto_shoot.sibling<engine::Image>();
+    t.gui.OnAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_on");
+    t.gui.OffAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_off");
+}
+
+void build_weapon_readouts(SceneObject& ui, const MissionHudTargets& t) {
+    SceneObject& clip = ui.add_child("clip_display");
+    clip.add<engine::RectArea>().place({470, -330}, {300, 30});
+    auto& manager = clip.add<clip_size_manager>();
+    for (int i = 0; i < 10; ++i) {
+        manager.bullets.push_back(&ui_kit::image(clip, "bullet_" + std::to_string(i + 1),
+                                                 {-135.0f + 30.0f * i, 0}, {10, 26},
+                                                 {0.9f, 0.8f, 0.3f, 1})
+                                       .object());
+    }
+    manager.fired_bullet_anim = &ui_kit::image(clip, "fired_bullet", {160, 0}, {10, 26}).object();
+    manager.fired_bullet_anim->set_active(false);
+
+    SceneObject& speed = ui.add_child("speed_slider");
+    speed.add<engine::RectArea>().place({-480, -20}, {220, 30});
+    speed.add<engine::Image>().color = {1, 1, 1, 0.3f};
+    auto& widget = speed.add<engine::Slider>();
+    auto& setting = speed.add<PlayerSpeedSlider>();
+    setting.sen_slider = &widget;
+    setting.PlayerWalker = t.player.get<kit::Walker>();
+    widget.on_value_changed.bind(speed, "OnSliderChange");
+}
+
+void build_tutorial(SceneObject& canvas, game_starter& starter) {
+    SceneObject& overlay = layer(canvas, "TutorialMian");
+    starter.TutorialMian = &overlay;
+    SceneObject& first = layer(overlay, "TutFirstLevel");
+    ui_kit::text(first, "hint", "Move with the stick. Fire when the enemy spots you!", {0, 200},
+                 {900, 40});
+    starter.TutFirstLevel = &first;
+    SceneObject& second = layer(overlay, "TutSecondLevel");
+    ui_kit::text(second, "hint", "Tap SWITCH to change your weapon", {0, 200}, {900, 40});
+    starter.TutSecondLevel = &second;
+    overlay.set_active(false);
+}
+
+void build_start_panel(SceneObject& canvas, const MissionHudTargets& t) {
+    SceneObject& panel = ui_kit::panel(canvas, "start_panel", {0, 0, 0, 0.6f});
+    ui_kit::text(panel, "mission_title", "MISSION", {0, 120}, {600, 80}, 56);
+    ui_kit::text(panel, "mission_brief", "Hold the village. Clear every wave.", {0, 40}, {800, 40});
+    ui_kit::button(panel, "start_button", "START", {0, -120}, {320, 100}, t.starter_object,
+                   "start_the_game");
+    t.starter.start_panel = &panel;
+}
+
+}  // namespace
+
+void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
+                       const std::vector<int>& gift_weapon_by_level) {
+    SceneObject& canvas = ui_kit::canvas(scene, "HudCanvas");
+    canvas.set_tag("HudCanvas");
+    SceneObject& radar = canvas.add_child("Radar");
+    radar.add<engine::RectArea>().place({-540, 200}, {180, 180});
+    radar.add<kit::Radar>();
+    radar.set_active(false);
+    canvas.add<RadarHandler>().Radar = &radar;
+
+    InGameGUI& gui = t.gui;
+    gui.InGameCanvas = &canvas;
+    SceneObject& hud = layer(canvas, "Hud");
+    SceneObject& play = layer(canvas, "GamePlayCanvas");
+    SceneObject& ui = layer(canvas, "GamePLayUiCanvas");
+    gui.Hud = &hud;
+    gui.GamePlayCanvas = &play;
+    gui.GamePLayUiCanvas = &ui;
+    build_readouts(hud, t);
+    build_controls(play, t);
+    build_weapon_readouts(ui, t);
+    build_tutorial(canvas, t.starter);
+    build_end_panels(canvas, t, gift_weapon_by_level);
+    build_start_panel(canvas, t);
+
+    auto& readout = t.gui_object.add<HealthReadout>();
+    readout.player = t.player.get<kit::PlayerHealth>();
+    readout.ingame_gui = &gui;
+    gui.loading_obj = &common_objects::loading_panel(canvas, {&hud, &play, &ui});
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "mission/EnemyWaveSystem.h"
+#include "mission/LevelData.h"
+
+namespace {
+
+int total_enemies(const LEVELS& level) {
+    return std::accumulate(
+        level.NumOfWaves.begin(), level.NumOfWaves.end(), 0,
+        [](int sum, const Waves& wave) { return sum + wave.NumOfEnemiesInWave; });
+}
+
+class LevelFile : public ::testing::Test {
+protected:
+    // One file per test, so parallel runs of the suite do not share it.
+    static std::string file_name() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("levels_") + test->test_suite_name() + "_" + test->name();
+        std::replace_if(
+            name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+        return name + ".json";
+    }
+
+    ~LevelFile() override { std::filesystem::remove(path); }
+
+    void write(const std::string& text) { std::ofstream(path) << text; }
+
+    const std::string path = (std::filesystem::temp_directory_path() / file_name()).string();
+    engine::Log log;
+};
+
+TEST_F(LevelFile, AGoodFileFillsEveryTableFromLevelOne) {
+    write(R"({"levels": [null,
+        {"waves": [3, 5, 2], "MinDist": 10, "MaxDist": 40, "single_wave": 6, "time_limit": 200},
+        {"waves": [0], "MinDist": 15.5, "MaxDist": 0, "single_wave": 1, "time_limit": 90,
+         "gift_weapon": 2}]})");
+    const LevelTable table = load_level_table(path, log);
+    EXPECT_TRUE(log.lines().empty());
+    ASSERT_EQ(table.level_count(), 2);
+    EXPECT_EQ(total_enemies(table.levels[1]), 10);
+    EXPECT_EQ(table.levels[1].NumOfWaves.size(), 3u);
+    EXPECT_EQ(table.min_distance[2], 15.5f);
+    EXPECT_EQ(table.max_distance[2], 0.0f);
+    EXPECT_EQ(table.single_wave_size[1], 6);
+    EXPECT_EQ(table.time_limit_seconds[2], 90.0f);
+    EXPECT_EQ(table.gift_weapon[1], 0);
+    EXPECT_EQ(table.gift_weapon[2], 2);
+
+    EnemyWaveSystem waves;
+    apply_level_table(table, waves);
+    EXPECT_EQ(waves.MyLevels.size(), 3u);
+    EXPECT_EQ(waves.MinDistEnemiesFromPlayer[1], 10.0f);
+    EXPECT_EQ(waves.MaxDistEnemiesFromPlayer[1], 40.0f);
+    EXPECT_EQ(waves.EnemiesInThisLevel[2], 1);
+}
+
+TEST_F(LevelFile, AMissingFileGivesAnErrorLineAndTheBuiltInLevels) {
+    const LevelTable table = load_level_table(path + ".absent", log);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines().front().level, engine::LogLevel::error);
+    EXPECT_GE(table.level_count(), 1);
+    EXPECT_FALSE(table.levels[1].NumOfWaves.empty());
+}
+
+struct MalformedCase {
+    const char* name;
+    const char* text;
+    const char* reason;
+};
+
+class MalformedFile : public LevelFile, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedFile, GivesAnErrorLineWithTheReasonAndTheBuiltInLevels) {
+    write(GetParam().text);
+    const LevelTable table = load_level_table(path, log);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines().front().level, engine::LogLevel::error);
+    EXPECT_NE(log.lines().front().text.find(GetParam().reason), std::string::npos)
+        << log.lines().front().text;
+    EXPECT_EQ(table.level_count(), builtin_level_table().level_count());
+}
+
+#define LEVEL_WITH(fields) "{\"levels\": [null, {" fields "}]}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedFile,
+    ::testing::Values(MalformedCase{"NotJson", "{\"levels\": [", "not valid JSON"},
+                      MalformedCase{"NoLevelsArray", "{\"level\": []}", "\"levels\""},
+                      MalformedCase{"OnlyElementZero", "{\"levels\": [null]}", "no levels"},
+                      MalformedCase{"LevelNotAnObject", "{\"levels\": [null, 5]}", "level 1"},
+                      MalformedCase{"NoWaves",
+                                    LEVEL_WITH("\"waves\": [], \"MinDist\": 1, \"MaxDist\": 5, "
+                                               "\"single_wave\": 1, \"time_limit\": 60"),
+                                    "at least one wave"},
+                      MalformedCase{"NegativeWave",
+                                    LEVEL_WITH("\"waves\": [-2], \"MinDist\": 1, \"MaxDist\": 5, "
+                                               "\"single_wave\": 1, \"time_limit\": 60"),
+                                    "wave size"},
+                      MalformedCase{"WindowUpsideDown",
+                                    LEVEL_WITH("\"waves\": [2], \"MinDist\": 10, \"MaxDist\": 5, "
+                                               "\"single_wave\": 1, \"time_limit\": 60"),
+                                    "below"},
+                      MalformedCase{
+                          "DistanceAsText",
+                          LEVEL_WITH("\"waves\": [2], \"MinDist\": \"far\", \"MaxDist\": 5, "
+                                     "\"single_wave\": 1, \"time_limit\": 60"),
+                          "MinDist"},
+                      MalformedCase{"NoTimeLimit",
+                                    LEVEL_WITH("\"waves\": [2], \"MinDist\": 1, \"MaxDist\": 5, "
+                                               "\"single_wave\": 1"),
+                                    "time_limit"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+#undef LEVEL_WITH
+
+TEST(ShippedLevels, HoldEveryLevelAndGetHarder) {
+    engine::Log log;
+    const LevelTable table = load_level_table(default_level_file(), log);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+    ASSERT_GE(table.level_count(), 195);
+    for (int level = 2; level <= table.level_count(); ++level) {
+        const auto index = static_cast<std::size_t>(level);
+        EXPECT_GE(total_enemies(table.levels[index]), total_enemies(table.levels[index - 1]))
+            << "level " << level;
+    }
+    EXPECT_GT(total_enemies(table.levels[195]), 5 * total_enemies(table.levels[1]));
+}
+
+}  // namespace
