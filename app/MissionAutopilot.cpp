@@ -95,6 +95,11 @@ void MissionAutopilot::play_mission(std::vector<std::string>& events) {
         // The end sequence shows its panel, with the coins paid, a second after the result.
         const bool won = is_active("level_success_panel");
         if (!ended_at_ && (won || is_active("level_fail_panel"))) note_end(events, won);
+        // Gift, armour and prompt panels stand over the end panel until they are closed; the
+        // autopilot declines to rate and to share.
+        for (const char* close : {"ok_button", "no_button", "close_button"}) {
+            if (tap_when_active(close)) return;
+        }
         if (tap_when_active("next_button")) return;
         tap_when_active("restart_button");
         return;

@@ -24,8 +24,11 @@ namespace {
 
 using engine::SceneObject;
 
+// A see-through layer: it groups widgets and lets touches through to whatever lies under it.
 SceneObject& layer(SceneObject& canvas, std::string name) {
-    return ui_kit::panel(canvas, std::move(name), engine::colors::clear);
+    SceneObject& group = ui_kit::panel(canvas, std::move(name), engine::colors::clear);
+    group.get<engine::Image>()->touch_target = false;
+    return group;
 }
 
 // A touch control that only shows and hides: the player drives the walker and the weapons with
@@ -48,7 +51,7 @@ void build_readouts(SceneObject& hud, const MissionHudTargets& t) {
     gui.head_shot_count_text =
         &ui_kit::text(hud, "head_shot_count_text", "0", {450, 285}, {120, 30});
     gui.time_remain_text = &ui_kit::text(hud, "time_remain_text", "00:00", {0, 320}, {160, 40}, 34);
-    SceneObject& info = ui_kit::panel(hud, "ingame_penel", engine::colors::clear);
+    SceneObject& info = layer(hud, "ingame_penel");
     ui_kit::text(info, "objective", "Clear every wave", {0, 280}, {400, 30}, 22);
     gui.ingame_penel = &info;
 
@@ -77,9 +80,10 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     SceneObject& fire_panel = layer(play, "FirePanel");
     starter.FirePanel = &fire_panel;
     starter.FireButton = &control(fire_panel, "FireButton", "FIRE", {500, -200}, {150, 150});
-    starter.WeaponSwitchButton = &ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {520, -20},
-                                                 {110, 70}, t.starter_object, "WeaponSitched")
-                                      .object();
+    engine::Button& switcher = ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {520, -20},
+                                              {110, 70}, t.starter_object, "WeaponSitched");
+    switcher.on_click.bind(t.player, "switch_weapon");
+    starter.WeaponSwitchButton = &switcher.object();
     starter.PauseButton = &ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60},
                                           t.gui_object, "paused_btn_pressed")
                                .object();
