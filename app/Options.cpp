@@ -11,14 +11,14 @@ namespace {
 
 enum class OptionId { console, script, save_dir, seed, development, missions, help, version };
 
-struct OptionSpec {
+struct OptionEntry {
     OptionId id;
     std::string_view name;
     std::string_view value;  // empty for a flag
     std::string_view meaning;
 };
 
-constexpr std::array<OptionSpec, 8> option_specs{{
+constexpr std::array<OptionEntry, 8> option_table{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
@@ -30,15 +30,15 @@ constexpr std::array<OptionSpec, 8> option_specs{{
     {OptionId::version, "--version", "", "print the version and exit"},
 }};
 
-const OptionSpec* find_spec(std::string_view name) {
-    const auto spec = std::find_if(option_specs.begin(), option_specs.end(),
-                                   [&](const OptionSpec& s) { return s.name == name; });
-    return spec == option_specs.end() ? nullptr : &*spec;
+const OptionEntry* find_option(std::string_view name) {
+    const auto option = std::find_if(option_table.begin(), option_table.end(),
+                                     [&](const OptionEntry& s) { return s.name == name; });
+    return option == option_table.end() ? nullptr : &*option;
 }
 
 // Stores one option's value; says why when the value does not fit.
-void apply(const OptionSpec& spec, std::string_view value, Options& options, std::string& why) {
-    switch (spec.id) {
+void apply(const OptionEntry& option, std::string_view value, Options& options, std::string& why) {
+    switch (option.id) {
         case OptionId::console:
             options.console = true;
             break;
@@ -82,13 +82,13 @@ std::string read_option(std::span<const std::string_view> arguments, std::size_t
     const std::string_view argument = arguments[at];
     const auto equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
-    const OptionSpec* spec = find_spec(name);
-    if (!spec) {
+    const OptionEntry* option = find_option(name);
+    if (!option) {
         return (argument.starts_with("-") ? "unknown option " : "unexpected argument ") +
                std::string(argument);
     }
     std::string_view value;
-    if (spec->value.empty()) {
+    if (option->value.empty()) {
         if (equals != std::string_view::npos) return std::string(name) + " takes no value";
     } else {
         if (equals != std::string_view::npos) {
@@ -96,10 +96,10 @@ std::string read_option(std::span<const std::string_view> arguments, std::size_t
         } else if (at + 1 < arguments.size()) {
             value = arguments[++at];
         }
-        if (value.empty()) return std::string(name) + " needs " + std::string(spec->value);
+        if (value.empty()) return std::string(name) + " needs " + std::string(option->value);
     }
     std::string why;
-    apply(*spec, value, options, why);
+    apply(*option, value, options, why);
     return why;
 }
 
@@ -119,11 +119,11 @@ std::string help_text() {
         "[--development]\n"
         "Without --console the game plays headless, with an autopilot answering for the "
         "player.\n\n";
-    for (const OptionSpec& spec : option_specs) {
-        std::string left = std::string(spec.name);
-        if (!spec.value.empty()) left += " " + std::string(spec.value);
+    for (const OptionEntry& option : option_table) {
+        std::string left = std::string(option.name);
+        if (!option.value.empty()) left += " " + std::string(option.value);
         left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
-        text += "  " + left + std::string(spec.meaning) + "\n";
+        text += "  " + left + std::string(option.meaning) + "\n";
     }
     return text;
 }
