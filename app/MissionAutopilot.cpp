@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsSpace.h"
 #include "engine/ui/RectArea.h"
 #include "kit/EnemyHealth.h"
+#include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 
@@ -132,8 +133,18 @@ void MissionAutopilot::fight() {
         release_controls();
         return;
     }
+    if (!target->visible) reload_when_low(*player);
     aim_and_fire(*eye, *target);
-    move(*target);
+    move(*player, *target);
+}
+
+// Between fights a player tops the clip up rather than run dry in the next one.
+void MissionAutopilot::reload_when_low(const engine::SceneObject& player) {
+    const auto* slots = player.get<kit::WeaponSlots>();
+    const kit::Weapon* weapon = slots ? slots->current_weapon() : nullptr;
+    if (!weapon || weapon->is_reloading() || weapon->rounds_in_clip * 2 > weapon->clip_size) return;
+    world_.input().queue_key("r", true);
+    world_.input().queue_key("r", false);
 }
 
 std::optional<MissionAutopilot::Target> MissionAutopilot::nearest_enemy(
@@ -169,12 +180,28 @@ void MissionAutopilot::aim_and_fire(const engine::SceneObject& eye, const Target
     hold("mouse0", target.visible && on_target);
 }
 
-void MissionAutopilot::move(const Target& target) {
-    const bool strafing = std::fmod(now(), 6.0) < 1.5;
+void MissionAutopilot::move(const engine::SceneObject& player, const Target& target) {
+    notice_when_stuck(player.transform().position(), !target.visible);
+    const bool side_stepping = now() < side_step_until_;
+    const bool strafing = target.visible && std::fmod(now(), 6.0) < 1.5;
+    const bool strafe_left = std::fmod(now(), 12.0) < 6.0;
     hold("w", !target.visible);
     hold("s", target.visible && target.distance < too_close);
-    hold("a", target.visible && strafing && std::fmod(now(), 12.0) < 6.0);
-    hold("d", target.visible && strafing && std::fmod(now(), 12.0) >= 6.0);
+    hold("a", (side_stepping && step_left_) || (strafing && strafe_left));
+    hold("d", (side_stepping && !step_left_) || (strafing && !strafe_left));
+}
+
+// Walking into a wall gets nowhere: a player steps aside and tries again from there.
+void MissionAutopilot::notice_when_stuck(const glm::vec3& position, bool walking) {
+    constexpr double check_every = 2.0;
+    constexpr float enough_progress = 1.0f;
+    if (now() - last_check_at_ < check_every) return;
+    if (walking && glm::distance(position, last_position_) < enough_progress) {
+        side_step_until_ = now() + 1.5;
+        step_left_ = !step_left_;
+    }
+    last_position_ = position;
+    last_check_at_ = now();
 }
 
 void MissionAutopilot::hold(const char* key, bool down) {

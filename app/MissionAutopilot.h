@@ -43,9 +43,11 @@ private:
     bool is_active(std::string_view name) const;
     bool tap_when_active(std::string_view button);
     void fight();
+    void reload_when_low(const engine::SceneObject& player);
     std::optional<Target> nearest_enemy(const glm::vec3& eye) const;
     void aim_and_fire(const engine::SceneObject& eye, const Target& target);
-    void move(const Target& target);
+    void move(const engine::SceneObject& player, const Target& target);
+    void notice_when_stuck(const glm::vec3& position, bool walking);
     void hold(const char* key, bool down);
     void release_controls();
     void pause_now_and_then();
@@ -60,7 +62,10 @@ private:
     std::optional<std::uint64_t> last_tap_frame_;
     std::optional<double> menu_asked_at_;
     double next_pause_at_ = 0;
-    bool paused_by_me_ = false;
+    glm::vec3 last_position_{0.0f};
+    double last_check_at_ = 0;
+    double side_step_until_ = 0;
+    bool step_left_ = false;
 };
 
 std::string describe(const MissionResult& result, std::size_t number);

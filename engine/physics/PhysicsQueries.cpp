@@ -67,6 +67,11 @@ RayHit hit_on(Collider& collider, const glm::vec3& point, const glm::vec3& norma
     return {point, normal, distance, &collider, &collider.object()};
 }
 
+// Bullet reports a hit's normal in the hit object's own frame unless it says otherwise.
+btVector3 world_normal(const btCollisionObject& object, const btVector3& normal, bool in_world) {
+    return in_world ? normal : object.getWorldTransform().getBasis() * normal;
+}
+
 class RayHits : public btCollisionWorld::RayResultCallback {
 public:
     RayHits(const Path& path, Filter filter, bool nearest_only)
@@ -78,10 +83,8 @@ public:
                              bool normal_in_world) override {
         Collider* collider = collider_of(*result.m_collisionObject, result.m_localShapeInfo);
         if (!collider) return m_closestHitFraction;
-        const btVector3 normal = normal_in_world
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() *
-                                           result.m_hitNormalLocal;
+        const btVector3 normal =
+            world_normal(*result.m_collisionObject, result.m_hitNormalLocal, normal_in_world);
         const float fraction = result.m_hitFraction;
         hits_.push_back(hit_on(*collider, path_.from + (path_.to - path_.from) * fraction,
                                unit(normal), fraction * path_.length));
@@ -113,10 +116,8 @@ public:
                              bool normal_in_world) override {
         Collider* collider = collider_of(*result.m_hitCollisionObject, result.m_localShapeInfo);
         if (!collider) return m_closestHitFraction;
-        const btVector3 normal = normal_in_world
-                                     ? result.m_hitNormalLocal
-                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                           result.m_hitNormalLocal;
+        const btVector3 normal =
+            world_normal(*result.m_hitCollisionObject, result.m_hitNormalLocal, normal_in_world);
         m_closestHitFraction = result.m_hitFraction;
         hit = hit_on(*collider, to_glm(result.m_hitPointLocal), unit(normal),
                      m_closestHitFraction * path_.length);
