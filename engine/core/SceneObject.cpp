@@ -76,6 +76,8 @@ void SceneObject::set_parent(SceneObject* parent) {
     } else {
         scene_->adopt_root(std::move(owned));
     }
+    // The local pose now sits in another frame.
+    transform_.touch();
     if (world_.is_building() || was_active == active_in_hierarchy()) return;
     if (was_active) {
         // Asleep now because of the new parent: put the subtree to sleep as it was.

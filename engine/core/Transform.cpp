@@ -1,10 +1,26 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+
+std::uint64_t Transform::next_revision() {
+    // Scenes live on the main thread only, so a plain counter serves.
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+std::uint64_t Transform::newest_revision() const {
+    std::uint64_t newest = revision_;
+    for (const SceneObject* above = owner_.parent(); above; above = above->parent()) {
+        newest = std::max(newest, above->transform().revision_);
+    }
+    return newest;
+}
 
 glm::mat4 Transform::local_matrix() const {
     glm::mat4 matrix = glm::translate(glm::mat4(1.0f), local_position_);
@@ -32,16 +48,16 @@ glm::quat Transform::rotation() const {
 void Transform::set_position(const glm::vec3& position) {
     const SceneObject* parent = owner_.parent();
     if (!parent) {
-        local_position_ = position;
+        set_local_position(position);
         return;
     }
     const glm::mat4 parent_to_local = glm::inverse(parent->transform().to_world());
-    local_position_ = glm::vec3(parent_to_local * glm::vec4(position, 1.0f));
+    set_local_position(glm::vec3(parent_to_local * glm::vec4(position, 1.0f)));
 }
 
 void Transform::set_rotation(const glm::quat& rotation) {
     const SceneObject* parent = owner_.parent();
-    local_rotation_ = parent ? glm::inverse(parent->transform().rotation()) * rotation : rotation;
+    set_local_rotation(parent ? glm::inverse(parent->transform().rotation()) * rotation : rotation);
 }
 
 }  // namespace engine

@@ -60,29 +60,48 @@ void ObjectPhysics::remove(RigidBody& body) {
 }
 
 bool ObjectPhysics::refresh() {
+    // Most objects stand still between queries: nothing to rebuild or move.
+    const std::uint64_t revision = object_.transform().newest_revision();
+    if (built_ && revision == seen_revision_ && still_built_as(built_scale_)) return false;
     const ObjectPose pose = ObjectPose::of(object_);
-    const ObjectBlueprint wanted = blueprint(pose.scale);
-    if (built_ && *built_ == wanted) return follow(pose);
+    seen_revision_ = revision;
+    built_scale_ = pose.scale;
+    if (still_built_as(pose.scale)) return follow(pose);
     const btVector3 spin = rigid_ ? rigid_->getAngularVelocity() : btVector3(0, 0, 0);
     tear_down();
-    build(wanted, pose);
+    build(blueprint(pose.scale), pose);
     if (is_dynamic()) rigid_->setAngularVelocity(spin);
+    return true;
+}
+
+std::optional<ObjectBlueprint::Body> ObjectPhysics::body_settings() const {
+    if (bodies_.empty()) return std::nullopt;
+    const RigidBody& body = *bodies_.front();
+    return ObjectBlueprint::Body{body.is_dynamic() ? body.mass : 0.0f, body.kinematic,
+                                 body.use_gravity};
+}
+
+ObjectBlueprint::Part ObjectPhysics::part_of(const Collider& collider, const glm::vec3& scale) {
+    return {collider.shape().scaled_by(scale), collider.centre * scale, collider.is_trigger};
+}
+
+// Compares what is built with what the colliders ask for now, without building a blueprint.
+bool ObjectPhysics::still_built_as(const glm::vec3& scale) const {
+    if (!built_ || built_->parts.size() != colliders_.size()) return false;
+    if (built_->group != static_cast<int>(layer_bit(object_.layer()))) return false;
+    if (built_->body != body_settings()) return false;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (!(built_->parts[i] == part_of(*colliders_[i], scale))) return false;
+    }
     return true;
 }
 
 ObjectBlueprint ObjectPhysics::blueprint(const glm::vec3& scale) const {
     ObjectBlueprint wanted;
     wanted.group = static_cast<int>(layer_bit(object_.layer()));
-    if (!bodies_.empty()) {
-        const RigidBody& body = *bodies_.front();
-        wanted.body = ObjectBlueprint::Body{body.is_dynamic() ? body.mass : 0.0f, body.kinematic,
-                                            body.use_gravity};
-    }
+    wanted.body = body_settings();
     wanted.parts.reserve(colliders_.size());
-    for (const Collider* collider : colliders_) {
-        wanted.parts.push_back(
-            {collider->shape().scaled_by(scale), collider->centre * scale, collider->is_trigger});
-    }
+    for (const Collider* collider : colliders_) wanted.parts.push_back(part_of(*collider, scale));
     return wanted;
 }
 
@@ -190,6 +209,8 @@ void ObjectPhysics::after_step() {
     object_.transform().set_position(to_glm(where.getOrigin()));
     object_.transform().set_rotation(to_glm(where.getRotation()));
     agreed_ = ObjectPose::of(object_);
+    // The body moved the object itself; the next refresh has nothing to follow.
+    seen_revision_ = object_.transform().newest_revision();
     velocity_out_ = to_glm(rigid_->getLinearVelocity());
     bodies_.front()->linear_velocity = velocity_out_;
 }

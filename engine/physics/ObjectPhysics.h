@@ -80,6 +80,9 @@ public:
 
 private:
     ObjectBlueprint blueprint(const glm::vec3& scale) const;
+    std::optional<ObjectBlueprint::Body> body_settings() const;
+    static ObjectBlueprint::Part part_of(const Collider& collider, const glm::vec3& scale);
+    bool still_built_as(const glm::vec3& scale) const;
     void build(const ObjectBlueprint& blueprint, const ObjectPose& pose);
     void build_body(const ObjectBlueprint::Body& settings, const ObjectPose& pose, int group);
     void tear_down();
@@ -97,6 +100,8 @@ private:
     std::vector<RigidBody*> bodies_;
 
     std::optional<ObjectBlueprint> built_;
+    std::uint64_t seen_revision_ = 0;
+    glm::vec3 built_scale_{1.0f};
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<Loose> loose_;
     std::unique_ptr<btCompoundShape> compound_;
