@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 
 namespace {
@@ -14,10 +16,16 @@ TEST(TransformRevision, EveryChangeAlongTheChainShows) {
     engine::SceneObject& other = scene.create_object("other");
 
     const std::function<void()> changes[] = {
-        [&] { child.transform().set_local_position({1, 0, 0}); },
+        [&] {
+            child.transform().set_local_position({1, 0, 0});
+        },
         [&] { child.transform().set_rotation(glm::angleAxis(1.0f, glm::vec3(0, 1, 0))); },
-        [&] { parent.transform().set_position({0, 2, 0}); },
-        [&] { parent.transform().set_local_scale({2, 2, 2}); },
+        [&] {
+            parent.transform().set_position({0, 2, 0});
+        },
+        [&] {
+            parent.transform().set_local_scale({2, 2, 2});
+        },
         [&] { child.set_parent(&other); },
         [&] { other.transform().set_local_rotation(glm::angleAxis(0.5f, glm::vec3(1, 0, 0))); },
     };
