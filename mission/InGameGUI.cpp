@@ -119,7 +119,11 @@ ENGINE_DESCRIBE(InGameGUI) {
         .operation("GiftOkPressed", &InGameGUI::GiftOkPressed)
         .operation("oprn_rate_check", &InGameGUI::oprn_rate_check)
         .operation("check_is_heyzap_avail", &InGameGUI::check_is_heyzap_avail)
-        .operation("share_add_coins", &InGameGUI::share_add_coins);
+        .operation("share_add_coins", &InGameGUI::share_add_coins)
+        .operation("air_strike_pressed", &InGameGUI::air_strike_pressed)
+        .operation("medi_kit_pressed", &InGameGUI::medi_kit_pressed)
+        .operation("refresh_values", &InGameGUI::refresh_values)
+        .operation("check_for_rockets", &InGameGUI::check_for_rockets);
 }
 
 void InGameGUI::created() {

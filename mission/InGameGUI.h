@@ -126,6 +126,13 @@ class InGameGUI : public engine::Component {
     void check_is_heyzap_avail();
     void share_add_coins();
 
+    // The consumables: the med-kit and air-strike buttons and their counters.
+    void set_items_gui_values(int air_strike_value, int medic_pack_value, int shield_count_value);
+    void air_strike_pressed();
+    void medi_kit_pressed();
+    void refresh_values();
+    void check_for_rockets();
+
     // The clock readout for a number of seconds: "MM:SS", the seconds rounded.
     static std::string clock_text(float seconds);
 
@@ -147,4 +154,6 @@ private:
     void show_reward_panel(engine::SceneObject& panel);
     void show_end_panel(engine::SceneObject* panel);
     void show_award();
+
+    void open_store_over_play();
 };

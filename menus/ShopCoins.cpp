@@ -1,0 +1,35 @@
+#include "menus/ShopCoins.h"
+
+#include <charconv>
+
+#include "engine/core/World.h"
+#include "startup/UiSound.h"
+
+namespace shop {
+
+int coins(engine::World& world) {
+    return world.prefs().get_int("total_coins", 0);
+}
+
+void set_coins(engine::World& world, int coins) {
+    world.prefs().set_int("total_coins", coins);
+}
+
+std::optional<int> price_from_text(const std::string& text) {
+    int price = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, price);
+    if (text.empty() || error != std::errc{} || stop != end || price < 0) return std::nullopt;
+    return price;
+}
+
+std::optional<int> price_on(const engine::Ref<engine::Text>& label) {
+    if (!label) return std::nullopt;
+    return price_from_text(label->text);
+}
+
+void click(engine::World& world) {
+    play_ui_sound(world, "Click");
+}
+
+}  // namespace shop

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/Widgets.h"
+
+namespace engine {
+class World;
+}
+
+// What the weapon shop and the item store share: the coin balance, the prices their labels
+// show, and the sound of their buttons.
+namespace shop {
+
+// "total_coins", read afresh; 0 when it was never written.
+int coins(engine::World& world);
+void set_coins(engine::World& world, int coins);
+
+// A price label holds the price in plain decimal digits. Anything else (an empty label,
+// "UPGRADED", a negative number) is not a price, and nothing is bought with it.
+std::optional<int> price_from_text(const std::string& text);
+std::optional<int> price_on(const engine::Ref<engine::Text>& label);
+
+void click(engine::World& world);
+
+}  // namespace shop

@@ -1,0 +1,141 @@
+#include "menus/ShopPrices.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "kit/DataFiles.h"
+
+using nlohmann::json;
+
+namespace {
+
+[[noreturn]] void malformed(const std::string& where, const std::string& why) {
+    throw std::invalid_argument(where + ": " + why);
+}
+
+int non_negative_int(const json& value, const std::string& where) {
+    if (!value.is_number_integer() || value.get<long long>() < 0 ||
+        value.get<long long>() > 1'000'000'000) {
+        malformed(where, "must be a whole number of coins from 0");
+    }
+    return value.get<int>();
+}
+
+const json& member(const json& object, const char* key, const std::string& where) {
+    if (!object.is_object() || !object.contains(key))
+        malformed(where, "has no \"" + std::string(key) + "\"");
+    return object[key];
+}
+
+const json& list_member(const json& object, const char* key, const std::string& where) {
+    const json& list = member(object, key, where);
+    if (!list.is_array()) malformed(where + "." + key, "must be a list");
+    return list;
+}
+
+std::vector<int> parse_weapon_prices(const json& document) {
+    const json& list = list_member(document, "weapon_prices", "shop");
+    std::vector<int> prices{0};
+    for (std::size_t weapon = 1; weapon < list.size(); ++weapon) {
+        prices.push_back(non_negative_int(list[weapon], "weapon " + std::to_string(weapon)));
+    }
+    if (prices.size() < 2) malformed("weapon_prices", "lists no weapon");
+    return prices;
+}
+
+UpgradeRow parse_upgrade(const json& entry, const std::string& statistic) {
+    const std::string where = "upgrade " + statistic;
+    UpgradeRow row;
+    row.initial_value = non_negative_int(member(entry, "initial_value", where), where);
+    row.final_value = non_negative_int(member(entry, "final_value", where), where);
+    for (const json& price : list_member(entry, "prices", where)) {
+        row.prices.push_back(non_negative_int(price, where + " price"));
+    }
+    if (row.initial_value < 1 || row.final_value < row.initial_value) {
+        malformed(where, "levels must run from 1 up");
+    }
+    if (static_cast<int>(row.prices.size()) <= row.final_value) {
+        malformed(where, "needs a price for every level up to the last");
+    }
+    return row;
+}
+
+std::vector<ShopPack> parse_packs(const json& packs, const char* kind) {
+    const std::string where = std::string("packs.") + kind;
+    std::vector<ShopPack> parsed;
+    for (const json& entry : list_member(packs, kind, "packs")) {
+        ShopPack pack{non_negative_int(member(entry, "number_of_items", where), where),
+                      non_negative_int(member(entry, "price", where), where)};
+        if (pack.number_of_items < 1) malformed(where, "a pack holds at least one item");
+        parsed.push_back(pack);
+    }
+    return parsed;
+}
+
+}  // namespace
+
+std::optional<int> ShopPrices::weapon_price(int weapon_number) const {
+    if (weapon_number < 1 || weapon_number >= static_cast<int>(weapon_prices.size())) {
+        return std::nullopt;
+    }
+    return weapon_prices[static_cast<std::size_t>(weapon_number)];
+}
+
+const UpgradeRow* ShopPrices::upgrade(const std::string& statistic) const {
+    auto found = upgrades.find(statistic);
+    return found == upgrades.end() ? nullptr : &found->second;
+}
+
+ShopPrices parse_shop_prices(const std::string& text) {
+    const json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) malformed("shop", "is not JSON");
+    ShopPrices prices;
+    prices.weapon_prices = parse_weapon_prices(document);
+    for (const char* statistic : {"damage", "clipsize", "zoom"}) {
+        prices.upgrades[statistic] = parse_upgrade(
+            member(member(document, "upgrades", "shop"), statistic, "upgrades"), statistic);
+    }
+    const json& packs = member(document, "packs", "shop");
+    prices.medic_packs = parse_packs(packs, "medic");
+    prices.air_strike_packs = parse_packs(packs, "air_strike");
+    prices.armour_packs = parse_packs(packs, "armour");
+    return prices;
+}
+
+ShopPrices builtin_shop_prices() {
+    ShopPrices prices;
+    prices.weapon_prices = {0, 0, 400, 800, 1200};
+    prices.upgrades["damage"] = {1, 5, {0, 0, 120, 240, 400, 600}};
+    prices.upgrades["clipsize"] = {1, 5, {0, 0, 100, 200, 320, 480}};
+    prices.upgrades["zoom"] = {1, 5, {0, 0, 80, 160, 260, 400}};
+    prices.medic_packs = {{1, 50}, {3, 130}};
+    prices.air_strike_packs = {{1, 90}, {3, 240}};
+    prices.armour_packs = {{1, 600}};
+    return prices;
+}
+
+ShopPrices load_shop_prices(const std::filesystem::path& file, engine::Log& log) {
+    std::ifstream in(file);
+    if (!in) {
+        log.error("shop prices: cannot read " + file.filename().string() +
+                  "; using the built-in prices");
+        return builtin_shop_prices();
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return parse_shop_prices(text.str());
+    } catch (const std::invalid_argument& fault) {
+        log.error("shop prices: " + file.filename().string() + " " + fault.what() +
+                  "; using the built-in prices");
+        return builtin_shop_prices();
+    }
+}
+
+std::filesystem::path default_shop_file() {
+    return kit::data_folder() / "shop.json";
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Log;
+}
+
+// One pack of the item store: how many items it holds and what it costs.
+struct ShopPack {
+    int number_of_items = 0;
+    int price = 0;
+};
+
+// One upgradable statistic of the weapons: the level a weapon starts at, the highest level,
+// and the price of reaching level L at element L.
+struct UpgradeRow {
+    int initial_value = 1;
+    int final_value = 1;
+    std::vector<int> prices;
+};
+
+// The shop's tuning, as data/shop.json holds it: weapon prices (element N is weapon N), the
+// upgrade rows by statistic name ("damage", "clipsize", "zoom") and the item store's packs.
+struct ShopPrices {
+    std::vector<int> weapon_prices;
+    std::map<std::string, UpgradeRow> upgrades;
+    std::vector<ShopPack> medic_packs;
+    std::vector<ShopPack> air_strike_packs;
+    std::vector<ShopPack> armour_packs;
+
+    std::optional<int> weapon_price(int weapon_number) const;
+    const UpgradeRow* upgrade(const std::string& statistic) const;
+};
+
+// Parses the file's text; throws std::invalid_argument with the reason when it is malformed.
+ShopPrices parse_shop_prices(const std::string& text);
+// Reads the file; a missing or malformed file gives an error line and the built-in prices, so
+// the shop always sells.
+ShopPrices load_shop_prices(const std::filesystem::path& file, engine::Log& log);
+ShopPrices builtin_shop_prices();
+// The file shipped with the game.
+std::filesystem::path default_shop_file();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Reflection.h"
+#include "engine/ui/Widgets.h"
+
+// A read-only level bar of one weapon statistic, filled to the stored level × 0.2.
+class bar_fill : public engine::Component {
+    ENGINE_DESCRIBED(bar_fill)
+
+    std::string inventory_name;
+    int weapon_number = 1;
+    int initial_value = 1;
+    int final_value = 3;
+    engine::Ref<engine::Image> bar_image;
+    std::string weapon_name;
+
+    void created() override;
+    void activated() override;
+};

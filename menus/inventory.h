@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Reflection.h"
+#include "engine/ui/Widgets.h"
+
+// One upgrade row of a weapon's upgrade page: the level bar of one statistic ("damage",
+// "clipsize" or "zoom"), the price of the next level and the button that buys it.
+class inventory : public engine::Component {
+    ENGINE_DESCRIBED(inventory)
+
+    std::string inventory_name;
+    int weapon_number = 1;
+    int initial_value = 1;
+    int final_value = 3;
+    engine::Ref<engine::Text> upgrade_price_text;
+    engine::Ref<engine::SceneObject> upgrade_btn;
+    engine::Ref<engine::SceneObject> not_enough_coinobj;
+    engine::Ref<engine::Image> bar_image;
+    // The price of reaching level L is element L.
+    std::vector<int> upgrade_prices;
+    std::string weapon_name;
+    int next_invent_no = 0;
+
+    void created() override;
+    void activated() override;
+
+    void upgrade_pressed();
+    void fill_bar();
+    void set_player_prefs();
+    void show_total_coins();
+
+private:
+    void show_next_price(int level);
+    void show_finished();
+};

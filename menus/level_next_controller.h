@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Reflection.h"
+
+// Level selection in pages of a fixed number of buttons, turned with next and previous buttons
+// or a horizontal swipe; each page shows a background panel. It opens on the page that holds
+// the highest unlocked level.
+class level_next_controller : public engine::Component {
+    ENGINE_DESCRIBED(level_next_controller)
+
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+
+    int level_no = 0;
+    int count = 1;
+    int TotalPanels = 0;
+    int LevelsInPanel = 0;
+    float panel_no = 0.0f;
+    std::vector<ObjectRef> panels;
+    ObjectRef PanelToOpen;
+    std::vector<ObjectRef> unlocked_levels;
+    std::vector<ObjectRef> locked_levels;
+    glm::vec2 firstPressPos{0.0f};
+    glm::vec2 secondPressPos{0.0f};
+    glm::vec2 currentSwipe{0.0f};
+
+    void activated() override;
+    void frame() override;
+
+    void next_btn_click();
+    void pre_btn_click();
+    void level_reset();
+    void CheckLoackUnlock(int page);
+
+private:
+    void read_progress();
+    int opening_page() const;
+    void show_background(const char* trigger);
+    void turn_page(const char* trigger);
+    void track_swipe();
+    void judge_swipe();
+
+    int swipe_finger_ = -1;
+};

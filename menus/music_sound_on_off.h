@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
+
+// Keeps the audio sources of its object at the stored music or effects volume, frame by frame,
+// and offers volume buttons of its own.
+class music_sound_on_off : public engine::Component {
+    ENGINE_DESCRIBED(music_sound_on_off)
+
+    bool isMusic = false;
+    engine::ClipRef victory_sound;
+    std::vector<engine::AudioSource*> AudioSources;
+
+    void created() override;
+    void activated() override;
+    void started() override;
+    void frame() override;
+
+    void sound_volume_up();
+    void sound_volume_down();
+    void music_volume_up();
+    void music_volume_down();
+    void stop_ingame_play_vic();
+
+private:
+    const char* volume_key() const;
+    void apply_stored_volume();
+    static void step_volume(engine::World& world, const char* key, float step);
+};

@@ -1,0 +1,90 @@
+#include "menus/show_values.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/core/World.h"
+
+ENGINE_DESCRIBE(show_values) {
+    t.field("type", &show_values::shown_type)
+        .field("coins_count", &show_values::coins_count)
+        .field("medic", &show_values::medic)
+        .field("airstrike", &show_values::airstrike)
+        .field("text", &show_values::text)
+        .field("total_str", &show_values::total_str)
+        .operation("show", &show_values::show)
+        .operation("cal_stars", &show_values::cal_stars);
+}
+
+namespace {
+
+// A star string counts the characters after its first one, up to this position.
+constexpr std::size_t last_star_position = 30;
+
+int star_value(char character) {
+    return character >= '0' && character <= '9' ? character - '0' : -1;
+}
+
+}  // namespace
+
+void show_values::created() {
+    read_counts();
+    show();
+}
+
+void show_values::activated() {
+    show();
+}
+
+void show_values::started() {
+    show();
+}
+
+void show_values::read_counts() {
+    const auto& prefs = world().prefs();
+    coins_count = prefs.get_int("total_coins");
+    medic = prefs.get_int("medic_pack_count");
+    airstrike = prefs.get_int("air_strike_count");
+}
+
+void show_values::show() {
+    read_counts();
+    std::optional<int> shown;
+    switch (shown_type) {
+        case value_type::coins:
+            shown = coins_count;
+            break;
+        case value_type::stars:
+            if (cal_stars()) shown = total_str;
+            break;
+        case value_type::medic:
+            shown = medic;
+            break;
+        case value_type::airstrike:
+            shown = airstrike;
+            break;
+        default:
+            world().log().debug("select your type");
+            break;
+    }
+    if (shown && text) text->text = std::to_string(*shown);
+}
+
+bool show_values::cal_stars() {
+    constexpr std::array<const char*, 3> keys = {"stars_value1", "stars_value2", "stars_value3"};
+    int total = 0;
+    for (const char* key : keys) {
+        const std::string stars = world().prefs().get_string(key);
+        if (stars.size() <= last_star_position) return false;
+        for (std::size_t position = 1; position <= last_star_position; ++position) {
+            total += star_value(stars[position]);
+        }
+    }
+    total_str = total;
+    return true;
+}
+
+void show_values::refresh_all(engine::World& world) {
+    for (show_values* display : world.find_components<show_values>()) display->show();
+}

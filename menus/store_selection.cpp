@@ -1,0 +1,190 @@
+#include "menus/store_selection.h"
+
+#include "ads/AdPlacements.h"
+#include "engine/core/World.h"
+#include "menus/ShopCoins.h"
+#include "menus/purchase_meta.h"
+#include "menus/show_values.h"
+#include "mission/GameManager.h"
+#include "mission/store_item_controller.h"
+
+ENGINE_DESCRIBE(store_selection) {
+    t.field("loading_panel", &store_selection::loading_panel)
+        .field("is_game_play", &store_selection::is_game_play)
+        .field("total_coins", &store_selection::total_coins)
+        .field("total_medi_pack", &store_selection::total_medi_pack)
+        .field("total_air_strike_pack", &store_selection::total_air_strike_pack)
+        .field("highlight_btn", &store_selection::highlight_btn)
+        .field("active_panel", &store_selection::active_panel)
+        .field("highlight_panel", &store_selection::highlight_panel)
+        .field("prev_panel", &store_selection::prev_panel)
+        .field("prev_panel_for_header", &store_selection::prev_panel_for_header)
+        .field("active_panel_no", &store_selection::active_panel_no)
+        .operation("set_prev_panel", &store_selection::set_prev_panel)
+        .operation("prev_panel_rec", &store_selection::prev_panel_rec)
+        .operation("panel_active_click", &store_selection::panel_active_click)
+        .operation("button_active_click", &store_selection::button_active_click)
+        .operation("buy_medic_pack", &store_selection::buy_medic_pack)
+        .operation("buy_air_strike_pack", &store_selection::buy_air_strike_pack)
+        .operation("buy_armour_pack", &store_selection::buy_armour_pack)
+        .operation("play_btn_pressed", &store_selection::play_btn_pressed)
+        .operation("back_pressed", &store_selection::back_pressed)
+        .operation("get_count_of_items", &store_selection::get_count_of_items);
+}
+
+namespace {
+
+using ObjectList = std::vector<engine::Ref<engine::SceneObject>>;
+
+// Shows element `shown` of the list and hides every other one.
+void show_only(const ObjectList& objects, int shown) {
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        if (objects[index]) objects[index]->set_active(static_cast<int>(index) == shown);
+    }
+}
+
+void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) object->set_active(active);
+}
+
+}  // namespace
+
+void store_selection::activated() {
+    show_opening_tab();
+    if (is_game_play) pause_mission();
+    get_count_of_items();
+}
+
+void store_selection::started() {
+    show_opening_tab();
+    is_game_play = world().find_with_tag("Player") != nullptr;
+    get_count_of_items();
+    if (is_game_play) pause_mission();
+}
+
+void store_selection::deactivated() {
+    world().clock().set_time_scale(1.0f);
+}
+
+void store_selection::show_opening_tab() {
+    show_only(highlight_btn, active_panel_no);
+    show_only(active_panel, active_panel_no);
+    show_only(highlight_panel, active_panel_no);
+}
+
+void store_selection::pause_mission() {
+    world().clock().set_time_scale(0.0f);
+}
+
+void store_selection::set_prev_panel(engine::SceneObject* panel) {
+    prev_panel = panel;
+}
+
+void store_selection::prev_panel_rec(engine::SceneObject* panel) {
+    prev_panel_for_header = panel;
+}
+
+void store_selection::panel_active_click(int no) {
+    show_only(highlight_btn, no);
+    show_only(active_panel, no);
+    shop::click(world());
+}
+
+void store_selection::button_active_click(int no) {
+    show_only(highlight_panel, no);
+    shop::click(world());
+}
+
+bool store_selection::pay_for(const engine::SceneObject* obj_clicked, int& items_in_pack) {
+    // The balance is read now, not taken from the cache: coins may have arrived while the
+    // store was open, and writing back a stale balance would lose them.
+    const int coins = shop::coins(world());
+    total_coins = coins;
+    const purchase_meta* tag = obj_clicked ? obj_clicked->get<purchase_meta>() : nullptr;
+    if (!tag || coins < tag->price) return false;
+    total_coins = coins - tag->price;
+    shop::set_coins(world(), total_coins);
+    items_in_pack = tag->number_of_items;
+    return true;
+}
+
+void store_selection::buy_pack(engine::SceneObject* obj_clicked, const char* count_key,
+                               int count_held) {
+    int items_in_pack = 0;
+    if (pay_for(obj_clicked, items_in_pack)) {
+        world().prefs().set_int(count_key, count_held + items_in_pack);
+        get_count_of_items();
+    }
+    shop::click(world());
+}
+
+void store_selection::buy_medic_pack(engine::SceneObject* obj_clicked) {
+    buy_pack(obj_clicked, "medic_pack_count", total_medi_pack);
+}
+
+void store_selection::buy_air_strike_pack(engine::SceneObject* obj_clicked) {
+    buy_pack(obj_clicked, "air_strike_count", total_air_strike_pack);
+}
+
+void store_selection::buy_armour_pack(engine::SceneObject* obj_clicked) {
+    int items_in_pack = 0;
+    if (pay_for(obj_clicked, items_in_pack)) {
+        world().prefs().set_int("armour_selected", 0);
+        world().prefs().set_int("armour_equipped", 1);
+        get_count_of_items();
+    }
+    shop::click(world());
+}
+
+bool store_selection::mission_is_decided() const {
+    const GameManager* manager = world().find_component<GameManager>();
+    return manager && manager->game_end_called;
+}
+
+void store_selection::play_btn_pressed() {
+    if (!is_game_play) {
+        leave_store_for_loading("start_loading");
+    } else if (mission_is_decided()) {
+        leave_store_for_loading("start_loading_loaded");
+    } else {
+        set_active(prev_panel, true);
+        object().set_active(false);
+        shop::click(world());
+    }
+}
+
+void store_selection::leave_store_for_loading(const char* message) {
+    object().set_active(false);
+    set_active(loading_panel, true);
+    if (loading_panel) {
+        const engine::Value scene = is_game_play ? engine::Value() : engine::Value("1");
+        loading_panel->send_message(message, scene, engine::Delivery::receiver_required);
+    }
+    shop::click(world());
+}
+
+void store_selection::back_pressed() {
+    set_active(prev_panel, true);
+    object().set_active(false);
+    if (is_game_play) {
+        engine::SceneObject* ads = world().find_with_tag("ads_obj");
+        if (AdPlacements* manager = ads ? ads->get<AdPlacements>() : nullptr) {
+            manager->HideBanner();
+        }
+    }
+    shop::click(world());
+}
+
+void store_selection::get_count_of_items() {
+    const auto& prefs = world().prefs();
+    total_coins = prefs.get_int("total_coins");
+    total_medi_pack = prefs.get_int("medic_pack_count");
+    total_air_strike_pack = prefs.get_int("air_strike_count");
+    show_values::refresh_all(world());
+    if (!is_game_play) return;
+    if (engine::SceneObject* holder = world().find_with_tag("store_item_controller")) {
+        if (auto* consumables = holder->get<store_item_controller>()) {
+            consumables->calculate_variable_values();
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Reflection.h"
+
+// The item store: tabs of med-kit packs, air-strike packs and armour bought with coins. The same
+// panel serves the main menu and the mission, where it pauses the game while it is open.
+class store_selection : public engine::Component {
+    ENGINE_DESCRIBED(store_selection)
+
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+
+    ObjectRef loading_panel;
+    bool is_game_play = false;
+    int total_coins = 0;
+    int total_medi_pack = 0;
+    int total_air_strike_pack = 0;
+    std::vector<ObjectRef> highlight_btn;
+    std::vector<ObjectRef> active_panel;
+    std::vector<ObjectRef> highlight_panel;
+    ObjectRef prev_panel;
+    ObjectRef prev_panel_for_header;
+    int active_panel_no = 0;
+
+    void activated() override;
+    void started() override;
+    void deactivated() override;
+
+    void set_prev_panel(engine::SceneObject* panel);
+    void prev_panel_rec(engine::SceneObject* panel);
+    void panel_active_click(int no);
+    void button_active_click(int no);
+    void buy_medic_pack(engine::SceneObject* obj_clicked);
+    void buy_air_strike_pack(engine::SceneObject* obj_clicked);
+    void buy_armour_pack(engine::SceneObject* obj_clicked);
+    void play_btn_pressed();
+    void back_pressed();
+    void get_count_of_items();
+
+private:
+    void show_opening_tab();
+    void pause_mission();
+    // Spends the pack's price from the balance read now; false when it is not affordable.
+    bool pay_for(const engine::SceneObject* obj_clicked, int& items_in_pack);
+    void buy_pack(engine::SceneObject* obj_clicked, const char* count_key, int count_held);
+    bool mission_is_decided() const;
+    void leave_store_for_loading(const char* message);
+};

@@ -1,0 +1,171 @@
+#include "menus/weapon_selection.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "menus/ShopCoins.h"
+#include "menus/guns.h"
+#include "menus/show_values.h"
+#include "mission/GameManager.h"
+#include "startup/game_data.h"
+
+bool weapon_selection::is_weapon_selection = false;
+
+ENGINE_DESCRIBE(weapon_selection) {
+    t.field("total_weapons", &weapon_selection::total_weapons)
+        .field("current_weapon", &weapon_selection::current_weapon)
+        .field("guns", &weapon_selection::guns)
+        .field("guns_activated_blip", &weapon_selection::guns_activated_blip)
+        .field("not_enough_coinobj", &weapon_selection::not_enough_coinobj)
+        .field("loading_panel", &weapon_selection::loading_panel)
+        .field("back_panel", &weapon_selection::back_panel)
+        .field("upgrade_panel", &weapon_selection::upgrade_panel)
+        .static_field("is_weapon_selection", &weapon_selection::is_weapon_selection)
+        .operation("next_weapon_btn_click", &weapon_selection::paging_button)
+        .operation("prev_weapon_btn_click", &weapon_selection::prev_weapon_btn_click)
+        .operation("buy_weapon", &weapon_selection::buy_weapon)
+        .operation("next_pressed", &weapon_selection::next_pressed)
+        .operation("back_pressed", &weapon_selection::back_pressed)
+        .operation("upgrade_btn_pressed", &weapon_selection::upgrade_btn_pressed)
+        .operation("activate_weapon", &weapon_selection::activate_weapon)
+        .operation("set_game_data_values", &weapon_selection::set_game_data_values)
+        .operation("disable_all", &weapon_selection::disable_all)
+        .operation("show_total_coins", &weapon_selection::show_total_coins);
+}
+
+namespace {
+
+void set_active_at(const std::vector<engine::Ref<engine::SceneObject>>& objects, int index,
+                   bool active) {
+    if (index < 0 || index >= static_cast<int>(objects.size())) return;
+    if (const auto& object = objects[static_cast<std::size_t>(index)]) object->set_active(active);
+}
+
+}  // namespace
+
+void weapon_selection::created() {
+    if (!guns.empty()) total_weapons = last_page();
+}
+
+void weapon_selection::activated() {
+    show_total_coins();
+    activate_weapon();
+    set_game_data_values();
+}
+
+int weapon_selection::last_page() const {
+    return static_cast<int>(guns.size()) - 1;
+}
+
+void weapon_selection::show_page(int weapon, bool shown) {
+    set_active_at(guns, weapon, shown);
+    set_active_at(guns_activated_blip, weapon, shown);
+}
+
+void weapon_selection::turn_to(int weapon) {
+    show_page(current_weapon, false);
+    current_weapon = weapon;
+    show_page(current_weapon, true);
+    shop::click(world());
+}
+
+void weapon_selection::paging_button(int wep_no) {
+    if (wep_no == 0) {
+        next_weapon_btn_click();
+    } else {
+        next_weapon_btn_click(wep_no);
+    }
+}
+
+void weapon_selection::next_weapon_btn_click() {
+    const int next = current_weapon + 1;
+    turn_to(next > total_weapons ? 1 : next);
+}
+
+void weapon_selection::next_weapon_btn_click(int wep_no) {
+    // Page 0 carries no weapon, so a number below 1 is as wrong as one past the last.
+    turn_to(wep_no > total_weapons || wep_no < 1 ? 1 : wep_no);
+}
+
+void weapon_selection::prev_weapon_btn_click() {
+    const int previous = current_weapon - 1;
+    turn_to(previous <= 0 ? total_weapons : previous);
+}
+
+void weapon_selection::buy_weapon(engine::Ref<engine::Text> coins_req) {
+    const int coins = shop::coins(world());
+    const std::optional<int> price = shop::price_on(coins_req);
+    if (price && coins >= *price) {
+        world().prefs().set_int(guns::unlocked_key(current_weapon), 1);
+        if (game_data* record = game_data::Instance()) record->set_ist_weapon_no(current_weapon);
+        disable_all();
+        activate_weapon();
+        shop::set_coins(world(), coins - *price);
+        show_total_coins();
+    } else if (price) {
+        refuse_purchase();
+    }
+    shop::click(world());
+}
+
+void weapon_selection::refuse_purchase() {
+    if (!not_enough_coinobj) return;
+    not_enough_coinobj->set_active(true);
+    not_enough_coinobj->send_message("set_prev_panel", engine::Value(&object()));
+    object().set_active(false);
+}
+
+void weapon_selection::next_pressed() {
+    set_game_data_values();
+    object().set_active(false);
+    if (loading_panel) {
+        loading_panel->set_active(true);
+        loading_panel->send_message("start_loading", engine::Value("1"),
+                                    engine::Delivery::receiver_required);
+    }
+    shop::click(world());
+}
+
+void weapon_selection::back_pressed() {
+    object().set_active(false);
+    if (back_panel) back_panel->set_active(true);
+    shop::click(world());
+}
+
+void weapon_selection::upgrade_btn_pressed(int num) {
+    GameManager::weapon_upgrade_no = num;
+    object().set_active(false);
+    if (upgrade_panel) upgrade_panel->set_active(true);
+    shop::click(world());
+}
+
+void weapon_selection::activate_weapon() {
+    game_data* record = game_data::Instance();
+    int selected = record ? record->get_ist_weapon_no() : 1;
+    if (selected > last_page()) {
+        world().log().debug("guns number is wrongly selected");
+        selected = 1;
+    }
+    if (selected <= 0) selected = 1;
+    for (int page = 1; page <= last_page(); ++page) show_page(page, page == selected);
+    current_weapon = selected;
+}
+
+void weapon_selection::set_game_data_values() {
+    game_data* record = game_data::Instance();
+    if (!record) return;
+    record->set_ist_weapon_no(current_weapon);
+    const auto& prefs = world().prefs();
+    const std::string key = "weapon_" + std::to_string(current_weapon);
+    record->ist_clip_size = prefs.get_int(key + "_clipsize");
+    record->ist_damage = prefs.get_int(key + "_damage");
+    record->zoom = prefs.get_int(key + "_zoom");
+}
+
+void weapon_selection::disable_all() {
+    for (int page = 1; page <= last_page(); ++page) set_active_at(guns, page, false);
+}
+
+void weapon_selection::show_total_coins() {
+    show_values::refresh_all(world());
+}

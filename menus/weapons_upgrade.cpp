@@ -1,0 +1,44 @@
+#include "menus/weapons_upgrade.h"
+
+#include "engine/core/World.h"
+#include "menus/ShopCoins.h"
+#include "menus/show_values.h"
+#include "mission/GameManager.h"
+
+ENGINE_DESCRIBE(weapons_upgrade) {
+    t.field("current_weapon", &weapons_upgrade::current_weapon)
+        .field("guns", &weapons_upgrade::guns)
+        .field("weapons_selection_panel", &weapons_upgrade::weapons_selection_panel)
+        .operation("activate_weapon", &weapons_upgrade::activate_weapon)
+        .operation("back_pressed", &weapons_upgrade::back_pressed)
+        .operation("show_total_coins", &weapons_upgrade::show_total_coins);
+}
+
+void weapons_upgrade::activated() {
+    show_total_coins();
+    activate_weapon(GameManager::weapon_upgrade_no);
+}
+
+void weapons_upgrade::activate_weapon(int num) {
+    if (num < 0 || num >= static_cast<int>(guns.size())) {
+        world().log().debug("guns number is wrongly selected");
+        num = 1;
+    }
+    for (std::size_t page = 0; page < guns.size(); ++page) {
+        if (guns[page]) guns[page]->set_active(static_cast<int>(page) == num);
+    }
+    current_weapon = num;
+}
+
+void weapons_upgrade::back_pressed() {
+    for (std::size_t page = 1; page < guns.size(); ++page) {
+        if (guns[page]) guns[page]->set_active(false);
+    }
+    object().set_active(false);
+    if (weapons_selection_panel) weapons_selection_panel->set_active(true);
+    shop::click(world());
+}
+
+void weapons_upgrade::show_total_coins() {
+    show_values::refresh_all(world());
+}

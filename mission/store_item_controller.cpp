@@ -1,0 +1,103 @@
+#include "mission/store_item_controller.h"
+
+#include <array>
+#include <utility>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/World.h"
+#include "engine/scenes/Camera.h"
+#include "kit/AirStrikeJet.h"
+#include "kit/Templates.h"
+#include "mission/InGameGUI.h"
+
+ENGINE_DESCRIBE(store_item_controller) {
+    t.field("player", &store_item_controller::player)
+        .field("gui_script", &store_item_controller::gui_script)
+        .field("air_strike_count", &store_item_controller::air_strike_count)
+        .field("medic_pack_count", &store_item_controller::medic_pack_count)
+        .field("shield_count", &store_item_controller::shield_count)
+        .operation("calculate_variable_values", &store_item_controller::calculate_variable_values)
+        .operation("set_gui_values", &store_item_controller::set_gui_values)
+        .operation("bombard_enemies", &store_item_controller::bombard_enemies)
+        .operation("consume_air_strike", &store_item_controller::consume_air_strike)
+        .operation("use_medic_kit", &store_item_controller::use_medic_kit);
+}
+
+store_item_controller::store_item_controller() : jet(kit::air_strike_jet_template()) {}
+
+void store_item_controller::created() {
+    // Counts a mission starts with when the first-run defaults were never written.
+    constexpr std::array<std::pair<const char*, int>, 3> first_counts = {{
+        {"air_strike_count", 1},
+        {"medic_pack_count", 1},
+        {"shield_count", 0},
+    }};
+    auto& prefs = world().prefs();
+    for (const auto& [key, count] : first_counts) {
+        if (!prefs.has(key)) prefs.set_int(key, count);
+    }
+}
+
+void store_item_controller::started() {
+    calculate_variable_values();
+    if (engine::SceneObject* hud = world().find_with_tag("ingamegui")) {
+        gui_script = hud->get<InGameGUI>();
+    }
+    set_gui_values();
+    if (engine::SceneObject* found = world().find_with_tag("Player")) player = found;
+}
+
+void store_item_controller::calculate_variable_values() {
+    const auto& prefs = world().prefs();
+    air_strike_count = prefs.get_int("air_strike_count");
+    medic_pack_count = prefs.get_int("medic_pack_count");
+    shield_count = prefs.get_int("shield_count");
+    if (gui_script) set_gui_values();
+}
+
+void store_item_controller::set_gui_values() {
+    if (gui_script)
+        gui_script->set_items_gui_values(air_strike_count, medic_pack_count, shield_count);
+}
+
+glm::vec3 store_item_controller::target_point() const {
+    if (engine::SceneObject* found = world().find_with_tag("Player")) {
+        return found->transform().position();
+    }
+    if (engine::Camera* camera = world().main_camera()) {
+        return camera->object().transform().position();
+    }
+    return glm::vec3(0.0f);
+}
+
+void store_item_controller::bombard_enemies() {
+    if (air_strike_count <= 0) return;
+    if (!jet.build) {
+        world().log().debug("no aircraft is set for the air strike");
+        return;
+    }
+    const glm::vec3 target = target_point();
+    const glm::vec3 start = target + glm::vec3(jet_offset_x, jet_offset_y, 0.0f);
+    const glm::quat facing_target =
+        glm::quatLookAt(glm::normalize(target - start), glm::vec3(0.0f, 1.0f, 0.0f));
+    engine::SceneObject& aircraft = world().instantiate(jet, start, facing_target);
+    if (auto* strike = aircraft.get<kit::AirStrikeJet>()) strike->set_target(target);
+    consume_air_strike();
+}
+
+void store_item_controller::consume_air_strike() {
+    if (air_strike_count > 0) {
+        --air_strike_count;
+        world().prefs().set_int("air_strike_count", air_strike_count);
+    }
+    set_gui_values();
+}
+
+void store_item_controller::use_medic_kit() {
+    if (!player || medic_pack_count <= 0) return;
+    player->send_message("use_medic_kit", {}, engine::Delivery::receiver_required);
+    --medic_pack_count;
+    world().prefs().set_int("medic_pack_count", medic_pack_count);
+    set_gui_values();
+}

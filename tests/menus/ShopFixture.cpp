@@ -1,0 +1,66 @@
+#include "ShopFixture.h"
+
+#include <stdexcept>
+
+#include "engine/scenes/Camera.h"
+
+ENGINE_DESCRIBE(ClickCounter) {
+    t.operation("Click", &ClickCounter::Click);
+}
+
+ENGINE_DESCRIBE(LoadingRecorder) {
+    t.operation("start_loading", &LoadingRecorder::start_loading)
+        .operation("start_loading_loaded", &LoadingRecorder::start_loading_loaded);
+}
+
+ENGINE_DESCRIBE(ReturnRecorder) {
+    t.operation("set_prev_panel", &ReturnRecorder::set_prev_panel);
+}
+
+ShopScene::ShopScene() : root(scene.create_object("menu")) {
+    auto& camera = scene.create_object("main_camera");
+    camera.add<engine::Camera>();
+    sound = &camera.add<ClickCounter>();
+}
+
+show_values& ShopScene::display(value_type type, const std::string& name) {
+    auto& holder = child(name, false);
+    auto& shown = holder.add<show_values>();
+    shown.shown_type = type;
+    shown.text = &holder.add<engine::Text>();
+    holder.set_active(true);
+    return shown;
+}
+
+engine::Ref<engine::Text> ShopScene::label(engine::SceneObject& parent, const std::string& name,
+                                           const std::string& text) {
+    auto& widget = parent.add_child(name).add<engine::Text>();
+    widget.text = text;
+    return &widget;
+}
+
+engine::SceneObject& ShopScene::child(const std::string& name, bool active) {
+    auto& made = root.add_child(name);
+    made.set_active(active);
+    return made;
+}
+
+std::string ShopScene::text_of(const std::string& name) {
+    engine::SceneObject* found = world.find_object(name);
+    if (!found || !found->get<engine::Text>()) throw std::invalid_argument("no text " + name);
+    return found->get<engine::Text>()->text;
+}
+
+bool ShopScene::logged(const std::string& line) {
+    for (const auto& written : world.log().lines()) {
+        if (written.text == line) return true;
+    }
+    return false;
+}
+
+bool ShopScene::logged_errors() {
+    for (const auto& written : world.log().lines()) {
+        if (written.level == engine::LogLevel::error) return true;
+    }
+    return false;
+}
