@@ -6,8 +6,8 @@
 
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsSpace.h"
-#include "engine/ui/RectArea.h"
 #include "kit/EnemyHealth.h"
+#include "kit/PlayerHealth.h"
 #include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
@@ -20,7 +20,6 @@ constexpr float look_degrees_per_frame = 2.0f;
 constexpr float on_target_degrees = 1.5f;
 constexpr float too_close = 9.0f;
 constexpr double seconds_between_pauses = 45.0;
-constexpr int frames_between_taps = 20;
 constexpr int player_layer = 8;
 
 engine::SceneObject* top_most(engine::SceneObject* object) {
@@ -52,40 +51,12 @@ std::vector<std::string> MissionAutopilot::look() {
     std::vector<std::string> events;
     const std::string& scene = world_.active_scene().name();
     if (scene == "main_menu") {
-        play_menu();
+        release_controls();
+        for (std::string& event : menu_.look()) events.push_back(std::move(event));
     } else if (scene == "1") {
-        menu_asked_at_.reset();
         play_mission(events);
     }
     return events;
-}
-
-// The menu has no level buttons yet: the player's way into the next mission is its loading
-// screen, asked for the scene the way a level button will ask for it.
-void MissionAutopilot::play_menu() {
-    release_controls();
-    if (menu_asked_at_) return;
-    engine::SceneObject* loading = world_.find_object("loading_panel");
-    if (!loading) return;
-    loading->set_active(true);
-    loading->send_message("start_loading", std::string("1"), engine::Delivery::receiver_required);
-    menu_asked_at_ = now();
-}
-
-bool MissionAutopilot::is_active(std::string_view name) const {
-    return world_.find_object(name, engine::Search::active_only) != nullptr;
-}
-
-bool MissionAutopilot::tap_when_active(std::string_view button) {
-    engine::SceneObject* object = world_.find_object(button, engine::Search::active_only);
-    if (!object) return false;
-    const auto frame = world_.clock().frame_count();
-    if (last_tap_frame_ && frame - *last_tap_frame_ < frames_between_taps) return true;
-    if (auto* area = object->get<engine::RectArea>()) {
-        world_.input().queue_tap(area->screen_rect().center());
-        last_tap_frame_ = frame;
-    }
-    return true;
 }
 
 void MissionAutopilot::play_mission(std::vector<std::string>& events) {
@@ -94,25 +65,25 @@ void MissionAutopilot::play_mission(std::vector<std::string>& events) {
     if (gui->is_game_ended) {
         release_controls();
         // The end sequence shows its panel, with the coins paid, a second after the result.
-        const bool won = is_active("level_success_panel");
-        if (!ended_at_ && (won || is_active("level_fail_panel"))) note_end(events, won);
+        const bool won = hands_.is_active("level_success_panel");
+        if (!ended_at_ && (won || hands_.is_active("level_fail_panel"))) note_end(events, won);
         // Gift, armour and prompt panels stand over the end panel until they are closed; the
         // autopilot declines to rate and to share.
         for (const char* close : {"ok_button", "no_button", "close_button"}) {
-            if (tap_when_active(close)) return;
+            if (hands_.tap_when_active(close)) return;
         }
-        if (tap_when_active("next_button")) return;
-        tap_when_active("restart_button");
+        if (hands_.tap_when_active("next_button")) return;
+        hands_.tap_when_active("restart_button");
         return;
     }
     ended_at_.reset();
-    if (tap_when_active("start_button")) {
+    if (hands_.tap_when_active("start_button")) {
         mission_started_at_ = now();
         next_pause_at_ = now() + seconds_between_pauses;
         return;
     }
-    if (tap_when_active("resume_button")) return;
-    if (is_active("TutSecondLevel") && tap_when_active("WeaponSwitchButton")) return;
+    if (hands_.tap_when_active("resume_button")) return;
+    if (hands_.is_active("TutSecondLevel") && hands_.tap_when_active("WeaponSwitchButton")) return;
     pause_now_and_then();
     fight();
 }
@@ -121,7 +92,7 @@ void MissionAutopilot::pause_now_and_then() {
     if (now() < next_pause_at_) return;
     next_pause_at_ = now() + seconds_between_pauses;
     release_controls();
-    tap_when_active("PauseButton");
+    hands_.tap_when_active("PauseButton");
 }
 
 void MissionAutopilot::fight() {
@@ -134,8 +105,32 @@ void MissionAutopilot::fight() {
         return;
     }
     if (!target->visible) reload_when_low(*player);
+    use_items(*player);
     aim_and_fire(*eye, *target);
     move(*player, *target);
+}
+
+// A med kit when badly hurt; an air strike when a crowd is left and the last strike is long past.
+void MissionAutopilot::use_items(const engine::SceneObject& player) {
+    constexpr float badly_hurt = 40.0f;
+    constexpr std::size_t crowd = 3;
+    constexpr double seconds_between_strikes = 20.0;
+    const auto* health = player.get<kit::PlayerHealth>();
+    if (health && health->health_percent() < badly_hurt &&
+        world_.prefs().get_int("medic_pack_count") > 0) {
+        hands_.tap_when_active("medi_kit_button");
+        return;
+    }
+    std::size_t alive = 0;
+    for (engine::SceneObject* enemy : world_.find_all_with_tag("Flesh")) {
+        const auto* enemy_health = enemy->get<kit::EnemyHealth>();
+        if (enemy_health && !enemy_health->is_dead) ++alive;
+    }
+    if (alive >= crowd && now() >= next_strike_at_ &&
+        world_.prefs().get_int("air_strike_count") > 0) {
+        next_strike_at_ = now() + seconds_between_strikes;
+        hands_.tap_when_active("air_strike_button");
+    }
 }
 
 // Between fights a player tops the clip up rather than run dry in the next one.

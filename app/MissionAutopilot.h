@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/MenuAutopilot.h"
+#include "app/ScreenHands.h"
 #include "engine/core/World.h"
 
 namespace app {
@@ -24,7 +26,8 @@ struct MissionResult {
 // walks with the movement keys and holds the trigger while the sights are on the enemy.
 class MissionAutopilot {
 public:
-    explicit MissionAutopilot(engine::World& world) : world_(world) {}
+    explicit MissionAutopilot(engine::World& world)
+        : world_(world), hands_(world), menu_(world, hands_) {}
 
     // Sets this frame's input; answers a line for each mission that ended since the last look.
     std::vector<std::string> look();
@@ -38,12 +41,12 @@ private:
         bool visible = false;
     };
 
-    void play_menu();
     void play_mission(std::vector<std::string>& events);
     bool is_active(std::string_view name) const;
     bool tap_when_active(std::string_view button);
     void fight();
     void reload_when_low(const engine::SceneObject& player);
+    void use_items(const engine::SceneObject& player);
     std::optional<Target> nearest_enemy(const glm::vec3& eye) const;
     void aim_and_fire(const engine::SceneObject& eye, const Target& target);
     void move(const engine::SceneObject& player, const Target& target);
@@ -55,13 +58,14 @@ private:
     double now() const;
 
     engine::World& world_;
+    ScreenHands hands_;
+    MenuAutopilot menu_;
     std::vector<MissionResult> results_;
     std::vector<std::string> held_keys_;
     std::optional<double> mission_started_at_;
     std::optional<double> ended_at_;
-    std::optional<std::uint64_t> last_tap_frame_;
-    std::optional<double> menu_asked_at_;
     double next_pause_at_ = 0;
+    double next_strike_at_ = 0;
     glm::vec3 last_position_{0.0f};
     double last_check_at_ = 0;
     double side_step_until_ = 0;

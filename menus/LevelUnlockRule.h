@@ -17,6 +17,6 @@ struct LevelSlots {
     const std::vector<engine::Ref<engine::SceneObject>>& locked_levels;
 };
 
-// Shows slot `slot` as level `level`: playable (numbered, pulsing when it is the newest) up to
-// the limit, locked above it. Slots outside the arrays are left alone.
+// Shows slot `slot` as level `level`: playable (numbered, its `ButtonPulse` on only for the newest)
+// up to the limit, locked above it. Slots outside the arrays are left alone.
 void fill_level_slot(const LevelSlots& slots, int slot, int level, int unlocked_limit);

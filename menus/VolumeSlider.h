@@ -21,9 +21,6 @@ protected:
     void volume_down();
 
 private:
-    void listen_to_slider();
-
     const char* key_;
     float& run_volume_;
-    engine::Slider* listened_slider_ = nullptr;
 };

@@ -36,11 +36,12 @@ class level_next_controller : public engine::Component {
     void CheckLoackUnlock(int page);
 
 private:
-    void read_progress();
+    // False when the scene gave no level buttons to fill.
+    bool read_progress();
     int opening_page() const;
-    void show_background(const char* trigger);
-    void turn_page(const char* trigger);
-    void track_swipe();
+    // Shows the current page's background and returns its number.
+    int show_background(const char* trigger);
+    int turn_page(const char* trigger);
     void judge_swipe();
 
     int swipe_finger_ = -1;

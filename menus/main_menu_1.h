@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include "ads/AdPlacements.h"
+
 #include "engine/core/Reflection.h"
 
 // The main menu: holds every panel of the menu scene and moves between them, starts missions
@@ -67,7 +69,7 @@ private:
     AdPlacements* ad_manager() const;
     void read_mute_flags();
     void open_first_panel();
-    void start_mission(int level);
+    void load_mission_scene();
     void open_link(const std::string& address);
     void tell_store_where_to_return();
 };

@@ -18,9 +18,4 @@ class sensitivity_value : public engine::Component {
 
     void set_value();
     void on_slider_change();
-
-private:
-    void listen_to_slider();
-
-    engine::Slider* listened_slider_ = nullptr;
 };

@@ -41,12 +41,17 @@ engine::Image& image(engine::SceneObject& parent, std::string name, glm::vec2 of
 }
 
 engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
-                       glm::vec2 offset, glm::vec2 size, engine::SceneObject& target,
-                       std::string operation, engine::Value argument) {
+                       glm::vec2 offset, glm::vec2 size) {
     engine::Image& face = image(parent, std::move(name), offset, size, {0.2f, 0.45f, 0.2f, 1});
     engine::SceneObject& object = face.object();
     text(object, "label", std::move(label), {0, 0}, size);
-    auto& pressable = object.add<engine::Button>();
+    return object.add<engine::Button>();
+}
+
+engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
+                       glm::vec2 offset, glm::vec2 size, engine::SceneObject& target,
+                       std::string operation, engine::Value argument) {
+    engine::Button& pressable = button(parent, std::move(name), std::move(label), offset, size);
     pressable.on_click.bind(target, std::move(operation), std::move(argument));
     return pressable;
 }

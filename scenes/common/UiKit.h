@@ -26,6 +26,9 @@ engine::Text& text(engine::SceneObject& parent, std::string name, std::string wo
                    glm::vec2 offset, glm::vec2 size, int font_size = 28);
 engine::Image& image(engine::SceneObject& parent, std::string name, glm::vec2 offset,
                      glm::vec2 size, engine::Color tint = engine::colors::white);
+// A button with a label and no binding yet.
+engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
+                       glm::vec2 offset, glm::vec2 size);
 // A button with a label, bound by name to an operation on the target object.
 engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
                        glm::vec2 offset, glm::vec2 size, engine::SceneObject& target,

@@ -1,13 +1,82 @@
 #include "scenes/main_menu/MainMenuScene.h"
 
+#include "audio/AudioPause.h"
+#include "audio/ingame_music.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "menus/ShopPrices.h"
+#include "menus/links.h"
+#include "menus/main_menu_1.h"
+#include "menus/music_sound_on_off.h"
+#include "menus/reward_coins.h"
 #include "scenes/common/CommonObjects.h"
+#include "scenes/common/ItemStore.h"
+#include "scenes/common/PanelOpener.h"
 #include "scenes/common/UiKit.h"
+#include "scenes/main_menu/MenuPanels.h"
+#include "scenes/main_menu/WeaponShopPanels.h"
+
+namespace {
+
+constexpr int weapons_in_shop = 4;
+
+void build_music(engine::Scene& scene) {
+    engine::SceneObject& speaker = scene.create_object("menu_music");
+    auto& source = speaker.add<engine::AudioSource>();
+    source.clip = engine::make_clip("menu_theme", 95.0f);
+    source.loop = true;
+    speaker.add<AudioPause>().isMusic = true;
+    auto& music = speaker.add<ingame_music>();
+    music.clip1 = source.clip;
+    music.clip2 = engine::make_clip("menu_theme_2", 80.0f);
+    auto& volume = speaker.add<music_sound_on_off>();
+    volume.isMusic = true;
+    volume.victory_sound = engine::make_clip("victory", 4.0f);
+}
+
+engine::SceneObject& not_enough_coins(engine::SceneObject& canvas) {
+    engine::SceneObject& panel =
+        ui_kit::panel(canvas, "not_enough_panel", {0.02f, 0.03f, 0.05f, 0.9f});
+    ui_kit::text(panel, "title", "Not enough coins", {0, 120}, {700, 60}, 44);
+    ui_kit::button(panel, "ok_button", "OK", {0, -100}, {260, 90}, panel, "ok_pressed");
+    panel.add<reward_coins>();
+    panel.set_active(false);
+    return panel;
+}
+
+}  // namespace
 
 void build_main_menu_scene(engine::Scene& scene) {
     common_objects::main_camera(scene);
     common_objects::run_settings(scene);
+    scene.create_object("links").add<links>();
+    build_music(scene);
+
+    engine::SceneObject& menu_object = scene.create_object("main_menu");
+    auto& menu = menu_object.add<main_menu_1>();
     engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
-    engine::SceneObject& menu = ui_kit::panel(canvas, "menu_panel", {0.08f, 0.1f, 0.08f, 1});
-    ui_kit::text(menu, "title", "TAMBERLO", {0, 200}, {900, 120}, 72);
-    common_objects::loading_panel(canvas, {&menu});
+    engine::SceneObject& main = menu_panels::main_panel(canvas, menu_object);
+    menu.main_menu_panel = &main;
+    menu.setting_menu_panel = &menu_panels::settings(canvas, menu_object);
+    menu.level_selection_panel = &menu_panels::level_selection(canvas, menu_object);
+    menu.languages_panel = &menu_panels::languages(canvas, menu_object);
+
+    const ShopPrices prices = load_shop_prices(default_shop_file(), menu_object.world().log());
+    engine::SceneObject& not_enough = not_enough_coins(canvas);
+    engine::SceneObject& loading =
+        common_objects::loading_panel(canvas, {&main, menu.level_selection_panel.get()});
+    const WeaponShopPanels shop =
+        build_weapon_shop(canvas, prices, {loading, not_enough, main}, weapons_in_shop);
+    menu.Weapon_Selection = shop.selection;
+    menu.Weapon_Upgrade_panel = shop.upgrade;
+    auto& weapons_button = main.add<PanelOpener>();
+    weapons_button.show = shop.selection;
+    weapons_button.hide = &main;
+
+    menu.store_panel = &build_item_store(canvas, prices, false, loading);
+    menu_panels::prompts(canvas, menu_object, menu);
+    // Drawn over everything else while a scene loads.
+    loading.set_parent(nullptr);
+    loading.set_parent(&canvas);
+    menu.loading_panel = &loading;
 }

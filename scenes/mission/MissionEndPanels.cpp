@@ -5,7 +5,6 @@
 #include "engine/ui/Widgets.h"
 #include "mission/InGameGUI.h"
 #include "scenes/common/UiKit.h"
-#include "scenes/mission/PlaceholderStore.h"
 
 namespace {
 
@@ -106,15 +105,6 @@ void build_gift_panels(SceneObject& canvas, InGameGUI& gui, SceneObject& target,
     gui.ArmourUpgradedPanel = &armour;
 }
 
-void build_store_stand_in(SceneObject& canvas, InGameGUI& gui) {
-    SceneObject& store = hidden_panel(canvas, "store_panel", "STORE");
-    store.set_tag("store");
-    store.add<PlaceholderStore>();
-    ui_kit::text(store, "notice", "The store opens soon.", {0, 60}, {800, 40});
-    ui_kit::button(store, "back_button", "BACK", {0, -150}, {260, 90}, store, "back_pressed");
-    gui.store_panel = &store;
-}
-
 }  // namespace
 
 void build_end_panels(SceneObject& canvas, const MissionHudTargets& t,
@@ -124,5 +114,4 @@ void build_end_panels(SceneObject& canvas, const MissionHudTargets& t,
     build_fail_panel(canvas, t.gui, t.gui_object);
     build_prompts(canvas, t.gui, t.gui_object);
     build_gift_panels(canvas, t.gui, t.gui_object, gift_weapon_by_level);
-    build_store_stand_in(canvas, t.gui);
 }

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "kit/PlayerHealth.h"
 #include "kit/Radar.h"
 #include "kit/Walker.h"
+#include "menus/ShopPrices.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
 #include "mission/MakeCrossHairRed.h"
@@ -16,7 +18,9 @@
 #include "mission/clip_size_manager.h"
 #include "mission/game_starter.h"
 #include "mission/radial_slider_zoom.h"
+#include "mission/store_item_controller.h"
 #include "scenes/common/CommonObjects.h"
+#include "scenes/common/ItemStore.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/mission/MissionEndPanels.h"
 
@@ -104,6 +108,23 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     t.gui.OffAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_off");
 }
 
+// The med kit and air strike buttons with their counters.
+void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHudTargets& t) {
+    engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-560, 120},
+                                            {130, 70}, t.gui_object, "air_strike_pressed");
+    t.gui.air_strike_count =
+        &ui_kit::text(strike.object(), "air_strike_count", "0", {50, 30}, {40, 30}, 22);
+    engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-560, 30}, {130, 70},
+                                         t.gui_object, "medi_kit_pressed");
+    t.gui.medi_kit_count =
+        &ui_kit::text(kit.object(), "medi_kit_count", "0", {50, 30}, {40, 30}, 22);
+    SceneObject& controller = scene.create_object("store_item_controller");
+    controller.set_tag("store_item_controller");
+    auto& items = controller.add<store_item_controller>();
+    items.player = &t.player;
+    items.gui_script = &t.gui;
+}
+
 void build_weapon_readouts(SceneObject& ui, const MissionHudTargets& t) {
     SceneObject& clip = ui.add_child("clip_display");
     clip.add<engine::RectArea>().place({470, -330}, {300, 30});
@@ -171,6 +192,7 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     gui.GamePLayUiCanvas = &ui;
     build_readouts(hud, t);
     build_controls(play, t);
+    build_consumables(scene, play, t);
     build_weapon_readouts(ui, t);
     build_tutorial(canvas, t.starter);
     build_end_panels(canvas, t, gift_weapon_by_level);
@@ -179,5 +201,8 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     auto& readout = t.gui_object.add<HealthReadout>();
     readout.player = t.player.get<kit::PlayerHealth>();
     readout.ingame_gui = &gui;
-    gui.loading_obj = &common_objects::loading_panel(canvas, {&hud, &play, &ui});
+    SceneObject& loading = common_objects::loading_panel(canvas, {&hud, &play, &ui});
+    gui.loading_obj = &loading;
+    const ShopPrices prices = load_shop_prices(default_shop_file(), t.player.world().log());
+    gui.store_panel = &build_item_store(canvas, prices, true, loading);
 }

@@ -1,0 +1,119 @@
+#include "app/MenuAutopilot.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace app {
+
+namespace {
+
+constexpr int weapons_in_shop = 4;
+constexpr int med_kits_wanted = 3;
+constexpr int most_levels = 195;
+
+std::string unlocked_key(int weapon) {
+    return "weapons_unlocked_" + std::to_string(weapon);
+}
+
+}  // namespace
+
+MenuAutopilot::MenuAutopilot(engine::World& world, ScreenHands& hands)
+    : world_(world), hands_(hands), prices_(load_shop_prices(default_shop_file(), world.log())) {}
+
+int MenuAutopilot::coins() const {
+    return world_.prefs().get_int("total_coins");
+}
+
+int MenuAutopilot::next_weapon_to_buy() const {
+    for (int weapon = 2; weapon <= weapons_in_shop; ++weapon) {
+        if (world_.prefs().get_int(unlocked_key(weapon)) != 0) continue;
+        const int price = prices_.weapon_price(weapon).value_or(0);
+        return price <= coins() ? weapon : 0;
+    }
+    return 0;
+}
+
+int MenuAutopilot::med_kit_price() const {
+    return prices_.medic_packs.empty() ? 0 : prices_.medic_packs.front().price;
+}
+
+void MenuAutopilot::choose_errand() {
+    coins_before_ = coins();
+    kits_before_ = world_.prefs().get_int("medic_pack_count");
+    weapon_ = next_weapon_to_buy();
+    if (weapon_ != 0) {
+        errand_ = Errand::weapon;
+    } else if (kits_before_ < med_kits_wanted && med_kit_price() > 0 &&
+               coins_before_ >= 2 * med_kit_price()) {
+        errand_ = Errand::med_kit;
+    } else {
+        errand_ = Errand::none;
+    }
+}
+
+std::vector<std::string> MenuAutopilot::look() {
+    std::vector<std::string> events;
+    if (!hands_.ready() || hands_.is_active("loading_panel")) return events;
+    if (hands_.tap_when_active("language_1")) return events;
+    if (hands_.is_active("main_menu_panel")) {
+        choose_errand();
+        const char* door = errand_ == Errand::weapon    ? "weapons_button"
+                           : errand_ == Errand::med_kit ? "store_button"
+                                                        : "play_button";
+        hands_.tap_when_active(door);
+    } else if (hands_.is_active("Weapon_Selection")) {
+        shop_for_weapon(events);
+    } else if (hands_.is_active("store_panel")) {
+        shop_for_med_kit(events);
+    } else if (hands_.is_active("level_selection_panel")) {
+        // Back from a mission the menu opens here; shopping is done from the main panel.
+        choose_errand();
+        if (errand_ != Errand::none) {
+            hands_.tap_when_active("back_button");
+            return events;
+        }
+        const int level = std::clamp(world_.prefs().get_int("levels_unlocked", 1), 1, most_levels);
+        hands_.tap_when_active("level_" + std::to_string(level));
+    } else {
+        hands_.tap_when_active("ok_button");
+    }
+    return events;
+}
+
+void MenuAutopilot::shop_for_weapon(std::vector<std::string>& events) {
+    if (errand_ == Errand::weapon && world_.prefs().get_int(unlocked_key(weapon_)) != 0) {
+        events.push_back("bought weapon " + std::to_string(weapon_) + " for " +
+                         std::to_string(coins_before_ - coins()) + " coins");
+        errand_ = Errand::none;
+    }
+    if (errand_ != Errand::weapon) {
+        hands_.tap_when_active("back_button");
+        return;
+    }
+    const std::string page = "weapon_page_" + std::to_string(weapon_);
+    if (hands_.is_active(page) && hands_.tap_when_active("buy_button")) return;
+    hands_.tap_when_active("next_button");
+}
+
+void MenuAutopilot::shop_for_med_kit(std::vector<std::string>& events) {
+    const int kits = world_.prefs().get_int("medic_pack_count");
+    if (errand_ == Errand::med_kit && kits > kits_before_) {
+        events.push_back("bought " + std::to_string(kits - kits_before_) + " med kit" +
+                         (kits - kits_before_ == 1 ? "" : "s") + " for " +
+                         std::to_string(coins_before_ - coins()) + " coins");
+        errand_ = Errand::none;
+    }
+    if (errand_ != Errand::med_kit) {
+        hands_.tap_when_active("back_button");
+        return;
+    }
+    if (!hands_.is_active("medic_packs")) {
+        hands_.tap_when_active("medic_tab");
+        return;
+    }
+    hands_.tap_when_active("medic_pack_1");
+}
+
+}  // namespace app

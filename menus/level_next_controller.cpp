@@ -1,0 +1,148 @@
+#include "menus/level_next_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/World.h"
+#include "menus/LevelUnlockRule.h"
+#include "menus/PageSlide.h"
+#include "menus/PanelSwitch.h"
+#include "menus/main_menu_1.h"
+#include "menus/mission_sel_locking.h"
+#include "startup/UiSound.h"
+
+ENGINE_DESCRIBE(level_next_controller) {
+    t.field("level_no", &level_next_controller::level_no)
+        .field("count", &level_next_controller::count)
+        .field("TotalPanels", &level_next_controller::TotalPanels)
+        .field("LevelsInPanel", &level_next_controller::LevelsInPanel)
+        .field("panel_no", &level_next_controller::panel_no)
+        .field("panels", &level_next_controller::panels)
+        .field("PanelToOpen", &level_next_controller::PanelToOpen)
+        .field("unlocked_levels", &level_next_controller::unlocked_levels)
+        .field("locked_levels", &level_next_controller::locked_levels)
+        .field("firstPressPos", &level_next_controller::firstPressPos)
+        .field("secondPressPos", &level_next_controller::secondPressPos)
+        .field("currentSwipe", &level_next_controller::currentSwipe)
+        .operation("next_btn_click", &level_next_controller::next_btn_click)
+        .operation("pre_btn_click", &level_next_controller::pre_btn_click)
+        .operation("level_reset", &level_next_controller::level_reset)
+        .operation("CheckLoackUnlock", &level_next_controller::CheckLoackUnlock);
+}
+
+namespace {
+
+// Only the first page has a background entry of its own; the others read 0.
+std::string background_key(int page) {
+    return "RandomPanels" + std::to_string(page);
+}
+
+}  // namespace
+
+void level_next_controller::activated() {
+    if (!read_progress()) return;
+    world().prefs().set_int(background_key(1), 1);
+    count = opening_page();
+    CheckLoackUnlock(count);
+    show_background("next");
+}
+
+bool level_next_controller::read_progress() {
+    LevelsInPanel = static_cast<int>(unlocked_levels.size()) - 1;
+    if (LevelsInPanel <= 0) {
+        world().log().error("level pages of " + object().name() + " have no level buttons");
+        return false;
+    }
+    TotalPanels = std::max(1, mission_sel_locking::levels_in_mission / LevelsInPanel);
+    set_panel_active(PanelToOpen, false);
+    level_no = world().prefs().get_int("levels_unlocked", 1);
+    panel_no = static_cast<float>(level_no) / static_cast<float>(LevelsInPanel);
+    return true;
+}
+
+int level_next_controller::opening_page() const {
+    if (panel_no <= 1.0f) return 1;
+    for (int page = 1; page < TotalPanels; ++page) {
+        if (static_cast<float>(page) < panel_no && panel_no <= static_cast<float>(page + 1)) {
+            return page + 1;
+        }
+    }
+    // Past the last page: start again from the first.
+    return 1;
+}
+
+void level_next_controller::CheckLoackUnlock(int page) {
+    const int unlocked_limit = unlocked_limit_for(level_no, main_menu_1::mission_no);
+    const LevelSlots slots{unlocked_levels, locked_levels};
+    for (int slot = 1; slot <= LevelsInPanel; ++slot) {
+        fill_level_slot(slots, slot, (page - 1) * LevelsInPanel + slot, unlocked_limit);
+    }
+}
+
+int level_next_controller::show_background(const char* trigger) {
+    for (const ObjectRef& panel : panels) set_panel_active(panel, false);
+    const int background = world().prefs().get_int(background_key(count));
+    if (background < 0 || background >= static_cast<int>(panels.size())) return background;
+    const ObjectRef& shown = panels[static_cast<std::size_t>(background)];
+    set_panel_active(shown, true);
+    if (auto* slide = shown ? shown->get<PageSlide>() : nullptr) slide->set_trigger(trigger);
+    return background;
+}
+
+void level_next_controller::next_btn_click() {
+    if (LevelsInPanel <= 0) return;
+    count = count >= TotalPanels ? 1 : count + 1;
+    turn_page("next");
+}
+
+void level_next_controller::pre_btn_click() {
+    if (LevelsInPanel <= 0) return;
+    count = count <= 1 ? TotalPanels : count - 1;
+    const int background = turn_page("pre");
+    world().log().debug("level page " + std::to_string(count) + " background " +
+                        std::to_string(background));
+}
+
+int level_next_controller::turn_page(const char* trigger) {
+    set_panel_active(PanelToOpen, false);
+    CheckLoackUnlock(count);
+    const int background = show_background(trigger);
+    play_ui_sound(world(), "Click", engine::Delivery::optional);
+    return background;
+}
+
+void level_next_controller::level_reset() {
+    if (!read_progress()) return;
+    count = opening_page();
+    CheckLoackUnlock(count);
+    show_background("pre");
+    play_ui_sound(world(), "Click", engine::Delivery::optional);
+}
+
+void level_next_controller::frame() {
+    for (const engine::PointerEvent& event : world().input().pointer_events()) {
+        if (event.phase == engine::PointerPhase::down && swipe_finger_ < 0) {
+            swipe_finger_ = event.id;
+            firstPressPos = event.position;
+        } else if (event.phase == engine::PointerPhase::up && event.id == swipe_finger_) {
+            swipe_finger_ = -1;
+            secondPressPos = event.position;
+            judge_swipe();
+        }
+    }
+}
+
+void level_next_controller::judge_swipe() {
+    const glm::vec2 movement = secondPressPos - firstPressPos;
+    // A finger that comes up where it went down is a tap, not a swipe.
+    if (movement == glm::vec2(0.0f)) return;
+    currentSwipe = glm::normalize(movement);
+    if (currentSwipe.y <= -0.5f || currentSwipe.y >= 0.5f) return;
+    if (currentSwipe.x > 0.0f) {
+        world().log().debug("left swipe");
+        pre_btn_click();
+    } else {
+        world().log().debug("right swipe");
+        next_btn_click();
+    }
+}

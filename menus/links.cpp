@@ -1,0 +1,70 @@
+#include "menus/links.h"
+
+#include "engine/core/World.h"
+#include "menus/LinkSettings.h"
+
+// Until a scene's `links` chooses a store, the shared links are the data file's first choices.
+std::string links::rate_us_link;
+std::string links::more_games_link;
+std::string links::more_games_link1 = link_settings().addresses.android_more_games;
+std::string links::privacy_link = link_settings().addresses.privacy_link;
+std::string links::fb_link = link_settings().addresses.fb_link;
+
+ENGINE_DESCRIBE(links) {
+    t.field("plate_form", &links::plate_form)
+        .field("android_app_link", &links::android_app_link)
+        .field("android_more_games", &links::android_more_games)
+        .field("ios_rate_app", &links::ios_rate_app)
+        .field("ios_more_app", &links::ios_more_app)
+        .field("amazon_app_link", &links::amazon_app_link)
+        .field("amazon_more_games", &links::amazon_more_games)
+        .static_field("rate_us_link", &links::rate_us_link)
+        .static_field("more_games_link", &links::more_games_link)
+        .static_field("more_games_link1", &links::more_games_link1)
+        .static_field("privacy_link", &links::privacy_link)
+        .static_field("fb_link", &links::fb_link);
+}
+
+links::links() {
+    const LinkAddresses& addresses = link_settings().addresses;
+    android_app_link = addresses.android_app_link;
+    android_more_games = addresses.android_more_games;
+    ios_rate_app = addresses.ios_rate_app;
+    ios_more_app = addresses.ios_more_app;
+    amazon_app_link = addresses.amazon_app_link;
+    // The store lists all of a publisher's apps when asked to show all.
+    amazon_more_games = addresses.amazon_app_link + "&showAll=1";
+}
+
+void links::created() {
+    if (const std::string& problem = link_settings().problem; !problem.empty()) {
+        world().log().error("link settings links.json: " + problem);
+    }
+    fill_shared_links(true);
+}
+
+void links::started() {
+    fill_shared_links(false);
+}
+
+void links::fill_shared_links(bool android_sets_second_more_games) {
+    if (plate_form == game_for::android) {
+        rate_us_link = android_app_link;
+        more_games_link = android_more_games;
+        if (android_sets_second_more_games) more_games_link1 = android_more_games;
+    } else {
+        rate_us_link = amazon_app_link;
+        more_games_link = amazon_more_games;
+    }
+    if (world().app().platform() == engine::Platform::ios) use_ios_store_pages();
+}
+
+void links::use_ios_store_pages() {
+    const std::string& store_page = link_settings().addresses.ios_app_page;
+    // A build that is not on the iOS store has no app ids and keeps the other store's pages.
+    if (!ios_rate_app.empty()) rate_us_link = store_page + ios_rate_app;
+    if (!ios_more_app.empty()) {
+        more_games_link = store_page + ios_more_app;
+        more_games_link1 = more_games_link;
+    }
+}

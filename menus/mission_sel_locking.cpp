@@ -1,0 +1,39 @@
+#include "menus/mission_sel_locking.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "menus/PanelSwitch.h"
+#include "startup/UiSound.h"
+
+int mission_sel_locking::levels_in_mission = 195;
+
+ENGINE_DESCRIBE(mission_sel_locking) {
+    t.field("levels_unlocked", &mission_sel_locking::levels_unlocked)
+        .field("mission_locked", &mission_sel_locking::mission_locked)
+        .field("mission_unlocked", &mission_sel_locking::mission_unlocked)
+        .static_field("levels_in_mission", &mission_sel_locking::levels_in_mission);
+}
+
+namespace {
+
+constexpr int shown_missions = 3;
+
+engine::Ref<engine::SceneObject> face(const std::vector<engine::Ref<engine::SceneObject>>& faces,
+                                      int mission) {
+    const auto index = static_cast<std::size_t>(mission);
+    return index < faces.size() ? faces[index] : nullptr;
+}
+
+}  // namespace
+
+void mission_sel_locking::activated() {
+    levels_unlocked = world().prefs().get_int("levels_unlocked", 1);
+    const int page = levels_unlocked / std::max(1, levels_in_mission);
+    for (int mission = 0; mission < shown_missions; ++mission) {
+        const bool locked = mission > page;
+        set_panel_active(face(mission_unlocked, mission), !locked);
+        set_panel_active(face(mission_locked, mission), locked);
+        play_ui_sound(world(), "Click");
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "menus/show_values.h"
+
+// Widgets every shop screen shares.
+namespace shop_widgets {
+
+// A text that shows the stored coin balance or an item count, refreshed after every change.
+show_values& display(engine::SceneObject& parent, std::string name, value_type shown, glm::vec2 at);
+
+}  // namespace shop_widgets

@@ -1,0 +1,215 @@
+#include "scenes/main_menu/MenuPanels.h"
+
+#include <string>
+
+#include "engine/ui/RectArea.h"
+#include "engine/ui/Widgets.h"
+#include "menus/LevelUnlockedHandler.h"
+#include "menus/level_next_controller.h"
+#include "menus/level_selection_locking.h"
+#include "menus/main_menu_1.h"
+#include "menus/mission_sel_locking.h"
+#include "menus/music_value.h"
+#include "menus/sensitivity_value.h"
+#include "menus/sound_value.h"
+#include "menus/sprite_switch.h"
+#include "scenes/common/PanelOpener.h"
+#include "scenes/common/ShopWidgets.h"
+#include "scenes/common/UiKit.h"
+
+namespace menu_panels {
+
+namespace {
+
+using engine::SceneObject;
+
+SceneObject& hidden(SceneObject& canvas, std::string name, std::string title) {
+    SceneObject& panel = ui_kit::panel(canvas, std::move(name), {0.06f, 0.08f, 0.07f, 1});
+    ui_kit::text(panel, "title", std::move(title), {0, 300}, {700, 60}, 48);
+    panel.set_active(false);
+    return panel;
+}
+
+template <class Volume>
+void volume_row(SceneObject& panel, const std::string& name, const char* label, float y,
+                const char* up, const char* down) {
+    ui_kit::text(panel, name + "_label", label, {-420, y}, {240, 40});
+    SceneObject& row = panel.add_child(name + "_slider");
+    row.add<engine::RectArea>().place({-40, y}, {360, 30});
+    row.add<engine::Image>().color = {1, 1, 1, 0.3f};
+    auto& slider = row.add<engine::Slider>();
+    auto& volume = row.add<Volume>();
+    volume.sen_slider = &slider;
+    slider.on_value_changed.bind(row, "on_slider_change");
+    if (up) ui_kit::button(panel, name + "_up", "+", {200, y}, {60, 60}, row, up);
+    if (down) ui_kit::button(panel, name + "_down", "-", {-280, y}, {60, 60}, row, down);
+}
+
+void mute_button(SceneObject& panel, SceneObject& menu_object, const char* name,
+                 const char* setting, const char* operation, glm::vec2 at) {
+    engine::Button& button = ui_kit::button(panel, name, setting, at, {200, 70});
+    button.on_click.bind(menu_object, operation, &button.object());
+    auto& look = button.object().add<sprite_switch>();
+    look.setting_key = setting;
+    look.image_1 = std::make_shared<engine::Sprite>(std::string(name) + "_on");
+    look.image_2 = std::make_shared<engine::Sprite>(std::string(name) + "_off");
+}
+
+void level_button(SceneObject& grid, SceneObject& menu_object, level_selection_locking& builder,
+                  int level) {
+    const float x = -560.0f + 80.0f * static_cast<float>((level - 1) % 15);
+    const float y = 220.0f - 40.0f * static_cast<float>((level - 1) / 15);
+    const std::string number = std::to_string(level);
+    engine::Button& open = ui_kit::button(grid, "level_" + number, number, {x, y}, {72, 34});
+    open.on_click.bind(menu_object, "LevelButtonPressed", &open.object());
+    auto& handler = open.object().add<LevelUnlockedHandler>();
+    handler.MyLevel = level;
+    handler.MyText = open.object().find_child("label")->get<engine::Text>();
+    builder.unlocked_levels[static_cast<std::size_t>(level)] = &open.object();
+    engine::Button& locked = ui_kit::button(grid, "locked_" + number, "", {x, y}, {72, 34},
+                                            menu_object, "LockButtonPressed");
+    locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
+    builder.locked_levels[static_cast<std::size_t>(level)] = &locked.object();
+}
+
+SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
+    SceneObject& paged = hidden(canvas, "level_pages_panel", "LEVELS");
+    auto& pages = paged.add<level_next_controller>();
+    constexpr int slots = 10;
+    pages.unlocked_levels.assign(slots + 1, nullptr);
+    pages.locked_levels.assign(slots + 1, nullptr);
+    for (int page = 1; page <= 3; ++page) {
+        SceneObject& background =
+            ui_kit::panel(paged, "page_background_" + std::to_string(page), {0.1f, 0.12f, 0.1f, 1});
+        background.get<engine::Image>()->touch_target = false;
+        pages.panels.push_back(&background);
+    }
+    for (int slot = 1; slot <= slots; ++slot) {
+        const float x = -480.0f + 240.0f * static_cast<float>((slot - 1) % 5);
+        const float y = slot <= 5 ? 80.0f : -80.0f;
+        engine::Button& open =
+            ui_kit::button(paged, "slot_" + std::to_string(slot), "", {x, y}, {160, 100});
+        open.on_click.bind(menu_object, "LevelButtonPressed", &open.object());
+        open.object().add<LevelUnlockedHandler>().MyText =
+            open.object().find_child("label")->get<engine::Text>();
+        pages.unlocked_levels[static_cast<std::size_t>(slot)] = &open.object();
+        engine::Button& locked =
+            ui_kit::button(paged, "slot_locked_" + std::to_string(slot), "", {x, y}, {160, 100},
+                           menu_object, "LockButtonPressed");
+        locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
+        pages.locked_levels[static_cast<std::size_t>(slot)] = &locked.object();
+    }
+    ui_kit::button(paged, "next_page_button", ">", {580, 0}, {80, 120}, paged, "next_btn_click");
+    ui_kit::button(paged, "prev_page_button", "<", {-580, 0}, {80, 120}, paged, "pre_btn_click");
+    return paged;
+}
+
+void mission_faces(SceneObject& panel) {
+    auto& missions = panel.add_child("missions").add<mission_sel_locking>();
+    for (int mission = 0; mission < 3; ++mission) {
+        const float x = -200.0f + 200.0f * static_cast<float>(mission);
+        const std::string number = std::to_string(mission + 1);
+        missions.mission_unlocked.push_back(
+            &ui_kit::text(missions.object(), "mission_open_" + number, "MISSION " + number,
+                          {x, -250}, {180, 30}, 22)
+                 .object());
+        missions.mission_locked.push_back(&ui_kit::text(missions.object(),
+                                                        "mission_locked_" + number, "LOCKED",
+                                                        {x, -250}, {180, 30}, 22)
+                                               .object());
+    }
+}
+
+}  // namespace
+
+SceneObject& main_panel(SceneObject& canvas, SceneObject& menu) {
+    SceneObject& panel = ui_kit::panel(canvas, "main_menu_panel", {0.08f, 0.1f, 0.08f, 1});
+    ui_kit::text(panel, "title", "TAMBERLO", {0, 250}, {900, 120}, 72);
+    shop_widgets::display(panel, "coins", value_type::coins, {480, 320});
+    ui_kit::button(panel, "play_button", "PLAY", {0, 100}, {340, 100}, menu, "play_btn_presssed");
+    ui_kit::button(panel, "weapons_button", "WEAPONS", {-200, -20}, {260, 80}, panel, "open");
+    ui_kit::button(panel, "store_button", "STORE", {200, -20}, {260, 80}, menu, "store_open", 0);
+    ui_kit::button(panel, "settings_button", "SETTINGS", {-200, -120}, {260, 80}, menu,
+                   "setting_btn_pressed");
+    ui_kit::button(panel, "language_button", "LANGUAGE", {200, -120}, {260, 80}, menu,
+                   "language_change");
+    ui_kit::button(panel, "share_button", "SHARE", {-420, -250}, {180, 70}, menu, "share_game");
+    ui_kit::button(panel, "rate_button", "RATE", {-210, -250}, {180, 70}, menu,
+                   "rate_us_btn_pressed");
+    ui_kit::button(panel, "more_games_button", "MORE GAMES", {0, -250}, {180, 70}, menu,
+                   "more_game_pressed");
+    ui_kit::button(panel, "privacy_button", "PRIVACY", {210, -250}, {180, 70}, menu, "privacy_btn");
+    ui_kit::button(panel, "exit_button", "EXIT", {420, -250}, {180, 70}, menu, "exit");
+    return panel;
+}
+
+SceneObject& settings(SceneObject& canvas, SceneObject& menu) {
+    SceneObject& panel = hidden(canvas, "setting_menu_panel", "SETTINGS");
+    volume_row<music_value>(panel, "music", "MUSIC", 150, "music_volume_up", "music_volume_down");
+    volume_row<sound_value>(panel, "sound", "SOUND", 60, "sound_volume_up", "sound_volume_down");
+    volume_row<sensitivity_value>(panel, "sensitivity", "SENSITIVITY", -30, nullptr, nullptr);
+    mute_button(panel, menu, "music_button", "Music", "music_clicked", {-150, -140});
+    mute_button(panel, menu, "sound_button", "Sound", "sound_clicked", {150, -140});
+    ui_kit::button(panel, "store_button", "STORE", {200, -280}, {240, 80}, menu, "store_open", 0);
+    ui_kit::button(panel, "back_button", "BACK", {-200, -280}, {240, 80}, menu,
+                   "back_of_setting_pressed");
+    return panel;
+}
+
+SceneObject& level_selection(SceneObject& canvas, SceneObject& menu) {
+    SceneObject& panel = hidden(canvas, "level_selection_panel", "SELECT LEVEL");
+    auto& builder = panel.add<level_selection_locking>();
+    const auto levels = static_cast<std::size_t>(mission_sel_locking::levels_in_mission);
+    builder.unlocked_levels.assign(levels + 1, nullptr);
+    builder.locked_levels.assign(levels + 1, nullptr);
+    SceneObject& grid = panel.add_child("levels");
+    grid.add<engine::RectArea>().stretch();
+    for (int level = 1; level <= static_cast<int>(levels); ++level) {
+        level_button(grid, menu, builder, level);
+    }
+    mission_faces(panel);
+    ui_kit::button(panel, "back_button", "BACK", {-480, -310}, {200, 70}, menu,
+                   "back_of_level_selection_pressed");
+    ui_kit::button(panel, "store_button", "STORE", {480, -310}, {200, 70}, menu, "store_open", 0);
+    SceneObject& pages = paged_levels(canvas, menu);
+    ui_kit::button(panel, "pages_button", "PAGES", {0, -310}, {200, 70}, panel, "open");
+    auto& opener = panel.add<PanelOpener>();
+    opener.show = &pages;
+    opener.hide = &panel;
+    ui_kit::button(pages, "back_button", "BACK", {-480, -310}, {200, 70}, pages, "open");
+    auto& back = pages.add<PanelOpener>();
+    back.show = &panel;
+    back.hide = &pages;
+    return panel;
+}
+
+SceneObject& languages(SceneObject& canvas, SceneObject& menu) {
+    SceneObject& panel = hidden(canvas, "languages_panel", "LANGUAGE");
+    const char* names[] = {"ENGLISH", "ESPANOL", "FRANCAIS", "DEUTSCH", "PORTUGUES", "ARABIC"};
+    for (int i = 0; i < 6; ++i) {
+        ui_kit::button(panel, "language_" + std::to_string(i + 1), names[i],
+                       {-220.0f + 440.0f * static_cast<float>(i % 2),
+                        150.0f - 110.0f * static_cast<float>(i / 2)},
+                       {360, 90}, menu, "language_selection_panel", i + 1);
+    }
+    return panel;
+}
+
+void prompts(SceneObject& canvas, SceneObject& menu_object, main_menu_1& menu) {
+    SceneObject& want = hidden(canvas, "want_to_rate", "Rate Tamberlo before you go?");
+    ui_kit::button(want, "yes_button", "YES", {-180, -100}, {260, 90}, menu_object, "yes_or_no", 1);
+    ui_kit::button(want, "no_button", "NO", {180, -100}, {260, 90}, menu_object, "yes_or_no", 0);
+    menu.want_to_rate = &want;
+    SceneObject& rate = hidden(canvas, "rate_us_panel", "Enjoying Tamberlo?");
+    ui_kit::button(rate, "rate_button", "RATE", {-180, -100}, {260, 90}, menu_object,
+                   "rate_us_btn_pressed");
+    ui_kit::button(rate, "close_button", "CLOSE", {180, -100}, {260, 90}, menu_object,
+                   "share_close_main_menu_pressed");
+    menu.rate_us_panel = &rate;
+    SceneObject& reward = hidden(canvas, "reward_panel", "REWARD");
+    ui_kit::button(reward, "ok_button", "OK", {0, -100}, {260, 90}, menu_object,
+                   "close_reward_panel");
+    menu.reward_panel = &reward;
+}
+
+}  // namespace menu_panels

@@ -1,0 +1,114 @@
+#include "scenes/main_menu/WeaponShopPanels.h"
+
+#include <string>
+
+#include "engine/ui/Widgets.h"
+#include "menus/ShopPrices.h"
+#include "menus/guns.h"
+#include "menus/inventory.h"
+#include "menus/weapon_selection.h"
+#include "menus/weapons_upgrade.h"
+#include "scenes/common/ShopWidgets.h"
+#include "scenes/common/UiKit.h"
+
+namespace {
+
+using engine::SceneObject;
+
+SceneObject& hidden_panel(SceneObject& canvas, std::string name, std::string title) {
+    SceneObject& panel = ui_kit::panel(canvas, std::move(name), {0.05f, 0.07f, 0.06f, 1});
+    ui_kit::text(panel, "title", std::move(title), {0, 300}, {600, 60}, 48);
+    shop_widgets::display(panel, "coins", value_type::coins, {480, 300});
+    panel.set_active(false);
+    return panel;
+}
+
+SceneObject& weapon_page(SceneObject& panel, const ShopPrices& prices, int weapon) {
+    const std::string number = std::to_string(weapon);
+    SceneObject& page = panel.add_child("weapon_page_" + number);
+    auto& gun = page.add<guns>();
+    gun.this_weapon_no = weapon;
+    gun.weapon_string = "WEAPON " + number;
+    ui_kit::text(page, "weapon_name", gun.weapon_string, {0, 160}, {600, 60}, 44);
+
+    SceneObject& locked = page.add_child("locked");
+    const int price = prices.weapon_price(weapon).value_or(0);
+    engine::Text& price_text =
+        ui_kit::text(locked, "price", std::to_string(price), {0, 40}, {300, 50}, 40);
+    ui_kit::button(locked, "buy_button", "BUY", {0, -60}, {260, 80}, panel, "buy_weapon",
+                   &price_text.object());
+    gun.locked_obj = &locked;
+
+    SceneObject& owned = page.add_child("unlocked");
+    ui_kit::text(owned, "owned", "OWNED", {0, 40}, {300, 50}, 40);
+    ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -60}, {260, 80}, panel,
+                   "upgrade_btn_pressed", weapon);
+    gun.unlocked_obj = &owned;
+    return page;
+}
+
+void upgrade_row(SceneObject& page, const ShopPrices& prices, const char* statistic, int weapon,
+                 float y, SceneObject& not_enough) {
+    SceneObject& row = page.add_child(std::string(statistic) + "_row");
+    auto& upgrade = row.add<inventory>();
+    upgrade.inventory_name = statistic;
+    upgrade.weapon_number = weapon;
+    if (const UpgradeRow* table = prices.upgrade(statistic)) {
+        upgrade.initial_value = table->initial_value;
+        upgrade.final_value = table->final_value;
+        upgrade.upgrade_prices = table->prices;
+    }
+    upgrade.not_enough_coinobj = &not_enough;
+    ui_kit::text(row, "label", statistic, {-380, y}, {220, 40});
+    ui_kit::image(row, "bar_back", {-80, y}, {300, 20}, {0.2f, 0.2f, 0.2f, 1});
+    upgrade.bar_image = &ui_kit::image(row, "bar", {-80, y}, {300, 20}, {0.3f, 0.8f, 0.3f, 1});
+    upgrade.upgrade_price_text = &ui_kit::text(row, "price", "", {160, y}, {160, 40});
+    upgrade.upgrade_btn = &ui_kit::button(row, "upgrade_button", "UPGRADE", {380, y}, {200, 60},
+                                          row, "upgrade_pressed")
+                               .object();
+}
+
+}  // namespace
+
+WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices,
+                                   const WeaponShopLinks& links, int weapons) {
+    SceneObject& selection = hidden_panel(canvas, "Weapon_Selection", "WEAPONS");
+    auto& shop = selection.add<weapon_selection>();
+    shop.total_weapons = weapons;
+    shop.loading_panel = &links.loading_panel;
+    shop.not_enough_coinobj = &links.not_enough_panel;
+    shop.back_panel = &links.back_panel;
+    shop.guns.assign(1, nullptr);
+    shop.guns_activated_blip.assign(1, nullptr);
+    for (int weapon = 1; weapon <= weapons; ++weapon) {
+        shop.guns.push_back(&weapon_page(selection, prices, weapon));
+        shop.guns_activated_blip.push_back(
+            &ui_kit::image(selection, "blip_" + std::to_string(weapon),
+                           {-60.0f + 40.0f * static_cast<float>(weapon - 1), -200}, {20, 20},
+                           {1, 0.8f, 0.2f, 1})
+                 .object());
+    }
+    ui_kit::button(selection, "prev_button", "<", {-460, 0}, {90, 120}, selection,
+                   "prev_weapon_btn_click");
+    ui_kit::button(selection, "next_button", ">", {460, 0}, {90, 120}, selection,
+                   "next_weapon_btn_click");
+    ui_kit::button(selection, "back_button", "BACK", {-220, -300}, {240, 80}, selection,
+                   "back_pressed");
+    ui_kit::button(selection, "play_button", "PLAY", {220, -300}, {240, 80}, selection,
+                   "next_pressed");
+
+    SceneObject& upgrade = hidden_panel(canvas, "Weapon_Upgrade_panel", "UPGRADES");
+    auto& upgrades = upgrade.add<weapons_upgrade>();
+    upgrades.weapons_selection_panel = &selection;
+    upgrades.guns.assign(1, nullptr);
+    for (int weapon = 1; weapon <= weapons; ++weapon) {
+        SceneObject& page = upgrade.add_child("upgrade_page_" + std::to_string(weapon));
+        upgrade_row(page, prices, "damage", weapon, 120, links.not_enough_panel);
+        upgrade_row(page, prices, "clipsize", weapon, 20, links.not_enough_panel);
+        upgrade_row(page, prices, "zoom", weapon, -80, links.not_enough_panel);
+        upgrades.guns.push_back(&page);
+    }
+    ui_kit::button(upgrade, "back_button", "BACK", {0, -300}, {240, 80}, upgrade, "back_pressed");
+    shop.upgrade_panel = &upgrade;
+    return {&selection, &upgrade};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+
+struct ShopPrices;
+
+struct WeaponShopPanels {
+    engine::SceneObject* selection = nullptr;
+    engine::SceneObject* upgrade = nullptr;
+};
+
+struct WeaponShopLinks {
+    engine::SceneObject& loading_panel;
+    engine::SceneObject& not_enough_panel;
+    engine::SceneObject& back_panel;
+};
+
+// The weapon pages (buy, owned, upgrade) and the upgrade pages with a row each for damage, clip
+// size and zoom, for weapons 1 to `weapons`.
+WeaponShopPanels build_weapon_shop(engine::SceneObject& canvas, const ShopPrices& prices,
+                                   const WeaponShopLinks& links, int weapons);
