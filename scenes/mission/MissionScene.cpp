@@ -10,6 +10,7 @@
 #include "kit/PlayerRig.h"
 #include "kit/Templates.h"
 #include "kit/WeaponSlots.h"
+#include "menus/LookSensitivity.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
@@ -79,6 +80,8 @@ void build_mission_scene(engine::Scene& scene) {
     const MissionMapObjects map = build_mission_map(scene, load_map(world.log()));
 
     kit::build_player(player, gift_slots(levels));
+    // The aim sensitivity of the settings turns the player's view faster or slower.
+    player.add<LookSensitivity>();
     if (engine::SceneObject* eye = player.find_child("camera")) {
         common_objects::add_ui_sound_player(*eye);
     }

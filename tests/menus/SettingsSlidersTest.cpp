@@ -79,7 +79,7 @@ TYPED_TEST(VolumeSliders, PlusAndMinusStayWithinTheSlidersRange) {
         bool up;
         float after;
     };
-    const Step steps[] = {{0.95f, true, 1.0f}, {1.0f, true, 1.0f}, {0.5f, true, 0.6f},
+    const Step steps[] = {{0.95f, true, 1.0f},  {1.0f, true, 1.0f},  {0.5f, true, 0.6f},
                           {0.05f, false, 0.0f}, {0.0f, false, 0.0f}, {0.5f, false, 0.4f}};
     for (const Step& step : steps) {
         SettingsSlider<typename TypeParam::Control> settings;
@@ -109,8 +109,8 @@ TEST(SensitivitySlider, StoresTwiceTheSliderWithinItsRange) {
         float stored;
         float shown;
     };
-    const Drag drags[] = {{0.0f, 0.1f, 0.05f}, {0.02f, 0.1f, 0.05f}, {0.3f, 0.6f, 0.3f},
-                          {1.0f, 2.0f, 1.0f}};
+    const Drag drags[] = {
+        {0.0f, 0.1f, 0.05f}, {0.02f, 0.1f, 0.05f}, {0.3f, 0.6f, 0.3f}, {1.0f, 2.0f, 1.0f}};
     for (const Drag& drag : drags) {
         SettingsSlider<sensitivity_value> settings;
         settings.open();

@@ -119,7 +119,9 @@ TEST_P(LevelPageSwipes, OnlyMostlyHorizontalSwipesTurnThePage) {
     PagedSelection selection(23);
     selection.swipe({500, 300}, c.to);
     EXPECT_EQ(selection.pages->count, c.page_after);
-    if (c.logged) EXPECT_TRUE(selection.world.log().contains(c.logged));
+    if (c.logged) {
+        EXPECT_TRUE(selection.world.log().contains(c.logged));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SwipeCase{"just_under_thirty_degrees", {680, 400}, 2, "left swipe"},
                     SwipeCase{"just_over_thirty_degrees", {670, 400}, 3, nullptr},
                     SwipeCase{"a_tap", {500, 300}, 3, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LevelPages, WithoutButtonsThePanelSaysSoAndStaysStill) {
     engine::World world;

@@ -24,8 +24,8 @@ struct LimitCase {
 
 TEST(UnlockRule, PlayableLimitOfTheShownMission) {
     const LimitCase cases[] = {
-        {1, 0, 1},     {194, 0, 194}, {195, 0, 195}, {196, 0, 196},
-        {10, 1, 0},    {200, 1, 5},   {-3, 0, -3},
+        {1, 0, 1},  {194, 0, 194}, {195, 0, 195}, {196, 0, 196},
+        {10, 1, 0}, {200, 1, 5},   {-3, 0, -3},
     };
     for (const LimitCase& c : cases) {
         EXPECT_EQ(unlocked_limit_for(c.levels_unlocked, c.mission), c.unlocked_limit)

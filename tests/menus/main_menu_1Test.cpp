@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpeningCase{"language_chosen", true, false, "main_menu_panel", "hide banner"},
                     OpeningCase{"back_from_mission", true, true, "level_selection_panel",
                                 "banner 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MainMenu, FirstRunStoresTheLanguageAtOnceSoTheNextVisitOpensOnTheMainPanel) {
     MenuScene menu;
@@ -160,7 +160,9 @@ TEST_P(MenuExit, FirstPressFollowsTheRatingAnswer) {
     menu.menu->exit();
     const char* shown = GetParam().shown;
     EXPECT_EQ(menu.world.quit_requested(), shown == nullptr);
-    if (shown) EXPECT_TRUE(menu.world.find_object(shown)->active_self());
+    if (shown) {
+        EXPECT_TRUE(menu.world.find_object(shown)->active_self());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MenuExit,

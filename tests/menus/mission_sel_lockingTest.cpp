@@ -22,7 +22,8 @@ TEST(MissionLocks, MissionsOpenAsTheirFirstLevelUnlocks) {
         auto& panel = menu.panel("missions", false);
         auto& locks = panel.add<mission_sel_locking>();
         for (int mission = 0; mission < 3; ++mission) {
-            locks.mission_unlocked.emplace_back(&panel.add_child("open_" + std::to_string(mission)));
+            locks.mission_unlocked.emplace_back(
+                &panel.add_child("open_" + std::to_string(mission)));
             locks.mission_locked.emplace_back(&panel.add_child("lock_" + std::to_string(mission)));
         }
         panel.set_active(true);
