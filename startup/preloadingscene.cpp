@@ -130,8 +130,6 @@ void preloadingscene::refresh_counter_displays() {
     if (!displays) return;
     for (engine::Component* display :
          world().find_components_of(*displays, engine::Search::active_only)) {
-        if (const engine::OperationInfo* show = displays->find_operation("show")) {
-            show->call(*display, {});
-        }
+        engine::call_operation(*display, "show");
     }
 }
