@@ -66,6 +66,10 @@ void main_menu_1::started() {
     if (!prefs.has("levels_unlocked")) prefs.set_int("levels_unlocked", 1);
     levels_unlocked = prefs.get_int("levels_unlocked");
     open_first_panel();
+    auto& screen = world().screen();
+    screen.never_sleep = true;
+    screen.orientation = engine::ScreenOrientation::follow_device;
+    screen.target_frame_rate = 60;
     show_values::refresh_all(world());
 }
 

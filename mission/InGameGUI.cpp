@@ -131,8 +131,8 @@ void InGameGUI::created() {
     if (!prefs.has("AutoShoot")) prefs.set_int("AutoShoot", 1);
     set_auto_shoot(prefs.get_int("AutoShoot") != 0);
     player_health = 100;
-    // The headless engine has no screen to keep awake or to rotate; the desktop client keeps
-    // its window as it is.
+    world().screen().never_sleep = true;
+    world().screen().orientation = engine::ScreenOrientation::follow_device;
     if (engine::SceneObject* hud_canvas = world().find_with_tag("HudCanvas")) {
         if (auto* handler = hud_canvas->get<RadarHandler>()) Radar = handler->Radar;
     }

@@ -10,6 +10,7 @@
 
 #include "engine/app/AddressOpener.h"
 #include "engine/app/AppFacts.h"
+#include "engine/app/ScreenSettings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DelayedCalls.h"
@@ -47,6 +48,7 @@ public:
     const Clock& clock() const { return clock_; }
     Random& random() { return random_; }
     AppFacts& app() { return app_; }
+    ScreenSettings& screen() { return screen_; }
     Input& input() { return input_; }
     AudioOutput& audio() { return *audio_; }
     void set_audio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
@@ -114,6 +116,7 @@ private:
     Clock clock_;
     Random random_;
     AppFacts app_;
+    ScreenSettings screen_;
     Input input_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<AddressOpener> address_opener_;
