@@ -4,9 +4,7 @@
 #include "engine/core/World.h"
 
 bool call_first_named(engine::World& world, std::string_view type, std::string_view operation) {
-    const engine::TypeInfo* info = engine::TypeRegistry::instance().find(type);
-    if (!info) return false;
-    const auto found = world.find_components_of(*info, engine::Search::include_inactive);
+    const auto found = world.find_components_named(type, engine::Search::include_inactive);
     if (found.empty()) return false;
     engine::call_operation(*found.front(), operation);
     return true;

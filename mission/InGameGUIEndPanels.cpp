@@ -18,9 +18,7 @@ namespace {
 // The menus' partners (sharing, rating, coin displays, links) are reached by their reflected
 // names, so a mission scene plays without them.
 std::vector<engine::Component*> components_named(engine::World& world, std::string_view type) {
-    const engine::TypeInfo* info = engine::TypeRegistry::instance().find(type);
-    if (!info) return {};
-    return world.find_components_of(*info, engine::Search::include_inactive);
+    return world.find_components_named(type, engine::Search::include_inactive);
 }
 
 void call_on_first(engine::World& world, std::string_view type, std::string_view operation) {

@@ -126,10 +126,8 @@ void preloadingscene::set_player_prefs() {
 // The coin and item displays belong to the shop; they are asked by name so that this scene
 // works with or without them.
 void preloadingscene::refresh_counter_displays() {
-    const engine::TypeInfo* displays = engine::TypeRegistry::instance().find("show_values");
-    if (!displays) return;
     for (engine::Component* display :
-         world().find_components_of(*displays, engine::Search::active_only)) {
+         world().find_components_named("show_values", engine::Search::active_only)) {
         engine::call_operation(*display, "show");
     }
 }

@@ -181,6 +181,11 @@ std::vector<Component*> World::find_components_of(const TypeInfo& type, Search s
     return found;
 }
 
+std::vector<Component*> World::find_components_named(std::string_view type, Search search) const {
+    const TypeInfo* info = TypeRegistry::instance().find(type);
+    return info ? find_components_of(*info, search) : std::vector<Component*>{};
+}
+
 SceneObject* World::find_object(std::string_view name, Search search) const {
     if (name.find('/') != std::string_view::npos) {
         for (Scene* scene : open_scenes()) {

@@ -88,6 +88,9 @@ public:
     template <class T>
     std::vector<T*> find_components(Search search = Search::active_only) const;
     std::vector<Component*> find_components_of(const TypeInfo& type, Search search) const;
+    // By reflected type name, for partners in folders that must not depend on each other; none
+    // when no such type is linked into the game.
+    std::vector<Component*> find_components_named(std::string_view type, Search search) const;
     // By name or "/"-separated path; the first in tree order.
     SceneObject* find_object(std::string_view name, Search search = Search::include_inactive) const;
     void for_each_object(const std::function<void(SceneObject&)>& visit, Search search) const;
