@@ -12,6 +12,7 @@
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/PanelOpener.h"
+#include "scenes/common/RateAndShare.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/main_menu/MenuPanels.h"
 #include "scenes/main_menu/WeaponShopPanels.h"
@@ -50,6 +51,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     common_objects::main_camera(scene);
     common_objects::run_settings(scene);
     scene.create_object("links").add<links>();
+    rate_and_share::add_share(scene);
     build_music(scene);
 
     engine::SceneObject& menu_object = scene.create_object("main_menu");

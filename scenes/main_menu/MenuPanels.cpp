@@ -10,10 +10,12 @@
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
 #include "menus/music_value.h"
+#include "menus/rate_us_panel.h"
 #include "menus/sensitivity_value.h"
 #include "menus/sound_value.h"
 #include "menus/sprite_switch.h"
 #include "scenes/common/PanelOpener.h"
+#include "scenes/common/RateAndShare.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
 
@@ -134,8 +136,7 @@ SceneObject& main_panel(SceneObject& canvas, SceneObject& menu) {
     ui_kit::button(panel, "language_button", "LANGUAGE", {200, -120}, {260, 80}, menu,
                    "language_change");
     ui_kit::button(panel, "share_button", "SHARE", {-420, -250}, {180, 70}, menu, "share_game");
-    ui_kit::button(panel, "rate_button", "RATE", {-210, -250}, {180, 70}, menu,
-                   "rate_us_btn_pressed");
+    rate_and_share::rate_button(panel, "rate_button", {-210, -250}, {180, 70});
     ui_kit::button(panel, "more_games_button", "MORE GAMES", {0, -250}, {180, 70}, menu,
                    "more_game_pressed");
     ui_kit::button(panel, "privacy_button", "PRIVACY", {210, -250}, {180, 70}, menu, "privacy_btn");
@@ -200,11 +201,12 @@ void prompts(SceneObject& canvas, SceneObject& menu_object, main_menu_1& menu) {
     ui_kit::button(want, "yes_button", "YES", {-180, -100}, {260, 90}, menu_object, "yes_or_no", 1);
     ui_kit::button(want, "no_button", "NO", {180, -100}, {260, 90}, menu_object, "yes_or_no", 0);
     menu.want_to_rate = &want;
+    // Shown when the player leaves after agreeing to rate: closing it leaves the game.
     SceneObject& rate = hidden(canvas, "rate_us_panel", "Enjoying Tamberlo?");
-    ui_kit::button(rate, "rate_button", "RATE", {-180, -100}, {260, 90}, menu_object,
-                   "rate_us_btn_pressed");
-    ui_kit::button(rate, "close_button", "CLOSE", {180, -100}, {260, 90}, menu_object,
-                   "share_close_main_menu_pressed");
+    rate.add<rate_us_panel>();
+    ui_kit::button(rate, "rate_button", "RATE", {-180, -100}, {260, 90}, rate, "rate_us_pressed");
+    ui_kit::button(rate, "close_button", "CLOSE", {180, -100}, {260, 90}, rate,
+                   "close_main_menu_pressed");
     menu.rate_us_panel = &rate;
     SceneObject& reward = hidden(canvas, "reward_panel", "REWARD");
     ui_kit::button(reward, "ok_button", "OK", {0, -100}, {260, 90}, menu_object,

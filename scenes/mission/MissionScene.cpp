@@ -19,6 +19,7 @@
 #include "mission/game_starter.h"
 #include "mission/interactive_sound_player.h"
 #include "scenes/common/CommonObjects.h"
+#include "scenes/common/RateAndShare.h"
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionMap.h"
 
@@ -88,6 +89,7 @@ void build_mission_scene(engine::Scene& scene) {
     // Asked for the interface sounds while the player is hidden (start and end panels).
     common_objects::main_camera(scene);
     build_voice_player(scene);
+    rate_and_share::add_share(scene);
 
     engine::SceneObject& waves_object = scene.create_object("wavesystem");
     waves_object.set_tag("wavesystem");
