@@ -48,7 +48,7 @@ engine::SceneObject& not_enough_coins(engine::SceneObject& canvas) {
 }  // namespace
 
 void build_main_menu_scene(engine::Scene& scene) {
-    common_objects::main_camera(scene);
+    engine::SceneObject& camera = common_objects::main_camera(scene);
     common_objects::run_settings(scene);
     scene.create_object("links").add<links>();
     rate_and_share::add_share(scene);
@@ -68,7 +68,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     engine::SceneObject& loading =
         common_objects::loading_panel(canvas, {&main, menu.level_selection_panel.get()});
     const WeaponShopPanels shop =
-        build_weapon_shop(canvas, prices, {loading, not_enough, main}, weapons_in_shop);
+        build_weapon_shop(canvas, prices, {loading, not_enough, main, camera}, weapons_in_shop);
     menu.Weapon_Selection = shop.selection;
     menu.Weapon_Upgrade_panel = shop.upgrade;
     auto& weapons_button = main.add<PanelOpener>();
