@@ -39,12 +39,15 @@ void EnemyHealth::activated() {
 void EnemyHealth::take_hit(float damage, bool on_head) {
     if (is_dead || !std::isfinite(damage) || damage <= 0.0f) return;
     hit_points -= on_head ? damage * head_shot_factor : damage;
+    if (hit_points > 0.0f) return;
+    // A head shot is a kill by a hit to the head: an enemy hit in the head twice, or in the head
+    // and then killed in the body, counts once or not at all.
     if (on_head) {
         if (engine::SceneObject* hud = world().find_with_tag("ingamegui")) {
             hud->send_message("head_shot");
         }
     }
-    if (hit_points <= 0.0f) go_limp();
+    go_limp();
 }
 
 void EnemyHealth::go_limp() {

@@ -21,7 +21,8 @@ class EnemyHealth : public engine::Component {
 
     void activated() override;
 
-    // A head shot deals more and tells the object tagged "ingamegui" with "head_shot".
+    // A hit to the head deals more; a hit to the head that kills tells the object tagged
+    // "ingamegui" with "head_shot".
     void take_hit(float damage, bool on_head);
 
 private:
