@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "audio/AudioPause.h"
+#include "audio/FooterSound.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
+#include "menus/ButtonPulse.h"
 #include "menus/LevelUnlockedHandler.h"
+#include "menus/PageSlide.h"
 #include "menus/level_next_controller.h"
 #include "menus/level_selection_locking.h"
 #include "menus/main_menu_1.h"
@@ -64,6 +69,8 @@ void level_button(SceneObject& grid, SceneObject& menu_object, level_selection_l
     const std::string number = std::to_string(level);
     engine::Button& open = ui_kit::button(grid, "level_" + number, number, {x, y}, {72, 34});
     open.on_click.bind(menu_object, "LevelButtonPressed", &open.object());
+    // The level selection lets only the newest playable level pulse.
+    open.object().add<ButtonPulse>();
     auto& handler = open.object().add<LevelUnlockedHandler>();
     handler.MyLevel = level;
     handler.MyText = open.object().find_child("label")->get<engine::Text>();
@@ -84,6 +91,7 @@ SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
         SceneObject& background =
             ui_kit::panel(paged, "page_background_" + std::to_string(page), {0.1f, 0.12f, 0.1f, 1});
         background.get<engine::Image>()->touch_target = false;
+        background.add<PageSlide>();
         pages.panels.push_back(&background);
     }
     for (int slot = 1; slot <= slots; ++slot) {
@@ -92,6 +100,7 @@ SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
         engine::Button& open =
             ui_kit::button(paged, "slot_" + std::to_string(slot), "", {x, y}, {160, 100});
         open.on_click.bind(menu_object, "LevelButtonPressed", &open.object());
+        open.object().add<ButtonPulse>();
         open.object().add<LevelUnlockedHandler>().MyText =
             open.object().find_child("label")->get<engine::Text>();
         pages.unlocked_levels[static_cast<std::size_t>(slot)] = &open.object();
@@ -101,8 +110,15 @@ SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
         locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
         pages.locked_levels[static_cast<std::size_t>(slot)] = &locked.object();
     }
-    ui_kit::button(paged, "next_page_button", ">", {580, 0}, {80, 120}, paged, "next_btn_click");
-    ui_kit::button(paged, "prev_page_button", "<", {-580, 0}, {80, 120}, paged, "pre_btn_click");
+    // The page turns with a rustle, from a sound source the mute and volume settings follow.
+    SceneObject& rustle = paged.add_child("page_turn_sound");
+    rustle.add<engine::AudioSource>().clip = engine::make_clip("page_turn", 0.4f);
+    rustle.add<AudioPause>().isMusic = false;
+    rustle.add<FooterSound>();
+    ui_kit::button(paged, "next_page_button", ">", {580, 0}, {80, 120}, paged, "next_btn_click")
+        .on_click.bind(rustle, "PLaySound");
+    ui_kit::button(paged, "prev_page_button", "<", {-580, 0}, {80, 120}, paged, "pre_btn_click")
+        .on_click.bind(rustle, "PLaySound");
     return paged;
 }
 
