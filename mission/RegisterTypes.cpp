@@ -1,5 +1,6 @@
 #include "mission/RegisterTypes.h"
 
+#include "mission/ArmourVest.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/HealthReadout.h"
@@ -18,6 +19,7 @@
 #include "mission/store_item_controller.h"
 
 void register_mission_types() {
+    engine::register_type<ArmourVest>();
     engine::register_type<EnemyWaveSystem>();
     engine::register_type<GameManager>();
     engine::register_type<HealthReadout>();

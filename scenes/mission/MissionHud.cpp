@@ -9,6 +9,7 @@
 #include "kit/Radar.h"
 #include "kit/Walker.h"
 #include "menus/ShopPrices.h"
+#include "mission/ArmourVest.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
 #include "mission/MakeCrossHairRed.h"
@@ -44,12 +45,26 @@ SceneObject& control(SceneObject& parent, std::string name, std::string label, g
     return face.object();
 }
 
+// Under the health bar, while the player wears the store's armour vest.
+void build_armour_readout(SceneObject& hud, const MissionHudTargets& t) {
+    SceneObject& readout = layer(hud, "armour_readout");
+    auto& vest = t.gui_object.add<ArmourVest>();
+    vest.player = t.player.get<kit::PlayerHealth>();
+    vest.armour_readout = &readout;
+    ui_kit::image(readout, "armour_back", {-470, 292}, {300, 14}, {0.05f, 0.1f, 0.2f, 0.8f});
+    vest.armour_image =
+        &ui_kit::image(readout, "armour_image", {-470, 292}, {300, 14}, {0.3f, 0.6f, 1, 1});
+    vest.armour_value_count =
+        &ui_kit::text(readout, "armour_value_count", "0", {-290, 292}, {80, 24}, 22);
+}
+
 void build_readouts(SceneObject& hud, const MissionHudTargets& t) {
     InGameGUI& gui = t.gui;
     ui_kit::image(hud, "health_back", {-470, 320}, {300, 22}, {0.2f, 0.05f, 0.05f, 0.8f});
     gui.health_image =
         &ui_kit::image(hud, "health_image", {-470, 320}, {300, 22}, {0.8f, 0.1f, 0.1f, 1});
     gui.health_value_count = &ui_kit::text(hud, "health_value_count", "100", {-290, 320}, {80, 30});
+    build_armour_readout(hud, t);
     gui.enemies_killed_count =
         &ui_kit::text(hud, "enemies_killed_count", "0", {450, 320}, {120, 30});
     gui.head_shot_count_text =

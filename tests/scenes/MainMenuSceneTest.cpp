@@ -74,4 +74,60 @@ TEST_F(MainMenuScene, TheMusicButtonSilencesTheMusicAtAnyVolume) {
     EXPECT_FALSE(music->mute);
 }
 
+TEST_F(MainMenuScene, TheStoreHeaderFollowsTheTab) {
+    ASSERT_TRUE(press("store_button"));
+    EXPECT_TRUE(active("medic_header"));
+    for (const char* tab : {"air_strike", "armour", "medic"}) {
+        ASSERT_TRUE(press(std::string(tab) + "_tab"));
+        for (const char* other : {"medic", "air_strike", "armour"}) {
+            EXPECT_EQ(active(std::string(other) + "_header"), other == std::string(tab))
+                << tab << " shown, " << other << " header";
+        }
+    }
+}
+
+TEST_F(MainMenuScene, TheArmourTabSaysWhatTheVestGivesAndWhetherItIsWorn) {
+    world.prefs().set_int("total_coins", 700);
+    press("store_button");
+    press("armour_tab");
+    EXPECT_NE(object("armour_description").get<engine::Text>()->text.find("50"), std::string::npos);
+    EXPECT_EQ(object("armour_status").get<engine::Text>()->text, "");
+    ASSERT_TRUE(press("armour_pack_1"));
+    EXPECT_EQ(object("armour_status").get<engine::Text>()->text, "EQUIPPED");
+    EXPECT_EQ(times_played("buy_btn"), 1);
+}
+
+// A refused weapon and then a refused upgrade: each OK gives back the panel it was refused on.
+TEST_F(MainMenuScene, EachRefusalReturnsToItsOwnPanel) {
+    world.prefs().set_int("total_coins", 10);
+    press("weapons_button");
+    press("next_button");
+    ASSERT_TRUE(press("buy_button"));
+    EXPECT_TRUE(active("not_enough_panel"));
+    EXPECT_FALSE(active("Weapon_Selection"));
+    press("ok_button");
+    EXPECT_TRUE(active("Weapon_Selection"));
+
+    ASSERT_TRUE(active("weapon_page_1")) << "the shop opens again on the selected weapon";
+    ASSERT_TRUE(press("upgrade_button"));
+    ASSERT_TRUE(active("Weapon_Upgrade_panel"));
+    ASSERT_TRUE(press("canvas/Weapon_Upgrade_panel/upgrade_page_1/damage_row/upgrade_button"));
+    EXPECT_TRUE(active("not_enough_panel"));
+    EXPECT_FALSE(active("Weapon_Upgrade_panel"));
+    press("ok_button");
+    EXPECT_TRUE(active("Weapon_Upgrade_panel"));
+    EXPECT_FALSE(active("Weapon_Selection"));
+}
+
+TEST_F(MainMenuScene, PurchasesAreHeard) {
+    world.prefs().set_int("total_coins", 1000);
+    press("weapons_button");
+    press("next_button");
+    ASSERT_TRUE(press("buy_button"));
+    EXPECT_EQ(times_played("buy_btn"), 1);
+    ASSERT_TRUE(press("upgrade_button"));
+    ASSERT_TRUE(press("canvas/Weapon_Upgrade_panel/upgrade_page_2/damage_row/upgrade_button"));
+    EXPECT_EQ(times_played("upgrade_btn"), 1);
+}
+
 }  // namespace

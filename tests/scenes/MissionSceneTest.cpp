@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "kit/PlayerHealth.h"
+#include "mission/GameManager.h"
+#include "tests/scenes/GameSceneFixture.h"
+
+namespace {
+
+// The real mission scene of a returning player (no tutorials), started with its start button.
+class MissionScene : public GameSceneFixture, public testing::Test {
+protected:
+    MissionScene() {
+        world.prefs().set_int("TutFirstLevel", 1);
+        world.prefs().set_int("TutSecondLevel", 1);
+        GameManager::level_no = 2;
+    }
+    void start() {
+        open("1");
+        world.run_frame();
+        press("start_button");
+        world.run_frame();
+    }
+    kit::PlayerHealth& player() { return *object("Player").get<kit::PlayerHealth>(); }
+    std::string text(const std::string& name) { return object(name).get<engine::Text>()->text; }
+};
+
+TEST_F(MissionScene, AnEquippedVestTakesHitsFirstAndShowsOnTheHud) {
+    world.prefs().set_int("armour_equipped", 1);
+    start();
+    EXPECT_TRUE(active("armour_readout"));
+    EXPECT_EQ(text("armour_value_count"), "50");
+    player().take_damage(30);
+    world.run_frame();
+    EXPECT_FLOAT_EQ(player().hit_points, 100.0f);
+    EXPECT_EQ(text("armour_value_count"), "20");
+    EXPECT_EQ(text("health_value_count"), "100");
+}
+
+TEST_F(MissionScene, WithoutAVestTheHitPointsTakeEveryHit) {
+    start();
+    EXPECT_FALSE(active("armour_readout"));
+    player().take_damage(30);
+    world.run_frame();
+    EXPECT_FLOAT_EQ(player().hit_points, 70.0f);
+    EXPECT_EQ(text("health_value_count"), "70");
+}
+
+}  // namespace
