@@ -14,6 +14,7 @@
 #include "mission/array_start_pos.h"
 #include "mission/clip_size_manager.h"
 #include "mission/game_starter.h"
+#include "mission/health_bar_controller.h"
 #include "mission/interactive_sound_player.h"
 #include "mission/radial_slider_zoom.h"
 #include "mission/store_item_controller.h"
@@ -34,6 +35,7 @@ void register_mission_types() {
     engine::register_type<array_start_pos>();
     engine::register_type<clip_size_manager>();
     engine::register_type<game_starter>();
+    engine::register_type<health_bar_controller>();
     engine::register_type<interactive_sound_player>();
     engine::register_type<radial_slider_zoom>();
     engine::register_type<store_item_controller>();

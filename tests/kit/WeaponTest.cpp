@@ -17,6 +17,17 @@ ENGINE_DESCRIBE(HeadShotCounter) {
     t.operation("head_shot", &HeadShotCounter::head_shot);
 }
 
+// Stands in for a health bar on the enemy: keeps each value it is told.
+class HealthBarRecorder : public engine::Component {
+    ENGINE_DESCRIBED(HealthBarRecorder)
+    void change_health(int value) { told.push_back(value); }
+    std::vector<int> told;
+};
+
+ENGINE_DESCRIBE(HealthBarRecorder) {
+    t.operation("change_health", &HealthBarRecorder::change_health);
+}
+
 namespace {
 
 // The player at the origin looking down -Z at an enemy 10 m away, eye level with its head.
@@ -100,6 +111,15 @@ TEST_F(WeaponTest, HeadShotDealsMoreThanABodyShot) {
     const float body_damage = 100.0f - enemy_hit_points() - head_damage;
     EXPECT_FLOAT_EQ(body_damage, 10.0f);
     EXPECT_GT(head_damage, body_damage);
+}
+
+TEST_F(WeaponTest, EachHitTellsTheEnemysHealthBarWhatIsLeft) {
+    auto& bar = enemy.add<HealthBarRecorder>();
+    auto* health = enemy.get<EnemyHealth>();
+    health->take_hit(30.0f, false);
+    health->take_hit(20.0f, true);
+    health->take_hit(30.0f, false);
+    EXPECT_EQ(bar.told, (std::vector<int>{70, 20, 0}));
 }
 
 struct HeadShotCase {

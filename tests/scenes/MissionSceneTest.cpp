@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
 #include "mission/GameManager.h"
 #include "tests/scenes/GameSceneFixture.h"
@@ -43,6 +44,16 @@ TEST_F(MissionScene, WithoutAVestTheHitPointsTakeEveryHit) {
     world.run_frame();
     EXPECT_FLOAT_EQ(player().hit_points, 70.0f);
     EXPECT_EQ(text("health_value_count"), "70");
+}
+
+TEST_F(MissionScene, EnemiesWearAHealthBarThatShrinksWithEachHit) {
+    start();
+    engine::SceneObject* enemy = world.find_with_tag("Flesh");
+    ASSERT_NE(enemy, nullptr);
+    engine::SceneObject* fill = enemy->find_child("health_bar/fill");
+    ASSERT_NE(fill, nullptr);
+    enemy->get<kit::EnemyHealth>()->take_hit(25.0f, false);
+    EXPECT_FLOAT_EQ(fill->transform().local_scale().x, 0.75f);
 }
 
 }  // namespace
