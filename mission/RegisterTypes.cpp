@@ -1,5 +1,6 @@
 #include "mission/RegisterTypes.h"
 
+#include "mission/AmmoReadout.h"
 #include "mission/ArmourVest.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
@@ -20,6 +21,7 @@
 #include "mission/store_item_controller.h"
 
 void register_mission_types() {
+    engine::register_type<AmmoReadout>();
     engine::register_type<ArmourVest>();
     engine::register_type<EnemyWaveSystem>();
     engine::register_type<GameManager>();

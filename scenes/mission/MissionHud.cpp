@@ -8,7 +8,9 @@
 #include "kit/PlayerHealth.h"
 #include "kit/Radar.h"
 #include "kit/Walker.h"
+#include "kit/WeaponSlots.h"
 #include "menus/ShopPrices.h"
+#include "mission/AmmoReadout.h"
 #include "mission/ArmourVest.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
@@ -70,9 +72,9 @@ void build_readouts(SceneObject& hud, const MissionHudTargets& t) {
     gui.head_shot_count_text =
         &ui_kit::text(hud, "head_shot_count_text", "0", {450, 285}, {120, 30});
     gui.time_remain_text = &ui_kit::text(hud, "time_remain_text", "00:00", {0, 320}, {160, 40}, 34);
-    SceneObject& info = layer(hud, "ingame_penel");
-    ui_kit::text(info, "objective", "Clear every wave", {0, 280}, {400, 30}, 22);
-    gui.ingame_penel = &info;
+    // The objective stands with the readouts, which resume brings back after a pause.
+    ui_kit::text(hud, "objective", "Clear every wave", {0, 280}, {400, 30}, 22);
+    gui.ingame_penel = &layer(hud, "ingame_penel");
 
     engine::Image& crosshair = ui_kit::image(hud, "crosshair", {0, 0}, {36, 36});
     crosshair.touch_target = false;
@@ -140,7 +142,21 @@ void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHud
     items.gui_script = &t.gui;
 }
 
+// Rounds left in the clip over the clip-size icons, and a reload notice under the crosshair.
+void build_ammo_readout(SceneObject& ui, const MissionHudTargets& t) {
+    auto& ammo = ui.add_child("ammo_readout").add<AmmoReadout>();
+    ammo.object().add<engine::RectArea>().stretch();
+    ammo.weapons = t.player.get<kit::WeaponSlots>();
+    ammo.ammo_count = &ui_kit::text(ammo.object(), "ammo_count", "", {470, -290}, {200, 40}, 32);
+    SceneObject& reloading =
+        ui_kit::text(ammo.object(), "reload_indicator", "RELOADING", {0, -80}, {300, 40}, 28)
+            .object();
+    reloading.set_active(false);
+    ammo.reload_indicator = &reloading;
+}
+
 void build_weapon_readouts(SceneObject& ui, const MissionHudTargets& t) {
+    build_ammo_readout(ui, t);
     SceneObject& clip = ui.add_child("clip_display");
     clip.add<engine::RectArea>().place({470, -330}, {300, 30});
     auto& manager = clip.add<clip_size_manager>();

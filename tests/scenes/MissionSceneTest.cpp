@@ -2,6 +2,8 @@
 
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
+#include "kit/Weapon.h"
+#include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
 #include "tests/scenes/GameSceneFixture.h"
 
@@ -54,6 +56,33 @@ TEST_F(MissionScene, EnemiesWearAHealthBarThatShrinksWithEachHit) {
     ASSERT_NE(fill, nullptr);
     enemy->get<kit::EnemyHealth>()->take_hit(25.0f, false);
     EXPECT_FLOAT_EQ(fill->transform().local_scale().x, 0.75f);
+}
+
+TEST_F(MissionScene, TheHudCountsTheRoundsLeftAndShowsReloads) {
+    start();
+    kit::Weapon& weapon = *object("Player").get<kit::WeaponSlots>()->current_weapon();
+    const std::string full = std::to_string(weapon.clip_size);
+    world.run_frame();
+    EXPECT_EQ(text("ammo_count"), full + " / " + full);
+    weapon.fire();
+    world.run_frame();
+    EXPECT_EQ(text("ammo_count"), std::to_string(weapon.clip_size - 1) + " / " + full);
+    EXPECT_FALSE(active("reload_indicator"));
+    weapon.reload();
+    world.run_frame();
+    EXPECT_TRUE(active("reload_indicator"));
+    run_seconds(weapon.reload_time + 0.1f);
+    EXPECT_FALSE(active("reload_indicator"));
+    EXPECT_EQ(text("ammo_count"), full + " / " + full);
+}
+
+TEST_F(MissionScene, TheObjectiveComesBackOnResume) {
+    start();
+    EXPECT_TRUE(active("objective"));
+    ASSERT_TRUE(press("PauseButton"));
+    EXPECT_FALSE(active("objective"));
+    ASSERT_TRUE(press("resume_button"));
+    EXPECT_TRUE(active("objective"));
 }
 
 }  // namespace
