@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/Collider.h"
+#include "kit/ApproachGrid.h"
 
 namespace {
 
@@ -20,6 +21,20 @@ engine::SceneObject& marker(engine::SceneObject& parent, std::string name, const
     return point;
 }
 
+// The enemies' way to the player covers the level's ground.
+void add_approach_grid(engine::SceneObject& geometry, const MissionMapData& map) {
+    auto& grid = geometry.add<kit::ApproachGrid>();
+    bool first = true;
+    for (const MapBox& box : map.boxes) {
+        if (box.kind != "ground") continue;
+        const glm::vec2 low{box.position.x - box.size.x / 2, box.position.z - box.size.z / 2};
+        const glm::vec2 high{box.position.x + box.size.x / 2, box.position.z + box.size.z / 2};
+        grid.min_corner = first ? low : glm::min(grid.min_corner, low);
+        grid.max_corner = first ? high : glm::max(grid.max_corner, high);
+        first = false;
+    }
+}
+
 }  // namespace
 
 MissionMapObjects build_mission_map(engine::Scene& scene, const MissionMapData& map) {
@@ -30,6 +45,7 @@ MissionMapObjects build_mission_map(engine::Scene& scene, const MissionMapData& 
         solid.transform().set_local_position(box.position);
         solid.add<engine::BoxCollider>().size = box.size;
     }
+    add_approach_grid(geometry, map);
 
     MissionMapObjects objects;
     engine::SceneObject& points = scene.create_object("spawn_points");

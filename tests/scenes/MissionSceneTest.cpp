@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
 #include "kit/Weapon.h"
@@ -83,6 +86,30 @@ TEST_F(MissionScene, TheObjectiveComesBackOnResume) {
     EXPECT_FALSE(active("objective"));
     ASSERT_TRUE(press("resume_button"));
     EXPECT_TRUE(active("objective"));
+}
+
+// Level 152 places its waves 20 m away and more, out to the far corners of the map. A player who
+// stands still and cannot die is found by the whole first wave, which closes in to fight, in a
+// small part of the level's 23 minutes.
+TEST_F(MissionScene, AWaveThatHasNotFoundThePlayerComesForThem) {
+    GameManager::level_no = 152;
+    start();
+    kit::PlayerHealth& health = player();
+    health.max_hit_points = health.hit_points = 1e9f;
+    const glm::vec3 stand = object("Player").transform().position();
+    const std::vector<kit::EnemyAI*> wave = world.find_components<kit::EnemyAI>();
+    ASSERT_GE(wave.size(), 10u);
+    const auto closed_in = [&](const kit::EnemyAI* enemy) {
+        glm::vec3 away = enemy->object().transform().position() - stand;
+        away.y = 0.0f;
+        return enemy->isenemyfound && glm::length(away) <= enemy->attack_distance + 5.0f;
+    };
+    run_seconds(90.0f);
+    for (const kit::EnemyAI* enemy : wave) {
+        EXPECT_TRUE(closed_in(enemy))
+            << enemy->object().name() << " at " << enemy->object().transform().position().x << ", "
+            << enemy->object().transform().position().z;
+    }
 }
 
 }  // namespace
