@@ -13,23 +13,11 @@
 #include "kit/EnemyAI.h"
 #include "kit/PlayerHealth.h"
 #include "kit/Templates.h"
-#include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/game_starter.h"
-#include "scenes/GameScenes.h"
-#include "scenes/GameTypes.h"
+#include "tests/benchmarks/BenchmarkMission.h"
 
 namespace {
-
-void open_mission(engine::World& world) {
-    register_game_types();
-    GameManager::reset_run();
-    world.prefs().set_int("TutFirstLevel", 1);
-    world.prefs().set_int("TutSecondLevel", 1);
-    add_game_scenes(world.build_list());
-    world.open_scene_now("1");
-    world.run_frame();
-}
 
 kit::ApproachGrid& mission_grid(engine::World& world) {
     return *world.find_component<kit::ApproachGrid>();
