@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "kit/ApproachGrid.h"
+#include "mission/LevelMarkers.h"
 
 namespace {
 
@@ -49,14 +50,18 @@ MissionMapObjects build_mission_map(engine::Scene& scene, const MissionMapData& 
 
     MissionMapObjects objects;
     engine::SceneObject& points = scene.create_object("spawn_points");
+    // Spawn points and fixed places carry the level designer's markers.
     for (std::size_t i = 0; i < map.spawn_points.size(); ++i) {
         objects.spawn_points.push_back(
             &marker(points, "spawn_point_" + std::to_string(i + 1), map.spawn_points[i]));
+        objects.spawn_points.back()->add<EnemyGizmo>();
     }
     engine::SceneObject& fixed = scene.create_object("fixed_points");
     objects.first_level_pos =
         &marker(fixed, "FirstLevelPos", map.first_level_position, map.first_level_facing_degrees);
     objects.tutorial_enemy_pos = &marker(fixed, "tutorial_enemy_point", map.tutorial_enemy_position,
                                          map.tutorial_enemy_facing_degrees);
+    objects.first_level_pos->add<draw_gizmos>();
+    objects.tutorial_enemy_pos->add<draw_gizmos>();
     return objects;
 }

@@ -79,6 +79,16 @@ TEST_F(MissionScene, TheHudCountsTheRoundsLeftAndShowsReloads) {
     EXPECT_EQ(text("ammo_count"), full + " / " + full);
 }
 
+TEST_F(MissionScene, AMedKitIsHeardWhenUsed) {
+    world.prefs().set_int("medic_pack_count", 2);
+    start();
+    player().take_damage(50);
+    world.run_frame();
+    ASSERT_TRUE(press("medi_kit_button"));
+    EXPECT_EQ(world.prefs().get_int("medic_pack_count"), 1);
+    EXPECT_EQ(times_played("medic_sound"), 1);
+}
+
 TEST_F(MissionScene, TheObjectiveComesBackOnResume) {
     start();
     EXPECT_TRUE(active("objective"));
