@@ -83,6 +83,11 @@ std::string Language_Changer_Manager::GetText(std::string key) {
     return text->second;
 }
 
+std::string translated_words(const std::string& words) {
+    Language_Changer_Manager* manager = Language_Changer_Manager::Instance();
+    return manager ? manager->GetText(words) : words;
+}
+
 std::string Language_Changer_Manager::missing_text(const std::string& key) const {
     const engine::AppFacts& app = world().app();
     // Development builds show the gap; players see the key, which is the English text.

@@ -36,3 +36,7 @@ private:
     void load_file(int number, const engine::TextFile& file);
     std::string missing_text(const std::string& key) const;
 };
+
+// Words a component writes into a label itself, in the selected language; as they are before
+// the string tables' manager exists.
+std::string translated_words(const std::string& words);

@@ -6,7 +6,9 @@
 #include "language/Langauge_Changer_UI_Text.h"
 #include "language/LanguageFile.h"
 #include "language/Language_Changer_Manager.h"
+#include "menus/inventory.h"
 #include "scenes/GameScenes.h"
+#include "startup/loading_text.h"
 
 namespace {
 
@@ -58,9 +60,11 @@ void check_file(std::size_t position, const engine::TextFile& file,
 }  // namespace
 
 std::vector<LabelKey> game_label_keys() {
+    // Words that components write into labels themselves.
+    std::vector<LabelKey> keys{{loading_text::done_text, "loading_text"},
+                               {inventory::upgraded_text, "inventory"}};
     engine::BuildList scenes;
     add_game_scenes(scenes);
-    std::vector<LabelKey> keys;
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         for (LabelKey& key : scene_label_keys(scenes.at(static_cast<int>(i))->name)) {
             keys.push_back(std::move(key));

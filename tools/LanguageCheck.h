@@ -12,7 +12,7 @@ struct LabelKey {
 };
 
 // Builds every scene of the game, each in a world of its own, and answers the key of every
-// translated label in it, hidden panels included.
+// translated label in it, hidden panels included, and the words components write themselves.
 std::vector<LabelKey> game_label_keys();
 
 // Checks that every file reads without a fault, carries the ID of its position and translates

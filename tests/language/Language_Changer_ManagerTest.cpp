@@ -176,4 +176,13 @@ TEST(LanguageManager, AWorldClosedWithItsManagerMakesRoomForTheNextWorldsManager
     EXPECT_EQ(Language_Changer_Manager::Instance()->GetText("PLAY"), "JUGAR");
 }
 
+TEST(LanguageManager, WordsAComponentWritesAreTranslatedOnceAManagerExists) {
+    Language_Changer_Manager::reset_run();
+    EXPECT_EQ(translated_words("PLAY"), "PLAY");
+    LanguageScene game(game_like_files());
+    game.world.prefs().set_int("language_selected", 2);
+    game.start();
+    EXPECT_EQ(translated_words("PLAY"), "JUGAR");
+}
+
 }  // namespace
