@@ -8,7 +8,7 @@ namespace language {
 
 namespace {
 
-std::string quoted(std::string_view text) {
+std::string in_quotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
@@ -27,7 +27,7 @@ void read_id(const pugi::xml_node& root, LanguageTable& table) {
         return;
     }
     table.id = parse_id(id.value());
-    if (!table.id) table.faults.push_back("has a malformed ID " + quoted(id.value()));
+    if (!table.id) table.faults.push_back("has a malformed ID " + in_quotes(id.value()));
 }
 
 void read_texts(const pugi::xml_node& root, LanguageTable& table) {
@@ -42,7 +42,7 @@ void read_texts(const pugi::xml_node& root, LanguageTable& table) {
             continue;
         }
         if (!table.texts.emplace(key, text.text().get()).second) {
-            table.faults.push_back("repeats the key " + quoted(key) +
+            table.faults.push_back("repeats the key " + in_quotes(key) +
                                    "; its first translation is kept");
         }
     }
@@ -69,6 +69,18 @@ LanguageTable read_language_file(std::string_view xml) {
     // Without an ID the texts could never be found; reading them would only hide the fault.
     if (table.id) read_texts(root, table);
     return table;
+}
+
+LanguageTable read_language_file(const engine::TextFile& file) {
+    const std::optional<std::string> contents = file.read();
+    if (contents) return read_language_file(*contents);
+    LanguageTable unread;
+    unread.faults.push_back("is missing or cannot be read");
+    return unread;
+}
+
+std::string fault_line(const engine::TextFile& file, const std::string& fault) {
+    return "language file " + in_quotes(file.name()) + " " + fault;
 }
 
 }  // namespace language

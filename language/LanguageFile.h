@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/TextFile.h"
+
 namespace language {
 
 // What one language file holds:
@@ -26,5 +28,9 @@ struct LanguageTable {
 // Never throws: a damaged document answers with its faults and whatever could be read. A key
 // that comes again keeps its first translation.
 LanguageTable read_language_file(std::string_view xml);
+// The same from a file; one that cannot be read has the fault "is missing or cannot be read".
+LanguageTable read_language_file(const engine::TextFile& file);
+// An error line for a fault of the file: `language file "languages/arabic.xml" has no ID`.
+std::string fault_line(const engine::TextFile& file, const std::string& fault);
 
 }  // namespace language

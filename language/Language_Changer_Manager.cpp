@@ -55,18 +55,13 @@ void Language_Changer_Manager::language_has_been_changed() {
 
 void Language_Changer_Manager::load_file(int number, const engine::TextFile& file) {
     engine::Log& log = world().log();
-    const std::string named = "language file \"" + file.name() + "\" ";
-    const std::optional<std::string> contents = file.read();
-    if (!contents) {
-        log.error(named + "is missing or cannot be read");
-        return;
-    }
-    language::LanguageTable table = language::read_language_file(*contents);
-    for (const std::string& fault : table.faults) log.error(named + fault);
+    language::LanguageTable table = language::read_language_file(file);
+    for (const std::string& fault : table.faults) log.error(language::fault_line(file, fault));
     if (!table.id) return;
     if (*table.id != number) {
-        log.error(named + "has the ID " + std::to_string(*table.id) + " but is language " +
-                  std::to_string(number) + "; none of its texts is found");
+        log.error(language::fault_line(file, "has the ID " + std::to_string(*table.id) +
+                                                 " but is language " + std::to_string(number) +
+                                                 "; none of its texts is found"));
     }
     lang_dictionary[*table.id] = table.name;
     key_text_dictionary = std::move(table.texts);

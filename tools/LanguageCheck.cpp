@@ -31,14 +31,11 @@ std::vector<LabelKey> scene_label_keys(const std::string& scene) {
 void check_file(std::size_t position, const engine::TextFile& file,
                 const std::vector<LabelKey>& keys, std::vector<std::string>& problems) {
     const std::string named = file.name() + ": ";
-    const auto contents = file.read();
-    if (!contents) {
-        problems.push_back(named + "is missing or cannot be read");
-        return;
-    }
-    const language::LanguageTable table = language::read_language_file(*contents);
+    const language::LanguageTable table = language::read_language_file(file);
     for (const std::string& fault : table.faults) problems.push_back(named + fault);
-    if (table.id && *table.id != static_cast<int>(position)) {
+    // A file without a usable ID offers no texts; its fault says all there is to say.
+    if (!table.id) return;
+    if (*table.id != static_cast<int>(position)) {
         problems.push_back(named + "has the ID " + std::to_string(*table.id) +
                            " but stands at position " + std::to_string(position));
     }

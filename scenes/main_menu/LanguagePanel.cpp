@@ -19,14 +19,8 @@ using engine::SceneObject;
 // The language's own name, as its file gives it; faults are reported and a file without a
 // name gets no flag.
 std::string language_name(const engine::TextFile& file, engine::Log& log) {
-    const std::string named = "language file \"" + file.name() + "\" ";
-    const auto contents = file.read();
-    if (!contents) {
-        log.error(named + "is missing or cannot be read; its language has no flag");
-        return {};
-    }
-    const language::LanguageTable table = language::read_language_file(*contents);
-    for (const std::string& fault : table.faults) log.error(named + fault);
+    const language::LanguageTable table = language::read_language_file(file);
+    for (const std::string& fault : table.faults) log.error(language::fault_line(file, fault));
     return table.name;
 }
 

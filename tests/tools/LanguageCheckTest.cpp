@@ -38,9 +38,6 @@ TEST(LanguageCheck, NamesEveryFaultyFileAndEveryMissingTranslation) {
                                   "es.xml: repeats the key \"PLAY\"; its first translation is kept",
                                   "es.xml: translates \"BACK\" as nothing (menu:canvas/back)",
                                   "fr.xml: is not XML (No document element found at byte 5)",
-                                  "fr.xml: names no language (LANG)",
-                                  "fr.xml: has no translation of \"PLAY\" (menu:canvas/play)",
-                                  "fr.xml: has no translation of \"BACK\" (menu:canvas/back)",
                                   "de.xml: is missing or cannot be read"}));
 }
 
