@@ -2,6 +2,7 @@
 
 #include "ads/AdPlacements.h"
 #include "engine/core/World.h"
+#include "language/Language_Changer_Manager.h"
 #include "menus/ShopCoins.h"
 #include "menus/purchase_meta.h"
 #include "menus/show_values.h"
@@ -190,7 +191,8 @@ void store_selection::get_count_of_items() {
     total_medi_pack = prefs.get_int("medic_pack_count");
     total_air_strike_pack = prefs.get_int("air_strike_count");
     show_values::refresh_all(world());
-    if (armour_status) armour_status->text = armour_equipped() ? "EQUIPPED" : "";
+    if (armour_status)
+        armour_status->text = armour_equipped() ? translated_words(equipped_text) : "";
     if (!is_game_play) return;
     if (engine::SceneObject* holder = world().find_with_tag("store_item_controller")) {
         if (auto* consumables = holder->get<store_item_controller>()) {

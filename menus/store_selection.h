@@ -25,6 +25,7 @@ class store_selection : public engine::Component {
     int active_panel_no = 0;
     // Says whether the armour vest is worn; a worn vest is not sold again.
     engine::Ref<engine::Text> armour_status;
+    static constexpr const char* equipped_text = "EQUIPPED";
 
     void activated() override;
     void started() override;

@@ -15,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every type the game's sources declare as described, read from the headers themselves, so a
-// new component that its folder's registration function forgets shows up here.
+// Every type the game's sources declare as described, read from the headers of every folder but
+// the tests, so a new component that its folder's registration function forgets shows up here.
 std::set<std::string> described_types() {
     static const std::regex declaration(R"(^\s*ENGINE_DESCRIBED\((\w+)\))");
     std::set<std::string> names;
-    for (const char* folder : {"engine", "kit", "services", "startup", "audio", "ads", "mission",
-                               "menus", "ui_fx", "scenes", "app"}) {
+    for (const char* folder : {"engine", "kit", "services", "language", "startup", "audio", "ads",
+                               "mission", "menus", "ui_fx", "scenes", "app"}) {
         const fs::path root = fs::path(TAMBERLO_SOURCE_DIR) / folder;
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
