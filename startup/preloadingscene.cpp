@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "services/VideoAdNetwork.h"
+#include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
 #include "startup/UiSound.h"
 
@@ -120,14 +121,5 @@ void preloadingscene::set_player_prefs() {
     write_int_when_absent("grenade_count", 2);
     write_int_when_absent("tut", 0);
     write_int_when_absent("rate_us_pressed", 0);
-    refresh_counter_displays();
-}
-
-// The coin and item displays belong to the shop; they are asked by name so that this scene
-// works with or without them.
-void preloadingscene::refresh_counter_displays() {
-    for (engine::Component* display :
-         world().find_components_named("show_values", engine::Search::active_only)) {
-        engine::call_operation(*display, "show");
-    }
+    refresh_counter_displays(world());
 }

@@ -36,5 +36,4 @@ private:
     void run_testing_mode();
     void write_int_when_absent(const char* key, int value);
     void write_float_when_absent(const char* key, float value);
-    void refresh_counter_displays();
 };

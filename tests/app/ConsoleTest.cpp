@@ -138,7 +138,7 @@ const ScriptCase mistakes[] = {
      "jump\n",
      {"error: unknown command jump; the commands are reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
-      "tap, pref, prefs, timescale, log, sounds, network, platform, today, seed, autopilot, "
+      "tap, pref, prefs, timescale, log, sounds, network, platform, today, seed, autopilot, ad, "
       "expect"}},
     {"UnclosedQuote", "pref set string k \"abc\n", {"error: a quoted string is not closed"}},
     {"WrongArgumentCount",
