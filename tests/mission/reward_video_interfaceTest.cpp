@@ -180,7 +180,8 @@ TEST_F(OfferTest, TheInMissionOfferReleasesTheWaveWheneverItEndsWithoutItsReward
 
 TEST_F(OfferTest, WithoutTheAdsObjectAPressOnlyHidesTheOffer) {
     offer.IsGetAmmoButton = true;
-    world.find_with_tag("ads_obj")->destroy();
+    // Untagged, the ads object is no longer found, and its manager is never asked.
+    videos->object().set_tag("Untagged");
     wake_button();
     offer.double_coins_pressed();
     EXPECT_FALSE(ammo_panel.active_self());
