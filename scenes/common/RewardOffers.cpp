@@ -40,25 +40,21 @@ reward_video_interface& offer_button(SceneObject& parent, std::string name, std:
 }  // namespace
 
 void coin_gift(SceneObject& prompt, SceneObject& canvas, int coins) {
-    auto& offer =
-        offer_button(prompt, "coin_gift_button", "FREE COINS - WATCH A VIDEO", {-230, 10});
+    auto& offer = offer_button(prompt, "coin_gift_button", "FREE COINS (VIDEO)", {-230, 10});
     offer.is_any_panel_to_enable = true;
     offer.how_much_coins_to_give = coins;
     SceneObject& panel = reward_panel(canvas, "coin_gift_panel", "COINS ADDED");
-    offer.coins_text = &ui_kit::text(panel, "coins_text", "0", {0, 40}, {300, 60}, 48);
+    offer.coins_text = &ui_kit::readout(panel, "coins_text", "0", {0, 40}, {300, 60}, 48);
     ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer.object(),
                    "panel_close_button");
     offer.panel_to_enable_for_reward = &panel;
 }
 
 void weapon_unlock(SceneObject& prompt, SceneObject& canvas, int weapon) {
-    const std::string number = std::to_string(weapon);
-    auto& offer = offer_button(prompt, "weapon_unlock_button",
-                               "UNLOCK WEAPON " + number + " - WATCH A VIDEO", {230, 10});
+    auto& offer = offer_button(prompt, "weapon_unlock_button", "FREE WEAPON (VIDEO)", {230, 10});
     offer.IsUnlockCarsOrWeapons = true;
     offer.num = weapon;
-    SceneObject& panel =
-        reward_panel(canvas, "weapon_unlocked_panel", "WEAPON " + number + " IS YOURS");
+    SceneObject& panel = reward_panel(canvas, "weapon_unlocked_panel", "NEW WEAPON UNLOCKED");
     ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer.object(),
                    "Weaponpanel_close_button");
     offer.panel_to_enable_for_reward = &panel;
@@ -78,7 +74,7 @@ void level_unlock(SceneObject& level_selection, SceneObject& canvas) {
 }
 
 void double_coins(SceneObject& success_panel) {
-    offer_button(success_panel, "double_coins_button", "DOUBLE COINS - WATCH A VIDEO", {0, -60})
+    offer_button(success_panel, "double_coins_button", "DOUBLE COINS (VIDEO)", {0, -60})
         .is_double_coins = true;
 }
 
@@ -86,11 +82,11 @@ void in_mission_offer(SceneObject& play_layer, EnemyWaveSystem& waves) {
     SceneObject& panel = play_layer.add_child("get_ammo_panel");
     panel.add<engine::RectArea>().place({0, 200}, {460, 150});
     panel.add<engine::Image>().color = {0.02f, 0.03f, 0.05f, 0.7f};
-    auto& offer = offer_button(panel, "get_ammo_button", "CEASEFIRE - WATCH A VIDEO", {0, 20});
+    auto& offer = offer_button(panel, "get_ammo_button", "CEASEFIRE (VIDEO)", {0, 20});
     offer.IsGetAmmoButton = true;
     offer.PanelToOffAfterAd_GetAmmo = &panel;
     offer.WaveSystem = &waves;
-    ui_kit::button(panel, "no_thanks_button", "NO THANKS", {0, -50}, {200, 40}, offer.object(),
+    ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40}, offer.object(),
                    "OffPanelIfAdGetAmmoNotAvailable");
 }
 
