@@ -6,6 +6,7 @@
 #include "menus/rate_us_panel.h"
 #include "mission/InGameGUI.h"
 #include "scenes/common/RateAndShare.h"
+#include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 
 namespace {
@@ -53,6 +54,7 @@ void build_success_panel(SceneObject& canvas, InGameGUI& gui, SceneObject& targe
                    "restart_btn_pressed");
     ui_kit::button(panel, "share_button", "SHARE", {-220, -280}, {260, 70}, target, "simple_share");
     rate_and_share::rate_button(panel, "rate_us_button", {220, -280}, {260, 70});
+    reward_offers::double_coins(panel);
     gui.level_success_panel = &panel;
 }
 
@@ -107,6 +109,7 @@ void build_gift_panels(SceneObject& canvas, InGameGUI& gui, SceneObject& target,
             hidden_panel(canvas, "gift_panel_" + std::to_string(level), "NEW WEAPON UNLOCKED");
         ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, target, "GiftOkPressed",
                        &panel);
+        reward_offers::gift_crate(panel);
         gui.GiftWeaponPanel[level] = &panel;
     }
     SceneObject& armour = hidden_panel(canvas, "armour_panel", "ARMOUR UPGRADED");
