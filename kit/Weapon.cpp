@@ -117,10 +117,11 @@ void Weapon::shoot() {
     const float interval = fire_rate > 0.0f ? 1.0f / fire_rate : 0.0f;
     next_shot_time_ = world().clock().scaled_time_precise() + interval;
     const auto hit = aim_hit();
+    last_impact_.reset();
     if (!hit) return;
-    if (EnemyHealth* enemy = enemy_of(*hit->object)) {
-        enemy->take_hit(damage, hit->object->name() == "head");
-    }
+    EnemyHealth* enemy = enemy_of(*hit->object);
+    last_impact_ = Impact{hit->point, hit->normal, enemy != nullptr};
+    if (enemy) enemy->take_hit(damage, hit->object->name() == "head");
 }
 
 void Weapon::finish_reload() {
