@@ -23,6 +23,15 @@ constexpr glm::ivec2 first_window_size{1280, 720};
 constexpr float longest_step = 0.1f;
 constexpr std::size_t counted_frames = 30;
 
+// The touch screen's own controls: a mouse and keys (or a gamepad) do their work here.
+constexpr const char* touch_controls[] = {"JoyStickPanel", "FirePanel", "JumpButton",
+                                          "CrouchButton", "ZoomButton"};
+
+bool is_touch_control(const engine::SceneObject& object) {
+    return std::find(std::begin(touch_controls), std::end(touch_controls), object.name()) !=
+           std::end(touch_controls);
+}
+
 // What the back action presses, the first of them that is showing and not covered.
 constexpr const char* back_buttons[] = {"resume_button", "close_button", "back_button",
                                         "no_button",     "ok_button",    "PauseButton",
@@ -197,7 +206,7 @@ void DesktopFrontEnd::draw() {
     const bool captured = window_->mouse_captured();
     const engine::SceneObject* hovered =
         captured ? nullptr : engine::widget_at(world_, input_->pointer());
-    canvas_->paint(world_, box.scale(), hovered);
+    canvas_->paint(world_, box.scale(), hovered, is_touch_control);
     HudExtras extras;
     extras.since_enemy_hit = view_->effects().since_enemy_hit(world_);
     if (!captured && input_->pad_pointer_shown()) extras.pad_pointer = input_->pointer();

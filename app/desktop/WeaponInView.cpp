@@ -70,8 +70,8 @@ void WeaponInView::draw(const Looks& looks, DrawList& list) const {
     if (!has_weapon()) return;
     const WeaponShape shape = shape_of(weapon_number_);
     // Held low on the right; brought to the eye when zoomed; down and tilted while reloading.
-    const glm::vec3 hip{0.2f, -0.2f, -0.45f};
-    const glm::vec3 sights{0.0f, -0.1f, -0.34f};
+    const glm::vec3 hip{0.22f, -0.2f, -0.62f};
+    const glm::vec3 sights{0.0f, -0.1f, -0.4f};
     glm::vec3 at = glm::mix(hip, sights, zoom_);
     at +=
         glm::vec3(std::sin(sway_phase_) * 0.012f, -std::abs(std::cos(sway_phase_)) * 0.012f, 0.0f) *
@@ -80,8 +80,11 @@ void WeaponInView::draw(const Looks& looks, DrawList& list) const {
     glm::mat4 frame = glm::translate(glm::mat4(1.0f), at);
     frame = glm::rotate(frame, 0.09f * kick_ - 0.6f * reload_dip_, {1, 0, 0});
     frame = glm::rotate(frame, 0.35f * reload_dip_, {0, 0, 1});
+    // Turned a little towards the centre, as a weapon held at the hip points where you look.
+    frame = glm::rotate(frame, 0.06f * (1.0f - zoom_), {0, 1, 0});
+    frame = glm::scale(frame, glm::vec3(0.65f));
 
-    const auto steel = looks.surface("metal", {6.0f, 6.0f}, glm::vec3(1.0f), false);
+    const auto steel = looks.surface("metal", {6.0f, 6.0f}, glm::vec3(1.6f), false);
     const auto furniture =
         shape.wood ? looks.surface("crate", {0.3f, 3.0f}, glm::vec3(0.75f, 0.5f, 0.3f), false)
                    : looks.plain({0.09f, 0.09f, 0.1f});

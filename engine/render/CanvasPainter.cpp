@@ -59,7 +59,8 @@ FlatQuad face_of(const Image& image, const ScreenRect& rect, bool hovered) {
 
 }  // namespace
 
-void CanvasPainter::paint(World& world, float pixels_per_unit, const SceneObject* hovered) {
+void CanvasPainter::paint(World& world, float pixels_per_unit, const SceneObject* hovered,
+                          const Skip& skip) {
     pixels_per_unit_ = pixels_per_unit;
     hovered_ = hovered;
     std::vector<Canvas*> canvases = world.find_components<Canvas>();
@@ -69,7 +70,7 @@ void CanvasPainter::paint(World& world, float pixels_per_unit, const SceneObject
     flat_.begin();
     for (const Canvas* canvas : canvases) {
         std::function<void(const SceneObject&)> walk = [&](const SceneObject& object) {
-            if (!object.active_self() || object.is_gone()) return;
+            if (!object.active_self() || object.is_gone() || (skip && skip(object))) return;
             // A nested canvas is painted in its own turn.
             if (nearest_canvas(object) != canvas) return;
             paint_object(object);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/FlatPainter.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureStore.h"
@@ -20,8 +22,13 @@ public:
     CanvasPainter(FlatPainter& flat, TextPainter& text, TextureStore& textures)
         : flat_(flat), text_(text), textures_(textures) {}
 
+    // Objects (with what is under them) that this screen leaves out, such as touch controls
+    // where there is no touch screen.
+    using Skip = std::function<bool(const SceneObject&)>;
+
     // The widget under the mouse shows lighter.
-    void paint(World& world, float pixels_per_unit, const SceneObject* hovered = nullptr);
+    void paint(World& world, float pixels_per_unit, const SceneObject* hovered = nullptr,
+               const Skip& skip = {});
 
 private:
     void paint_object(const SceneObject& object);

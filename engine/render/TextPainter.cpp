@@ -82,6 +82,13 @@ TextPicture TextPainter::picture(const std::string& text, int pixel_size, int wr
     return made;
 }
 
+int TextPainter::width_of(const std::string& text, int pixel_size) {
+    TTF_Font* face = font(pixel_size);
+    int width = 0, height = 0;
+    if (!face || TTF_SizeUTF8(face, text.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
 void TextPainter::end_frame() {
     for (auto entry = pictures_.begin(); entry != pictures_.end();) {
         if (entry->second.used) {

@@ -35,6 +35,9 @@ public:
     // line), each line aligned as asked (-1 left, 0 centre, 1 right). Empty for empty text.
     TextPicture picture(const std::string& text, int pixel_size, int wrap_width, int alignment);
 
+    // The width in pixels of the text on one line.
+    int width_of(const std::string& text, int pixel_size);
+
     // Drops pictures not asked for since the last call; called once a frame.
     void end_frame();
 
