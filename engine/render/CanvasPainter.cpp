@@ -144,9 +144,16 @@ void CanvasPainter::paint_text(const SceneObject& object) {
     const int alignment = text->alignment == TextAlignment::left    ? -1
                           : text->alignment == TextAlignment::right ? 1
                                                                     : 0;
-    const int pixel_size = std::max(
+    int pixel_size = std::max(
         1, static_cast<int>(std::lround(static_cast<float>(text->font_size) * pixels_per_unit_)));
-    const int wrap = std::max(1, static_cast<int>(rect.width * pixels_per_unit_));
+    int wrap = std::max(1, static_cast<int>(rect.width * pixels_per_unit_));
+    // A single word too wide for its box is made smaller rather than broken.
+    if (text->text.find(' ') == std::string::npos) {
+        const int room = wrap * 9 / 10;
+        const int wide = text_.width_of(text->text, pixel_size);
+        if (wide > room) pixel_size = std::max(1, pixel_size * room / wide);
+        wrap = 0;
+    }
     const TextPicture picture = text_.picture(text->text, pixel_size, wrap, alignment);
     if (!picture.texture) return;
     const glm::vec2 size = glm::vec2(picture.size) / pixels_per_unit_;
