@@ -201,7 +201,7 @@ void DesktopFrontEnd::draw() {
     glViewport(box.x, box.y, box.width, box.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
-    view_->draw(world_);
+    if (!engine::render::CanvasPainter::canvas_covered(world_)) view_->draw(world_);
 
     const bool captured = window_->mouse_captured();
     const engine::SceneObject* hovered =

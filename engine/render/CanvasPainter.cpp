@@ -82,6 +82,15 @@ void CanvasPainter::paint(World& world, float pixels_per_unit, const SceneObject
     text_.end_frame();
 }
 
+bool CanvasPainter::canvas_covered(World& world) {
+    for (const Image* image : world.find_components<Image>()) {
+        if (image->color.a < 1.0f || image->sprite) continue;
+        const auto* area = image->sibling<RectArea>();
+        if (area && covers_canvas(area->screen_rect())) return true;
+    }
+    return false;
+}
+
 void CanvasPainter::paint_object(const SceneObject& object) {
     if (!object.get<RectArea>()) return;
     paint_image(object);

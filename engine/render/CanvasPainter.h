@@ -30,6 +30,9 @@ public:
     void paint(World& world, float pixels_per_unit, const SceneObject* hovered = nullptr,
                const Skip& skip = {});
 
+    // Whether an opaque panel covers the whole canvas, so nothing drawn under it would show.
+    static bool canvas_covered(World& world);
+
 private:
     void paint_object(const SceneObject& object);
     void paint_image(const SceneObject& object);

@@ -56,9 +56,11 @@ void main() {
     vec3 w = pow(facing, vec3(6.0));
     w /= (w.x + w.y + w.z);
     vec2 s = texture_scale;
-    vec3 picture = texture(side_texture, vec2(p.z * s.x, p.y * s.y)).rgb * w.x
-                 + texture(top_texture, vec2(p.x * s.x, p.z * s.x)).rgb * w.y
-                 + texture(side_texture, vec2(p.x * s.x, p.y * s.y)).rgb * w.z;
+    // Flat faces see one axis only; the others are skipped, which halves the work on them.
+    vec3 picture = vec3(0.0);
+    if (w.x > 0.01) picture += texture(side_texture, vec2(p.z * s.x, p.y * s.y)).rgb * w.x;
+    if (w.y > 0.01) picture += texture(top_texture, vec2(p.x * s.x, p.z * s.x)).rgb * w.y;
+    if (w.z > 0.01) picture += texture(side_texture, vec2(p.x * s.x, p.y * s.y)).rgb * w.z;
     vec3 base = picture * tint;
     if (glowing) {
         colour = vec4(base, alpha);
