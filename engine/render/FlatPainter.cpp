@@ -1,7 +1,9 @@
 #include "engine/render/FlatPainter.h"
 
 #include <cmath>
+
 #include <cstddef>
+#include "engine/render/TextureStore.h"
 
 namespace engine::render {
 
@@ -72,12 +74,7 @@ FlatPainter::FlatPainter(std::string& why) : program_(vertex_shader, fragment_sh
     attribute(4, 3, offsetof(Vertex, shape));
     glBindVertexArray(0);
 
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    white_ = TextureStore::upload({1, 1, {255, 255, 255, 255}}, false);
 }
 
 FlatPainter::~FlatPainter() {

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/TextureStore.h"
+
 namespace engine::render {
 
 namespace {
@@ -125,11 +127,7 @@ SceneRenderer::SceneRenderer(std::string& why)
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
 
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    white_ = TextureStore::upload({1, 1, {255, 255, 255, 255}}, false);
 }
 
 SceneRenderer::~SceneRenderer() {
