@@ -86,6 +86,10 @@ void Input::update_actions() {
     queued_pulses_ = {};
 }
 
+void Input::drop_pointer_events() {
+    queued_pointers_.clear();
+}
+
 void Input::apply_pointer(const PointerEvent& event) {
     pointer_events_.push_back(event);
     auto touch = std::find_if(touches_.begin(), touches_.end(),
