@@ -84,11 +84,8 @@ private:
     Reply today(Args args);
     Reply seed(Args args);
     Reply autopilot(Args args);
-<<<<<<< HEAD
     Reply screenshot(Args args);
-=======
     Reply ad(Args args);
->>>>>>> main
 
     // One frame, with the autopilot's hands on the controls when it is on.
     void step();

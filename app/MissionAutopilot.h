@@ -23,14 +23,9 @@ struct MissionResult {
 };
 
 // Plays missions as a person would, through the controls a person has: taps the start, pause,
-<<<<<<< HEAD
 // switch and end-panel buttons, turns with the look action toward the nearest enemy it can see,
-// walks with the move actions and holds fire while the sights are on the enemy.
-=======
-// switch and end-panel buttons, turns with the look axes toward the nearest enemy it can see,
-// walks with the movement keys and holds the trigger while the sights are on the enemy. Now and
-// then it doubles a won mission's coins with a rewarded video; interstitials it closes.
->>>>>>> main
+// walks with the move actions and holds fire while the sights are on the enemy. Now and then it
+// doubles a won mission's coins with a rewarded video; interstitials it closes.
 class MissionAutopilot {
 public:
     explicit MissionAutopilot(engine::World& world)

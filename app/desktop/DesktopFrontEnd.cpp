@@ -14,6 +14,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
 #include "mission/InGameGUI.h"
+#include "services/VideoAdNetwork.h"
 
 namespace desktop {
 
@@ -92,6 +93,7 @@ bool DesktopFrontEnd::set_up(std::string& why) {
     view_ = std::make_unique<WorldView>(*textures_, why);
     if (!view_->ok()) return false;
     input_ = std::make_unique<InputFeed>(*window_, world_.input());
+    ad_ = std::make_unique<AdOverlay>(world_.service<services::VideoAdNetwork>());
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     set_window_icon(window_->handle(), art);
 
@@ -131,10 +133,13 @@ bool DesktopFrontEnd::before_frame() {
     frame_began_ = SDL_GetPerformanceCounter();
     apply_screen_settings();
     const bool focused = (SDL_GetWindowFlags(window_->handle()) & SDL_WINDOW_INPUT_FOCUS) != 0;
-    const bool capture = in_play() && focused;
+    const bool capture = in_play() && focused && !ad_->showing();
     if (capture != window_->mouse_captured()) window_->capture_mouse(capture);
     const bool open = input_->poll(capture, world_.clock().unscaled_step());
     handle_window_keys();
+    // The ad screen takes the clicks and the back key while it stands over the game.
+    if (const auto click = input_->take_click()) ad_->click(*click);
+    if (input_->take_key(SDLK_ESCAPE)) ad_->back();
     return open;
 }
 
@@ -169,7 +174,9 @@ void DesktopFrontEnd::press_back_button() {
 }
 
 void DesktopFrontEnd::after_frame() {
-    if (world_.input().action_pressed(engine::Action::back)) press_back_button();
+    if (!ad_->showing() && world_.input().action_pressed(engine::Action::back)) {
+        press_back_button();
+    }
     view_->update(world_);
     if (audio_) audio_->follow_sources(world_);
     draw();
@@ -219,6 +226,7 @@ void DesktopFrontEnd::draw() {
         extras.frame_counter = line;
     }
     paint_hud_extras(world_, extras, *flat_, *text_, box.scale());
+    ad_->paint(*flat_, *text_, box.scale());
     glDisable(GL_SCISSOR_TEST);
 }
 

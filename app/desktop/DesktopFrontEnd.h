@@ -6,6 +6,7 @@
 
 #include "app/FrontEnd.h"
 #include "app/Program.h"
+#include "app/desktop/AdOverlay.h"
 #include "app/desktop/InputFeed.h"
 #include "app/desktop/WorldView.h"
 #include "engine/app/ScreenSettings.h"
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<engine::render::CanvasPainter> canvas_;
     std::unique_ptr<WorldView> view_;
     std::unique_ptr<InputFeed> input_;
+    std::unique_ptr<AdOverlay> ad_;
     MixerAudio* audio_ = nullptr;
     std::optional<engine::ScreenSettings> applied_;
     std::uint64_t last_tick_ = 0;

@@ -137,6 +137,7 @@ void InputFeed::on_mouse_button(const SDL_MouseButtonEvent& event, bool mouse_ca
     if (event.button != SDL_BUTTON_LEFT) return;
     pointer_ = to_canvas(event.x, event.y);
     pad_pointer_shown_ = false;
+    if (down) click_ = pointer_;
     input_.queue_pointer(
         {pointer_id, pointer_, down ? engine::PointerPhase::down : engine::PointerPhase::up});
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
@@ -26,6 +28,8 @@ public:
     // The last pointer position on the reference canvas, for the hovered widget.
     glm::vec2 pointer() const { return pointer_; }
     bool pad_pointer_shown() const { return pad_pointer_shown_; }
+    // Where the left button last went down since the last call, on the reference canvas.
+    std::optional<glm::vec2> take_click() { return std::exchange(click_, std::nullopt); }
     // Keys that are the window's own, not the game's (full screen, frame counter), pressed since
     // the last call.
     bool take_key(SDL_Keycode key);
@@ -43,6 +47,7 @@ private:
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
     std::map<SDL_Keycode, bool> window_keys_;
     glm::vec2 pointer_{640, 360};
+    std::optional<glm::vec2> click_;
     glm::vec2 pad_stick_{0.0f};
     bool pad_pointer_shown_ = false;
     bool closed_ = false;

@@ -89,6 +89,17 @@ void MixerAudio::stop(const std::string& source) {
     if (found != source_channels_.end()) Mix_HaltChannel(found->second);
 }
 
+void MixerAudio::set_held(bool held) {
+    if (held != this->held()) {
+        if (held) {
+            Mix_Pause(-1);
+        } else {
+            Mix_Resume(-1);
+        }
+    }
+    AudioOutput::set_held(held);
+}
+
 void MixerAudio::follow_sources(engine::World& world) {
     for (engine::AudioSource* source : world.find_components<engine::AudioSource>()) {
         auto found = source_channels_.find(source->object().name());

@@ -27,6 +27,8 @@ public:
 
     void play(const engine::PlayedSound& sound) override;
     void stop(const std::string& source) override;
+    // Everything falls silent while a video ad holds the game, and goes on after it.
+    void set_held(bool held) override;
     // Sources change their volume and mute as the settings change; the channels follow.
     void follow_sources(engine::World& world);
 
