@@ -143,7 +143,8 @@ void EnemyAI::face(const glm::vec3& spot) {
 
 void EnemyAI::shoot_at(engine::SceneObject& target) {
     if (rounds_left_ < 0) rounds_left_ = burst_size;
-    next_shot_time_ = world().clock().scaled_time_precise() + 1.0 / std::max(fire_rate, 0.01f);
+    last_shot_time_ = world().clock().scaled_time_precise();
+    next_shot_time_ = last_shot_time_ + 1.0 / std::max(fire_rate, 0.01f);
     engine::Random& random = world().random();
     const glm::vec3 aim = glm::normalize(chest_of(target) - eye());
     const float stray = std::tan(glm::radians(spread_degrees));

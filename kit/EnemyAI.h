@@ -43,6 +43,8 @@ class EnemyAI : public engine::Component {
     void stop();
     bool is_stopped() const { return stopped_; }
     bool is_in_cover() const { return cover_spot_.has_value(); }
+    // The scaled time of its last shot; negative before the first.
+    double last_shot_time() const { return last_shot_time_; }
 
 private:
     engine::SceneObject* player();
@@ -58,6 +60,7 @@ private:
     bool stopped_ = false;
     int rounds_left_ = -1;
     double next_shot_time_ = 0.0;
+    double last_shot_time_ = -1.0;
     double reloaded_time_ = 0.0;
     std::optional<glm::vec3> cover_spot_;
     std::optional<glm::vec3> last_seen_;

@@ -79,6 +79,7 @@ void build_readouts(SceneObject& hud, const MissionHudTargets& t) {
     gui.ingame_penel = &layer(hud, "ingame_penel");
 
     engine::Image& crosshair = ui_kit::image(hud, "crosshair", {0, 0}, {36, 36});
+    crosshair.sprite = std::make_shared<engine::Sprite>("crosshair");
     crosshair.touch_target = false;
     auto& aim = t.player.add<MakeCrossHairRed>();
     aim._CrossHairImage = &crosshair;

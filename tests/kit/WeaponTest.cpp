@@ -169,6 +169,32 @@ INSTANTIATE_TEST_SUITE_P(Layers, WeaponObstacleTest,
                                            ObstacleCase{"Map", 0, false}),
                          [](const auto& entry) { return entry.param.name; });
 
+TEST_F(WeaponTest, ZoomActionLooksThroughTheSightsUntilLetGo) {
+    engine::Camera& camera = *player.find_child("camera")->get<engine::Camera>();
+    weapon().fov_radial_slider_value(50.0f);
+    const float slider_view = camera.field_of_view;
+    world.input().queue_key("mouse1", true);
+    world.run_frame();
+    EXPECT_TRUE(weapon().is_zoomed());
+    EXPECT_FLOAT_EQ(camera.field_of_view, weapon().zoom_min_fov);
+    // The slider still moves while zoomed, but the sights keep the closest view.
+    weapon().fov_radial_slider_value(0.0f);
+    EXPECT_FLOAT_EQ(camera.field_of_view, weapon().zoom_min_fov);
+    world.input().queue_key("mouse1", false);
+    world.run_frame();
+    EXPECT_FALSE(weapon().is_zoomed());
+    EXPECT_FLOAT_EQ(camera.field_of_view, weapon().zoom_max_fov);
+    EXPECT_NE(slider_view, weapon().zoom_max_fov);
+}
+
+TEST_F(WeaponTest, SwitchingAwayLeavesTheViewUnzoomed) {
+    engine::Camera& camera = *player.find_child("camera")->get<engine::Camera>();
+    world.input().queue_key("mouse1", true);
+    world.run_frame();
+    weapon().object().set_active(false);
+    EXPECT_FLOAT_EQ(camera.field_of_view, weapon().fov);
+}
+
 struct ZoomCase {
     std::string name;
     float slider;
