@@ -92,6 +92,7 @@ private:
 
     GameSession& session_;
     std::unique_ptr<MissionAutopilot> autopilot_;
+    PilotMode autopilot_mode_ = PilotMode::human;
 };
 
 }  // namespace app

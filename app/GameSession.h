@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/FrontEnd.h"
+#include "app/PilotMode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scenes/BuildList.h"
@@ -26,6 +27,8 @@ struct SessionSettings {
     // Where log lines go as they are written (the terminal in a play run); none keeps them in
     // memory only.
     engine::Log::Sink log_sink;
+    // How the autopilot fights when it plays, unless told otherwise.
+    PilotMode pilot_mode = PilotMode::human;
 };
 
 // One run of the game: the world, its save file, its random seed and its scenes, up to the
@@ -39,6 +42,7 @@ public:
 
     engine::World& world() { return *world_; }
     bool launched() const { return launched_; }
+    PilotMode pilot_mode() const { return pilot_mode_; }
     // Opens the first scene of the build list; false, saying why, when the session is already
     // launched or has no scenes.
     bool launch(std::string& why);
@@ -62,6 +66,7 @@ private:
     engine::Log save_log_;
     std::unique_ptr<engine::World> world_;
     bool launched_ = false;
+    PilotMode pilot_mode_;
     FrontEnd* front_end_ = nullptr;
     bool window_closed_ = false;
 };

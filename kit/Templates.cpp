@@ -14,11 +14,13 @@ constexpr float body_radius = 0.3f;
 constexpr float head_height = 1.72f;
 constexpr float head_radius = 0.18f;
 
-void build_enemy(engine::SceneObject& root) {
+void build_enemy(engine::SceneObject& root, const SoldierTuning& tuning) {
     root.set_tag(EnemyHealth::enemy_tag);
     root.set_layer(EnemyAI::enemy_layer);
-    root.add<EnemyHealth>();
-    root.add<EnemyAI>();
+    root.add<EnemyHealth>().hit_points = tuning.hit_points;
+    auto& mind = root.add<EnemyAI>();
+    mind.damage_per_shot = tuning.damage_per_shot;
+    mind.spread_degrees = tuning.spread_degrees;
 
     engine::SceneObject& body = root.add_child("body");
     body.set_layer(EnemyAI::enemy_layer);
@@ -35,8 +37,8 @@ void build_enemy(engine::SceneObject& root) {
 
 }  // namespace
 
-engine::Template enemy_template() {
-    return {"enemy", build_enemy};
+engine::Template enemy_template(const SoldierTuning& tuning) {
+    return {"enemy", [tuning](engine::SceneObject& root) { build_enemy(root, tuning); }};
 }
 
 engine::Template air_strike_jet_template() {

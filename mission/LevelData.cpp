@@ -1,5 +1,6 @@
 #include "mission/LevelData.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -47,6 +48,29 @@ int count_member(const json& entry, int level, const char* key) {
     return value.get<int>();
 }
 
+float number_within(const json& entry, int level, const char* key, double least, double most) {
+    const json& value = member(entry, level, key);
+    if (!value.is_number() || value.get<double>() < least || value.get<double>() > most) {
+        char range[64];
+        std::snprintf(range, sizeof range, "%g to %g", least, most);
+        reject(level, std::string("\"") + key + "\" must be a number from " + range);
+    }
+    return value.get<float>();
+}
+
+// The level's enemies, when the level says: each of the three numbers within what keeps a
+// mission playable (a soldier who dies of nothing, or who kills with one stray shot, is not).
+kit::SoldierTuning parse_enemies(const json& entry, int level) {
+    kit::SoldierTuning tuning;
+    if (!entry.contains("enemy")) return tuning;
+    const json& enemy = entry.at("enemy");
+    if (!enemy.is_object()) reject(level, "\"enemy\" must be an object");
+    tuning.hit_points = number_within(enemy, level, "hit_points", 1, 5000);
+    tuning.damage_per_shot = number_within(enemy, level, "damage", 0, 100);
+    tuning.spread_degrees = number_within(enemy, level, "spread_degrees", 0, 45);
+    return tuning;
+}
+
 LEVELS parse_waves(const json& entry, int level) {
     const json& waves = member(entry, level, "waves");
     if (!waves.is_array() || waves.empty()) reject(level, "\"waves\" must list at least one wave");
@@ -75,6 +99,7 @@ void parse_level(const json& entry, int level, LevelTable& table) {
     table.time_limit_seconds.push_back(time_limit);
     table.gift_weapon.push_back(
         entry.contains("gift_weapon") ? count_member(entry, level, "gift_weapon") : 0);
+    table.enemies.push_back(parse_enemies(entry, level));
 }
 
 // Element 0 of every table stands for no level.
@@ -86,6 +111,7 @@ LevelTable empty_table() {
     table.single_wave_size.push_back(0);
     table.time_limit_seconds.push_back(0.0f);
     table.gift_weapon.push_back(0);
+    table.enemies.emplace_back();
     return table;
 }
 
@@ -146,12 +172,18 @@ LevelTable builtin_level_table() {
         table.single_wave_size.push_back(level.waves.front());
         table.time_limit_seconds.push_back(level.time_limit);
         table.gift_weapon.push_back(0);
+        table.enemies.emplace_back();
     }
     return table;
 }
 
 std::string default_level_file() {
     return (kit::data_folder() / "levels.json").string();
+}
+
+kit::SoldierTuning enemies_of_level(const LevelTable& table, int level) {
+    if (level < 0 || static_cast<std::size_t>(level) >= table.enemies.size()) return {};
+    return table.enemies[static_cast<std::size_t>(level)];
 }
 
 void apply_level_table(const LevelTable& table, EnemyWaveSystem& waves) {

@@ -8,6 +8,7 @@
 #include "kit/Weapon.h"
 #include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
+#include "mission/LevelData.h"
 #include "tests/scenes/GameSceneFixture.h"
 
 namespace {
@@ -57,7 +58,8 @@ TEST_F(MissionScene, EnemiesWearAHealthBarThatShrinksWithEachHit) {
     ASSERT_NE(enemy, nullptr);
     engine::SceneObject* fill = enemy->find_child("health_bar/fill");
     ASSERT_NE(fill, nullptr);
-    enemy->get<kit::EnemyHealth>()->take_hit(25.0f, false);
+    auto& health = *enemy->get<kit::EnemyHealth>();
+    health.take_hit(health.hit_points / 4, false);
     EXPECT_FLOAT_EQ(fill->transform().local_scale().x, 0.75f);
 }
 
@@ -96,6 +98,33 @@ TEST_F(MissionScene, TheObjectiveComesBackOnResume) {
     EXPECT_FALSE(active("objective"));
     ASSERT_TRUE(press("resume_button"));
     EXPECT_TRUE(active("objective"));
+}
+
+// The level file says how tough each level's soldiers are; the mission's wave wears it, and a
+// later level's soldiers take more to kill, hit harder and aim better.
+TEST_F(MissionScene, TheWaveIsAsToughAsItsLevelSays) {
+    const LevelTable levels = load_level_table(default_level_file(), world.log());
+    const auto soldier_of_level = [&](int level) {
+        GameManager::level_no = level;
+        open("1");
+        const auto* enemy = world.find_with_tag("Flesh");
+        const auto* mind = enemy ? enemy->get<kit::EnemyAI>() : nullptr;
+        EXPECT_NE(mind, nullptr);
+        return mind ? kit::SoldierTuning{enemy->get<kit::EnemyHealth>()->hit_points,
+                                         mind->damage_per_shot, mind->spread_degrees}
+                    : kit::SoldierTuning{};
+    };
+    for (int level : {2, 40}) {
+        const kit::SoldierTuning soldier = soldier_of_level(level);
+        const kit::SoldierTuning wanted = enemies_of_level(levels, level);
+        EXPECT_FLOAT_EQ(soldier.hit_points, wanted.hit_points) << "level " << level;
+        EXPECT_FLOAT_EQ(soldier.damage_per_shot, wanted.damage_per_shot) << "level " << level;
+        EXPECT_FLOAT_EQ(soldier.spread_degrees, wanted.spread_degrees) << "level " << level;
+    }
+    const kit::SoldierTuning early = soldier_of_level(2), late = soldier_of_level(40);
+    EXPECT_GT(late.hit_points, early.hit_points);
+    EXPECT_GT(late.damage_per_shot, early.damage_per_shot);
+    EXPECT_LT(late.spread_degrees, early.spread_degrees);
 }
 
 // Level 152 places its waves 20 m away and more, out to the far corners of the map. A player who
