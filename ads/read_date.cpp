@@ -7,6 +7,14 @@
 bool read_date::dev_release = false;
 bool read_date_starter::dev_release = false;
 
+void read_date::reset_run() {
+    dev_release = false;
+}
+
+void read_date_starter::reset_run() {
+    dev_release = false;
+}
+
 ENGINE_DESCRIBE(read_date) {
     t.static_field("dev_release", &read_date::dev_release)
         .field("date", &read_date::date)
@@ -16,7 +24,8 @@ ENGINE_DESCRIBE(read_date) {
         .field("expected_month", &read_date::expected_month)
         .field("expected_year", &read_date::expected_year)
         .operation("Check_For_Release", &read_date::Check_For_Release)
-        .operation("compare_to_release", &read_date::compare_to_release);
+        .operation("compare_to_release", &read_date::compare_to_release)
+        .run_reset(&read_date::reset_run);
 }
 
 ENGINE_DESCRIBE(read_date_starter) {
@@ -26,7 +35,8 @@ ENGINE_DESCRIBE(read_date_starter) {
         .field("year", &read_date_starter::year)
         .field("expected_date", &read_date_starter::expected_date)
         .field("expected_month", &read_date_starter::expected_month)
-        .field("expected_year", &read_date_starter::expected_year);
+        .field("expected_year", &read_date_starter::expected_year)
+        .run_reset(&read_date_starter::reset_run);
 }
 
 void read_date::created() {

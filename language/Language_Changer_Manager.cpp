@@ -18,7 +18,8 @@ ENGINE_DESCRIBE(Language_Changer_Manager) {
         .field("Current_Language_Number", &Language_Changer_Manager::Current_Language_Number)
         .operation("language_has_been_changed",
                    &Language_Changer_Manager::language_has_been_changed)
-        .operation("GetText", &Language_Changer_Manager::GetText);
+        .operation("GetText", &Language_Changer_Manager::GetText)
+        .run_reset(&Language_Changer_Manager::reset_run);
 }
 
 void Language_Changer_Manager::reset_run() {

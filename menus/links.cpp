@@ -3,13 +3,6 @@
 #include "engine/core/World.h"
 #include "menus/LinkSettings.h"
 
-// Until a scene's `links` chooses a store, the shared links are the data file's first choices.
-std::string links::rate_us_link;
-std::string links::more_games_link;
-std::string links::more_games_link1 = link_settings().addresses.android_more_games;
-std::string links::privacy_link = link_settings().addresses.privacy_link;
-std::string links::fb_link = link_settings().addresses.fb_link;
-
 ENGINE_DESCRIBE(links) {
     t.field("plate_form", &links::plate_form)
         .field("android_app_link", &links::android_app_link)
@@ -22,7 +15,17 @@ ENGINE_DESCRIBE(links) {
         .static_field("more_games_link", &links::more_games_link)
         .static_field("more_games_link1", &links::more_games_link1)
         .static_field("privacy_link", &links::privacy_link)
-        .static_field("fb_link", &links::fb_link);
+        .static_field("fb_link", &links::fb_link)
+        .run_reset(&links::reset_run);
+}
+
+void links::reset_run() {
+    const LinkAddresses& addresses = link_settings().addresses;
+    rate_us_link.clear();
+    more_games_link.clear();
+    more_games_link1 = addresses.android_more_games;
+    privacy_link = addresses.privacy_link;
+    fb_link = addresses.fb_link;
 }
 
 links::links() {

@@ -1,5 +1,6 @@
 #include "menus/main_menu_1.h"
 
+#include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/PanelSwitch.h"
@@ -9,6 +10,10 @@
 #include "startup/UiSound.h"
 
 int main_menu_1::mission_no = 0;
+
+void main_menu_1::reset_run() {
+    mission_no = 0;
+}
 
 ENGINE_DESCRIBE(main_menu_1) {
     t.field("isMusicMute", &main_menu_1::isMusicMute)
@@ -56,7 +61,8 @@ ENGINE_DESCRIBE(main_menu_1) {
         .operation("show_pop_up", &main_menu_1::show_pop_up)
         .operation("exit", &main_menu_1::exit)
         .operation("yes_or_no", &main_menu_1::yes_or_no)
-        .operation("fb_btn", &main_menu_1::fb_btn);
+        .operation("fb_btn", &main_menu_1::fb_btn)
+        .run_reset(&main_menu_1::reset_run);
 }
 
 void main_menu_1::started() {
@@ -97,28 +103,20 @@ void main_menu_1::open_first_panel() {
     }
 }
 
-AdPlacements* main_menu_1::ad_manager() const {
-    if (!ads_obj) return nullptr;
-    for (const auto& component : ads_obj->components()) {
-        if (auto* placements = dynamic_cast<AdPlacements*>(component.get())) return placements;
-    }
-    return nullptr;
-}
-
 void main_menu_1::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ad_manager()) ads->ShowBanner(type);
+    ad_requests::show_banner(ads_obj.get(), type);
 }
 
 void main_menu_1::Hide_Banner() {
-    if (AdPlacements* ads = ad_manager()) ads->HideBanner();
+    ad_requests::hide_banner(ads_obj.get());
 }
 
 void main_menu_1::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager()) ads->ShowInterstitial(type, true);
+    ad_requests::show_interstitial(ads_obj.get(), type, true);
 }
 
 void main_menu_1::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager()) ads->ShowInterstitial(type, false);
+    ad_requests::show_interstitial(ads_obj.get(), type, false);
 }
 
 void main_menu_1::play_btn_presssed() {

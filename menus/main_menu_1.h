@@ -32,6 +32,7 @@ class main_menu_1 : public engine::Component {
     bool once = false;
     // Mission page that level selection shows; nothing in the game moves it off the first.
     static int mission_no;
+    static void reset_run();
 
     void started() override;
 
@@ -66,7 +67,6 @@ class main_menu_1 : public engine::Component {
     void fb_btn();
 
 private:
-    AdPlacements* ad_manager() const;
     void read_mute_flags();
     void open_first_panel();
     void load_mission_scene();

@@ -4,12 +4,12 @@
 
 #include "engine/core/World.h"
 #include "menus/LevelUnlockedHandler.h"
-#include "menus/NamedPartners.h"
 #include "menus/PanelSwitch.h"
 #include "menus/links.h"
 #include "menus/main_menu_1.h"
 #include "menus/store_selection.h"
 #include "mission/GameManager.h"
+#include "mission/PromptPartners.h"
 #include "startup/GameManager1.h"
 #include "startup/UiSound.h"
 
@@ -122,7 +122,9 @@ void main_menu_1::rate_us_btn_pressed() {
 }
 
 void main_menu_1::share_game() {
-    call_first_named(world(), "Share", "share_game");
+    if (auto* sheet = world().find_component<ShareSheet>(engine::Search::include_inactive)) {
+        sheet->share_game();
+    }
     play_ui_sound(world(), "Click");
 }
 

@@ -8,11 +8,16 @@
 
 int mission_sel_locking::levels_in_mission = 195;
 
+void mission_sel_locking::reset_run() {
+    levels_in_mission = 195;
+}
+
 ENGINE_DESCRIBE(mission_sel_locking) {
     t.field("levels_unlocked", &mission_sel_locking::levels_unlocked)
         .field("mission_locked", &mission_sel_locking::mission_locked)
         .field("mission_unlocked", &mission_sel_locking::mission_unlocked)
-        .static_field("levels_in_mission", &mission_sel_locking::levels_in_mission);
+        .static_field("levels_in_mission", &mission_sel_locking::levels_in_mission)
+        .run_reset(&mission_sel_locking::reset_run);
 }
 
 namespace {

@@ -14,6 +14,7 @@ class mission_sel_locking : public engine::Component {
     std::vector<ObjectRef> mission_locked;
     std::vector<ObjectRef> mission_unlocked;
     static int levels_in_mission;
+    static void reset_run();
 
     void activated() override;
 };

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ads/AdPlacements.h"
+#include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "menus/ShopCoins.h"
 
@@ -23,10 +23,6 @@ namespace {
 
 bool is_showing(const engine::Ref<engine::SceneObject>& panel) {
     return panel && panel->active_in_hierarchy();
-}
-
-AdPlacements* ad_manager(const engine::Ref<engine::SceneObject>& ads_obj) {
-    return ads_obj ? ads_obj->get<AdPlacements>() : nullptr;
 }
 
 }  // namespace
@@ -59,9 +55,9 @@ void reward_coins::ok_pressed() {
 }
 
 void reward_coins::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->ShowBanner(type);
+    ad_requests::show_banner(ads_obj.get(), type);
 }
 
 void reward_coins::Hide_Banner() {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->HideBanner();
+    ad_requests::hide_banner(ads_obj.get());
 }

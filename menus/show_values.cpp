@@ -86,5 +86,5 @@ bool show_values::cal_stars() {
 }
 
 void show_values::refresh_all(engine::World& world) {
-    for (show_values* display : world.find_components<show_values>()) display->show();
+    refresh_counter_displays(world);
 }

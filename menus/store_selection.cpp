@@ -1,6 +1,6 @@
 #include "menus/store_selection.h"
 
-#include "ads/AdPlacements.h"
+#include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "menus/ShopCoins.h"
 #include "menus/purchase_meta.h"
@@ -167,10 +167,7 @@ void store_selection::back_pressed() {
     set_active(prev_panel, true);
     object().set_active(false);
     if (is_game_play) {
-        engine::SceneObject* ads = world().find_with_tag("ads_obj");
-        if (AdPlacements* manager = ads ? ads->get<AdPlacements>() : nullptr) {
-            manager->HideBanner();
-        }
+        ad_requests::hide_banner(world().find_with_tag("ads_obj"));
     }
     shop::click(world());
 }

@@ -11,6 +11,10 @@
 
 bool weapon_selection::is_weapon_selection = false;
 
+void weapon_selection::reset_run() {
+    is_weapon_selection = false;
+}
+
 ENGINE_DESCRIBE(weapon_selection) {
     t.field("total_weapons", &weapon_selection::total_weapons)
         .field("current_weapon", &weapon_selection::current_weapon)
@@ -30,7 +34,8 @@ ENGINE_DESCRIBE(weapon_selection) {
         .operation("activate_weapon", &weapon_selection::activate_weapon)
         .operation("set_game_data_values", &weapon_selection::set_game_data_values)
         .operation("disable_all", &weapon_selection::disable_all)
-        .operation("show_total_coins", &weapon_selection::show_total_coins);
+        .operation("show_total_coins", &weapon_selection::show_total_coins)
+        .run_reset(&weapon_selection::reset_run);
 }
 
 namespace {

@@ -23,6 +23,7 @@ class weapon_selection : public engine::Component {
     ObjectRef upgrade_panel;
     // Hides the debug screen's buttons when set.
     static bool is_weapon_selection;
+    static void reset_run();
 
     void created() override;
     void activated() override;

@@ -28,7 +28,8 @@ ENGINE_DESCRIBE(GameManager) {
         .operation("call_game_end", &GameManager::call_game_end)
         .operation("send_msg_for_game_end", &GameManager::send_msg_for_game_end)
         .operation("is_game_ended", &GameManager::is_game_ended)
-        .operation("head_shot", &GameManager::head_shot);
+        .operation("head_shot", &GameManager::head_shot)
+        .run_reset(&GameManager::reset_run);
 }
 
 namespace {
@@ -86,7 +87,7 @@ void GameManager::player_dead() {
 void GameManager::call_game_end() {
     if (game_end_called) return;
     game_end_called = true;
-    call_after(game_end_delay, "send_msg_for_game_end");
+    call_after(game_end_delay, [this] { send_msg_for_game_end(); });
     send_to_voice_lines(world(),
                         is_game_status ? "play_mission_accomplished" : "play_generic_mission_fail");
 }

@@ -5,25 +5,26 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ads/AdPlacements.h"
+#include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/MakeCrossHairRed.h"
 #include "mission/RadarHandler.h"
 #include "mission/game_starter.h"
+#include "mission/store_item_controller.h"
 #include "startup/UiSound.h"
 
 bool InGameGUI::IsGiftShown = false;
+
+void InGameGUI::reset_run() {
+    IsGiftShown = false;
+}
 
 namespace {
 
 constexpr engine::Color auto_shoot_on_tint = engine::colors::white;
 constexpr engine::Color auto_shoot_off_tint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
-
-AdPlacements* ad_manager(const engine::Ref<engine::SceneObject>& ads_obj) {
-    return ads_obj ? ads_obj->get<AdPlacements>() : nullptr;
-}
 
 }  // namespace
 
@@ -123,7 +124,8 @@ ENGINE_DESCRIBE(InGameGUI) {
         .operation("air_strike_pressed", &InGameGUI::air_strike_pressed)
         .operation("medi_kit_pressed", &InGameGUI::medi_kit_pressed)
         .operation("refresh_values", &InGameGUI::refresh_values)
-        .operation("check_for_rockets", &InGameGUI::check_for_rockets);
+        .operation("check_for_rockets", &InGameGUI::check_for_rockets)
+        .run_reset(&InGameGUI::reset_run);
 }
 
 void InGameGUI::created() {
@@ -142,7 +144,7 @@ void InGameGUI::created() {
 void InGameGUI::started() {
     level_no = GameManager::level_no;
     if (engine::SceneObject* holder = world().find_with_tag("store_item_controller")) {
-        store_controller = engine::component_named(*holder, "store_item_controller");
+        store_controller = holder->get<store_item_controller>();
     }
     manager_script = sibling<GameManager>();
     if (engine::SceneObject* ads = world().find_with_tag("ads_obj")) ads_obj = ads;
@@ -265,19 +267,19 @@ void InGameGUI::update_time_gui() {
 }
 
 void InGameGUI::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->ShowBanner(type);
+    ad_requests::show_banner(ads_obj.get(), type);
 }
 
 void InGameGUI::Hide_Banner() {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->HideBanner();
+    ad_requests::hide_banner(ads_obj.get());
 }
 
 void InGameGUI::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->ShowInterstitial(type, false);
+    ad_requests::show_interstitial(ads_obj.get(), type, false);
 }
 
 void InGameGUI::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->ShowInterstitial(type, true);
+    ad_requests::show_interstitial(ads_obj.get(), type, true);
 }
 
 void InGameGUI::click() const {

@@ -1,37 +1,32 @@
 // The buttons of the end panels and their prompts: next mission, store, rating, sharing and
 // the doubled reward.
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/core/World.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
+#include "mission/PromptPartners.h"
+#include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
+#include "startup/LinkTable.h"
 #include "startup/UiSound.h"
 
 using hud::set_active;
 
 namespace {
 
-// The menus' partners (sharing, rating, coin displays, links) are reached by their reflected
-// names, so a mission scene plays without them.
-std::vector<engine::Component*> components_named(engine::World& world, std::string_view type) {
-    return world.find_components_named(type, engine::Search::include_inactive);
+// The menus' sharing and rating components, in any open scene; a mission scene plays without
+// them.
+template <class Partner>
+void on_first(engine::World& world, void (Partner::*call)()) {
+    if (Partner* partner = world.find_component<Partner>(engine::Search::include_inactive)) {
+        (partner->*call)();
+    }
 }
 
-void call_on_first(engine::World& world, std::string_view type, std::string_view operation) {
-    const auto found = components_named(world, type);
-    if (!found.empty()) engine::call_operation(*found.front(), operation);
-}
-
-void open_link(engine::World& world, std::string_view link_field) {
-    const engine::TypeInfo* links = engine::TypeRegistry::instance().find("links");
-    const engine::FieldInfo* field = links ? links->find_field(link_field) : nullptr;
-    if (!field || !field->is_static) return;
-    const auto address = field->read(nullptr).as_string();
-    if (address && !address->empty()) world.open_address(*address);
+void open_link(engine::World& world, const std::string& address) {
+    if (!address.empty()) world.open_address(address);
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ void InGameGUI::yes_or_no(int temp) {
     if (temp == 0) {
         set_active(want_to_rate, false);
         world().prefs().set_int("yes_no_rate_us", 0);
-        call_on_first(world(), "rate_us_check", "Do_Rate_Us_Things");
+        on_first(world(), &RateButton::Do_Rate_Us_Things);
     } else if (temp == 1) {
         set_active(want_to_rate, false);
         world().prefs().set_int("yes_no_rate_us", 1);
@@ -77,7 +72,7 @@ void InGameGUI::check_is_heyzap_avail() {
 
 void InGameGUI::share_game() {
     world().prefs().set_int("share_us_propmt", 1);
-    call_on_first(world(), "Share", "share_game");
+    on_first(world(), &ShareSheet::share_game);
     share_add_coins();
     set_active(share_us_panel, false);
     set_active(share_added_coins, true);
@@ -93,7 +88,7 @@ void InGameGUI::share_add_coins() {
 }
 
 void InGameGUI::simple_share() {
-    call_on_first(world(), "Share", "share_game");
+    on_first(world(), &ShareSheet::share_game);
     click();
 }
 
@@ -147,19 +142,17 @@ void InGameGUI::close_reward_panel() {
     }
     set_active(store_panel, true);
     play_ui_sound(world(), "Click", engine::Delivery::receiver_required);
-    for (engine::Component* display : components_named(world(), "show_values")) {
-        engine::call_operation(*display, "show");
-    }
+    refresh_counter_displays(world(), engine::Search::include_inactive);
 }
 
 void InGameGUI::rate_us_pressed() {
-    open_link(world(), "rate_us_link");
+    open_link(world(), LinkTable::rate_us_link);
     world().prefs().set_int("rate_us_pressed", 1);
     click();
 }
 
 void InGameGUI::open_more_games() {
-    open_link(world(), "more_games_link1");
+    open_link(world(), LinkTable::more_games_link1);
 }
 
 void InGameGUI::GiftOkPressed(engine::SceneObject* PrObj) {

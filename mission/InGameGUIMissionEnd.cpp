@@ -15,7 +15,7 @@ void InGameGUI::game_is_ended(bool status) {
     if (is_game_ended) return;
     is_game_ended = true;
     game_status = status;
-    call_after(end_sequence_delay, "calculate_scores");
+    call_after(end_sequence_delay, [this] { calculate_scores(); });
 }
 
 void InGameGUI::calculate_scores() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/AdPlacements.h"
+#include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "kit/EnemyAI.h"
 #include "kit/Weapon.h"
@@ -50,10 +50,6 @@ constexpr const char* second_tutorial_key = "TutSecondLevel";
 
 void set_shown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->set_active(shown);
-}
-
-AdPlacements* ad_placements(const engine::Ref<engine::SceneObject>& ads_obj) {
-    return ads_obj ? ads_obj->get<AdPlacements>() : nullptr;
 }
 
 engine::SceneObject* game_play_canvas(const engine::Ref<InGameGUI>& hud) {
@@ -186,17 +182,17 @@ void game_starter::watch_tutorial_enemy() {
 }
 
 void game_starter::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ad_placements(ads_obj)) ads->ShowBanner(type);
+    ad_requests::show_banner(ads_obj.get(), type);
 }
 
 void game_starter::Hide_Banner() {
-    if (AdPlacements* ads = ad_placements(ads_obj)) ads->HideBanner();
+    ad_requests::hide_banner(ads_obj.get());
 }
 
 void game_starter::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_placements(ads_obj)) ads->ShowInterstitial(type, false);
+    ad_requests::show_interstitial(ads_obj.get(), type, false);
 }
 
 void game_starter::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_placements(ads_obj)) ads->ShowInterstitial(type, true);
+    ad_requests::show_interstitial(ads_obj.get(), type, true);
 }

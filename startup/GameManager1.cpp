@@ -13,7 +13,8 @@ ENGINE_DESCRIBE(GameManager1) {
         .static_field("isSoundMute", &GameManager1::isSoundMute)
         .static_field("music_volume", &GameManager1::music_volume)
         .static_field("sound_volume", &GameManager1::sound_volume)
-        .static_field("make_weapon_selection", &GameManager1::make_weapon_selection);
+        .static_field("make_weapon_selection", &GameManager1::make_weapon_selection)
+        .run_reset(&GameManager1::reset_run);
 }
 
 void GameManager1::reset_run() {

@@ -5,7 +5,8 @@ ENGINE_DESCRIBE(game_data) {
         .field("ist_damage", &game_data::ist_damage)
         .field("zoom", &game_data::zoom)
         .operation("get_ist_weapon_no", &game_data::get_ist_weapon_no)
-        .operation("set_ist_weapon_no", &game_data::set_ist_weapon_no);
+        .operation("set_ist_weapon_no", &game_data::set_ist_weapon_no)
+        .run_reset(&game_data::reset_run);
 }
 
 int game_data::get_ist_weapon_no() {

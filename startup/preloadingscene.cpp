@@ -2,10 +2,16 @@
 
 #include "engine/core/World.h"
 #include "services/VideoAdNetwork.h"
+#include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
+#include "startup/ReleaseDateGate.h"
 #include "startup/UiSound.h"
 
 bool preloadingscene::ignore_country = false;
+
+void preloadingscene::reset_run() {
+    ignore_country = false;
+}
 
 ENGINE_DESCRIBE(preloadingscene) {
     t.field("can_show_direct_rate_us", &preloadingscene::can_show_direct_rate_us)
@@ -22,7 +28,8 @@ ENGINE_DESCRIBE(preloadingscene) {
         .operation("consent_taken", &preloadingscene::consent_taken)
         .operation("start_loading", &preloadingscene::start_loading)
         .operation("now_start", &preloadingscene::now_start)
-        .operation("set_player_prefs", &preloadingscene::set_player_prefs);
+        .operation("set_player_prefs", &preloadingscene::set_player_prefs)
+        .run_reset(&preloadingscene::reset_run);
 }
 
 void preloadingscene::created() {
@@ -37,10 +44,9 @@ void preloadingscene::created() {
 // Development builds open the release-date gate and start with plenty of coins.
 void preloadingscene::run_testing_mode() {
     if (date_checker && !doNotAlterDateChecker) {
-        // The gate belongs to the ads; it is reached by its reflected names.
-        if (engine::Component* gate = engine::component_named(*date_checker, "read_date")) {
-            engine::set_field(*gate, "expected_year", 2010);
-            engine::call_operation(*gate, "Check_For_Release");
+        if (auto* gate = date_checker->get<ReleaseDateGate>()) {
+            gate->set_expected_year(2010);
+            gate->Check_For_Release();
         }
     }
     can_ignour_country = true;
@@ -120,14 +126,5 @@ void preloadingscene::set_player_prefs() {
     write_int_when_absent("grenade_count", 2);
     write_int_when_absent("tut", 0);
     write_int_when_absent("rate_us_pressed", 0);
-    refresh_counter_displays();
-}
-
-// The coin and item displays belong to the shop; they are asked by name so that this scene
-// works with or without them.
-void preloadingscene::refresh_counter_displays() {
-    for (engine::Component* display :
-         world().find_components_named("show_values", engine::Search::active_only)) {
-        engine::call_operation(*display, "show");
-    }
+    refresh_counter_displays(world());
 }

@@ -13,6 +13,7 @@ class preloadingscene : public engine::Component {
 
     bool can_show_direct_rate_us = false;
     static bool ignore_country;
+    static void reset_run();
     bool can_ignour_country = false;
     bool doNotIncreaseCoins = false;
     bool doNotAlterDateChecker = false;
@@ -36,5 +37,4 @@ private:
     void run_testing_mode();
     void write_int_when_absent(const char* key, int value);
     void write_float_when_absent(const char* key, float value);
-    void refresh_counter_displays();
 };

@@ -21,7 +21,7 @@ class Canvas : public Component {
 
 // Something drawn: it has a colour and, when it is a touch target, catches touches over it.
 class Graphic : public Component {
-public:
+    ENGINE_DESCRIBED(Graphic)
     Color color = colors::white;
     bool touch_target = true;
 };
@@ -52,7 +52,7 @@ class RawImage : public Graphic {
 
 // A widget the player can use; a widget that is not interactable ignores touches.
 class Selectable : public Component {
-public:
+    ENGINE_DESCRIBED(Selectable)
     bool interactable = true;
 };
 

@@ -50,6 +50,20 @@ ENGINE_DESCRIBE(OtherListener) {
     t.operation("Click", &OtherListener::Click);
 }
 
+constexpr Message<bool> game_is_ended{"game_is_ended"};
+constexpr Message<> click{"Click"};
+
+// Declares that it sends "game_is_ended", and sends "Click" without declaring it.
+class Announcer : public Component {
+    ENGINE_DESCRIBED(Announcer)
+    void announce(SceneObject* to) { send(to, game_is_ended, true, Delivery::receiver_required); }
+    void blurt(SceneObject* to) { send(to, click); }
+};
+
+ENGINE_DESCRIBE(Announcer) {
+    t.sends(game_is_ended, own_object);
+}
+
 class MessageTest : public EngineTest {
 protected:
     SceneObject& camera = scene.create_object("Main Camera");
@@ -72,6 +86,22 @@ TEST_F(MessageTest, ReachesEveryMatchingOperationOnTheObjectInOrder) {
     EXPECT_EQ(journal.take(),
               (Steps{"first.set_prev_panel shop_panel", "last.set_prev_panel shop_panel"}));
     EXPECT_EQ(error_lines(), Steps{});
+}
+
+TEST_F(MessageTest, ComponentSendsADeclaredMessageWithItsTypedArgument) {
+    camera.add<Listener>(journal, "listener");
+    auto& announcer = scene.create_object("outcome").add<Announcer>();
+    announcer.announce(&camera);
+    announcer.announce(nullptr);
+    EXPECT_EQ(journal.take(), Steps{"listener.game_is_ended won"});
+    EXPECT_EQ(error_lines(), Steps{});
+}
+
+TEST_F(MessageTest, MessageTheSenderDoesNotDeclareIsDeliveredAndReported) {
+    camera.add<Listener>(journal, "listener");
+    scene.create_object("outcome").add<Announcer>().blurt(&camera);
+    EXPECT_EQ(journal.take(), Steps{"listener.Click"});
+    EXPECT_THAT(error_lines(), ElementsAre("Announcer sends \"Click\" without declaring it"));
 }
 
 struct ReceiverCase {

@@ -34,7 +34,18 @@ class GadgetBase : public Component {
 };
 
 ENGINE_DESCRIBE(GadgetBase) {
-    t.field("base_level", &GadgetBase::base_level).operation("base_op", &GadgetBase::base_op);
+    t.field(ENGINE_NAMED(base_level)).operation(ENGINE_NAMED(base_op));
+}
+
+// Run-wide statics with a reset, as the game's managers have.
+class RunCounter : public Component {
+    ENGINE_DESCRIBED(RunCounter)
+    static inline int missions = 1;
+    static void reset_run() { missions = 1; }
+};
+
+ENGINE_DESCRIBE(RunCounter) {
+    t.static_field(ENGINE_NAMED(missions)).run_reset(&RunCounter::reset_run);
 }
 
 // One field of every kind a scene can set, and operations taking each kind of argument.
@@ -276,6 +287,16 @@ TEST_F(ReflectionTest, RegistryFindsTypesByNameOnceRegistered) {
     EXPECT_TRUE(GadgetBase::reflected_type().matches(gadget));
     EXPECT_FALSE(Gadget::reflected_type().matches(holder.add<GadgetBase>()));
     EXPECT_EQ(holder.add<Recorder>(journal, "plain").type().name, "Component");
+}
+
+TEST_F(ReflectionTest, OneResetPutsBackTheStaticsOfEveryRegisteredType) {
+    RunCounter::missions = 7;
+    reset_run_statics();
+    EXPECT_EQ(RunCounter::missions, 7);
+    register_type<RunCounter>();
+    reset_run_statics();
+    EXPECT_EQ(RunCounter::missions, 1);
+    EXPECT_EQ(holder.add<RunCounter>().type().reset_run, &RunCounter::reset_run);
 }
 
 }  // namespace
