@@ -5,6 +5,8 @@
 #include "app/SaveFolder.h"
 #include "engine/core/Reflection.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "kit/DataFiles.h"
+#include "services/VideoAdNetwork.h"
 
 namespace app {
 
@@ -22,6 +24,9 @@ GameSession::GameSession(const SessionSettings& settings, const SceneFiller& fil
     adopt_save_log();
     world_->random().reseed(settings.seed ? *settings.seed : seed_from_clock());
     world_->app().set_development_build(settings.development);
+    // The video ad network serves what the deployment's network file says.
+    world_->service<services::VideoAdNetwork>().configure(services::load_ad_network_settings(
+        kit::data_folder() / "video_ad_network.json", world_->log()));
     fill_build_list(world_->build_list());
 }
 
@@ -64,6 +69,20 @@ bool GameSession::launch(std::string& why) {
     launched_ = true;
     world_->open_scene_now(first->name);
     return true;
+}
+
+}  // namespace app
+
+namespace app {
+
+void GameSession::run_frame(float step) {
+    if (front_end_ && !front_end_->before_frame()) window_closed_ = true;
+    world_->run_frame(step);
+    if (front_end_) front_end_->after_frame();
+}
+
+float GameSession::play_step() {
+    return front_end_ ? front_end_->real_step() : engine::Clock::headless_step;
 }
 
 }  // namespace app

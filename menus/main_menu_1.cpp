@@ -66,7 +66,7 @@ ENGINE_DESCRIBE(main_menu_1) {
 }
 
 void main_menu_1::started() {
-    ads_obj = world().find_with_tag("ads_obj");
+    ads_obj = find_ads_object(world());
     read_mute_flags();
     auto& prefs = world().prefs();
     if (!prefs.has("levels_unlocked")) prefs.set_int("levels_unlocked", 1);
@@ -104,19 +104,19 @@ void main_menu_1::open_first_panel() {
 }
 
 void main_menu_1::Show_Banner(BANNERTYPE type) {
-    ad_requests::show_banner(ads_obj.get(), type);
+    ad_requests::show_banner(ads_obj, type);
 }
 
 void main_menu_1::Hide_Banner() {
-    ad_requests::hide_banner(ads_obj.get());
+    ad_requests::hide_banner(ads_obj);
 }
 
 void main_menu_1::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    ad_requests::show_interstitial(ads_obj.get(), type, true);
+    ad_requests::show_interstitial(ads_obj, type, true);
 }
 
 void main_menu_1::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    ad_requests::show_interstitial(ads_obj.get(), type, false);
+    ad_requests::show_interstitial(ads_obj, type, false);
 }
 
 void main_menu_1::play_btn_presssed() {

@@ -28,7 +28,7 @@ bool is_showing(const engine::Ref<engine::SceneObject>& panel) {
 }  // namespace
 
 void reward_coins::activated() {
-    ads_obj = world().find_with_tag("ads_obj");
+    ads_obj = find_ads_object(world());
     const std::array<ObjectRef, 4> covered = {main_menu_panel, setting_menu_panel,
                                               level_selection_panel, character_Selection};
     for (const ObjectRef& panel : covered) {
@@ -55,9 +55,9 @@ void reward_coins::ok_pressed() {
 }
 
 void reward_coins::Show_Banner(BANNERTYPE type) {
-    ad_requests::show_banner(ads_obj.get(), type);
+    ad_requests::show_banner(ads_obj, type);
 }
 
 void reward_coins::Hide_Banner() {
-    ad_requests::hide_banner(ads_obj.get());
+    ad_requests::hide_banner(ads_obj);
 }

@@ -147,7 +147,7 @@ void InGameGUI::started() {
         store_controller = holder->get<store_item_controller>();
     }
     manager_script = sibling<GameManager>();
-    if (engine::SceneObject* ads = world().find_with_tag("ads_obj")) ads_obj = ads;
+    if (engine::SceneObject* ads = find_ads_object(world())) ads_obj = ads;
     if (!world().prefs().has("video_watched")) world().prefs().set_int("video_watched", 0);
     health_changes(0);
 }
@@ -267,19 +267,19 @@ void InGameGUI::update_time_gui() {
 }
 
 void InGameGUI::Show_Banner(BANNERTYPE type) {
-    ad_requests::show_banner(ads_obj.get(), type);
+    ad_requests::show_banner(ads_obj, type);
 }
 
 void InGameGUI::Hide_Banner() {
-    ad_requests::hide_banner(ads_obj.get());
+    ad_requests::hide_banner(ads_obj);
 }
 
 void InGameGUI::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    ad_requests::show_interstitial(ads_obj.get(), type, false);
+    ad_requests::show_interstitial(ads_obj, type, false);
 }
 
 void InGameGUI::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    ad_requests::show_interstitial(ads_obj.get(), type, true);
+    ad_requests::show_interstitial(ads_obj, type, true);
 }
 
 void InGameGUI::click() const {

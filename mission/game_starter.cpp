@@ -64,7 +64,7 @@ void game_starter::created() {
 }
 
 void game_starter::activated() {
-    if (engine::SceneObject* ads = world().find_with_tag("ads_obj")) ads_obj = ads;
+    if (engine::SceneObject* ads = find_ads_object(world())) ads_obj = ads;
     spawn_player();
     world().clock().set_time_scale(0.0f);
     mark_gift_weapons();
@@ -182,17 +182,17 @@ void game_starter::watch_tutorial_enemy() {
 }
 
 void game_starter::Show_Banner(BANNERTYPE type) {
-    ad_requests::show_banner(ads_obj.get(), type);
+    ad_requests::show_banner(ads_obj, type);
 }
 
 void game_starter::Hide_Banner() {
-    ad_requests::hide_banner(ads_obj.get());
+    ad_requests::hide_banner(ads_obj);
 }
 
 void game_starter::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    ad_requests::show_interstitial(ads_obj.get(), type, false);
+    ad_requests::show_interstitial(ads_obj, type, false);
 }
 
 void game_starter::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    ad_requests::show_interstitial(ads_obj.get(), type, true);
+    ad_requests::show_interstitial(ads_obj, type, true);
 }

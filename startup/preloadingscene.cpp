@@ -56,6 +56,8 @@ void preloadingscene::run_testing_mode() {
 void preloadingscene::started() {
     if (world().prefs().has("PlayerConsent")) {
         if (dialog) dialog->set_active(false);
+        // Our network keeps no metadata between runs, so it hears the stored answer again.
+        tell_network_consent(world().prefs().get_int("PlayerConsent") == 1);
         consent_taken();
     } else if (dialog) {
         dialog->set_active(true);
@@ -66,9 +68,13 @@ void preloadingscene::started() {
     if (asyncOperation) asyncOperation->set_activation_allowed(false);
 }
 
-void preloadingscene::yes_consent(bool temp) {
+void preloadingscene::tell_network_consent(bool agreed) {
     world().service<services::VideoAdNetwork>().set_metadata("gdpr", "consent",
-                                                             temp ? "true" : "false");
+                                                             agreed ? "true" : "false");
+}
+
+void preloadingscene::yes_consent(bool temp) {
+    tell_network_consent(temp);
     world().prefs().set_int("PlayerConsent", temp ? 1 : 0);
     if (dialog) dialog->set_active(false);
     consent_taken();
