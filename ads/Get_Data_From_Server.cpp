@@ -2,6 +2,7 @@
 
 #include "ads/AdsDeployment.h"
 #include "engine/core/World.h"
+#include "startup/GameTags.h"
 
 int Get_Data_From_Server::inst_counter = 0;
 
@@ -35,7 +36,7 @@ constexpr std::size_t selection_slots = 3;
 }  // namespace
 
 void Get_Data_From_Server::created() {
-    object().set_tag("ads_obj");
+    object().set_tag(tags::ads_obj);
     object().keep_across_loads();
     take_account_row();
     make_content_slots();

@@ -2,6 +2,7 @@
 
 #include "ads/release_gate.h"
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 #include "startup/preloadingscene.h"
 
 bool read_date::dev_release = false;
@@ -53,7 +54,7 @@ void read_date::Check_For_Release() {
     month = today.month;
     year = today.year;
     dev_release = compare_to_release();
-    if (dev_release) world().prefs().set_int("dev_rel", 1);
+    if (dev_release) saved::dev_rel.set(world().prefs(), 1);
 }
 
 bool read_date::compare_to_release() {
@@ -74,9 +75,9 @@ void read_date_starter::created() {
         dev_release = false;
         return;
     }
-    const bool held_back_here = world().prefs().get_string("which_country") == "Pakistan" &&
-                                !preloadingscene::ignore_country;
+    const bool held_back_here =
+        saved::which_country.get(world().prefs()) == "Pakistan" && !preloadingscene::ignore_country;
     if (held_back_here) return;
     dev_release = true;
-    world().prefs().set_int("dev_rel", 1);
+    saved::dev_rel.set(world().prefs(), 1);
 }

@@ -27,7 +27,7 @@ ENGINE_DESCRIBE(AirStrikeJet) {
 // Whoever calls the strike in has turned the jet towards the player before its first frame.
 void AirStrikeJet::started() {
     if (target_) return;
-    if (engine::SceneObject* player = world().find_with_tag("Player")) {
+    if (engine::SceneObject* player = world().find_with_tag(player_tag)) {
         target_ = player->transform().position();
     } else {
         target_ = object().transform().position() + flight_direction() * target_distance;

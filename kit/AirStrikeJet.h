@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,8 @@ class AirStrikeJet : public engine::Component {
     // Scaled seconds it flies on after the bombs before it is gone.
     float leave_seconds = 3.0f;
     bool has_bombed = false;
+    // Set by the jet's template (see GameNames).
+    std::string player_tag;
 
     void started() override;
     void frame() override;

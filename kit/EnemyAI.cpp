@@ -74,7 +74,7 @@ void EnemyAI::stop() {
 
 // A hidden or dead player is no target. The look-up by tag walks the scene, so it is kept.
 engine::SceneObject* EnemyAI::player() {
-    if (!player_ || !player_->active_in_hierarchy()) player_ = world().find_with_tag("Player");
+    if (!player_ || !player_->active_in_hierarchy()) player_ = world().find_with_tag(player_tag);
     const auto* health = player_ ? player_->get<PlayerHealth>() : nullptr;
     return health && health->is_dead() ? nullptr : player_.get();
 }

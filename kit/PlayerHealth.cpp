@@ -26,7 +26,7 @@ ENGINE_DESCRIBE(PlayerHealth) {
 // A damaged armour entry (not a number, or none left) must not make the player immortal or
 // dead on arrival: it counts as the default.
 void PlayerHealth::started() {
-    const float stored = world().prefs().get_float("PlayerArmour", default_armour);
+    const float stored = world().prefs().get_float(armour_key, default_armour);
     starting_hit_points_ = std::isfinite(stored) && stored > 0.0f ? stored : default_armour;
     hit_points = starting_hit_points_;
     max_hit_points = 2 * starting_hit_points_;

@@ -7,10 +7,6 @@
 bool Language_Changer_Manager::objCreated = false;
 engine::Ref<Language_Changer_Manager> Language_Changer_Manager::instance;
 
-namespace {
-constexpr const char* selected_language_key = "language_selected";
-}  // namespace
-
 ENGINE_DESCRIBE(Language_Changer_Manager) {
     t.field("languageFiles", &Language_Changer_Manager::languageFiles)
         .static_field("objCreated", &Language_Changer_Manager::objCreated)

@@ -14,17 +14,17 @@ ENGINE_DESCRIBE(clip_size_controller) {
         .field("weapon_name", &clip_size_controller::weapon_name);
 }
 
-std::string clip_size_controller::key() const {
-    return upgrade_levels::key(weapon_number, "clipsize");
+saved::Composed<int> clip_size_controller::saved_level() const {
+    return saved::weapon_upgrade(weapon_number, saved::statistic::clipsize);
 }
 
 void clip_size_controller::created() {
     weapon_name = std::to_string(weapon_number);
-    upgrade_levels::write_when_absent(world(), key(), initial_value);
+    saved_level().write_when_absent(world().prefs(), initial_value);
 }
 
 void clip_size_controller::activated() {
-    const int level = world().prefs().get_int(key());
+    const int level = saved_level().get(world().prefs());
     for (std::size_t blip = 1; blip < blips.size(); ++blip) {
         if (blips[blip]) blips[blip]->set_active(static_cast<int>(blip) <= level);
     }

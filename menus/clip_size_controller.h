@@ -5,6 +5,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SavedGame.h"
 
 // A clip-size row drawn as blips, one per level: shows the stored level, and the price of the
 // next one while the row is not finished.
@@ -26,5 +27,5 @@ class clip_size_controller : public engine::Component {
     void activated() override;
 
 private:
-    std::string key() const;
+    saved::Composed<int> saved_level() const;
 };

@@ -16,7 +16,4 @@ class guns : public engine::Component {
 
     void created() override;
     void activated() override;
-
-    // "weapons_unlocked_3" for weapon 3.
-    static std::string unlocked_key(int weapon_number);
 };

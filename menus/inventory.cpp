@@ -34,12 +34,17 @@ void inventory::activated() {
 }
 
 void inventory::set_player_prefs() {
-    weapon_name = upgrade_levels::key(weapon_number, inventory_name);
-    upgrade_levels::write_when_absent(world(), weapon_name, initial_value);
+    const auto level = saved_level();
+    weapon_name = std::string(level.key());
+    level.write_when_absent(world().prefs(), initial_value);
+}
+
+saved::Composed<int> inventory::saved_level() const {
+    return saved::weapon_upgrade(weapon_number, inventory_name);
 }
 
 void inventory::fill_bar() {
-    const int level = world().prefs().get_int(weapon_name);
+    const int level = saved_level().get(world().prefs());
     upgrade_levels::fill(bar_image, level);
     if (level < final_value) {
         show_next_price(level + 1);
@@ -66,7 +71,7 @@ void inventory::upgrade_pressed() {
     const std::optional<int> price = shop::price_on(upgrade_price_text);
     if (!price) return;
     if (coins >= *price) {
-        world().prefs().set_int(weapon_name, next_invent_no);
+        saved_level().set(world().prefs(), next_invent_no);
         fill_bar();
         shop::set_coins(world(), coins - *price);
         show_total_coins();

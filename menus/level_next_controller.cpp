@@ -9,6 +9,7 @@
 #include "menus/PanelSwitch.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(level_next_controller) {
@@ -30,18 +31,10 @@ ENGINE_DESCRIBE(level_next_controller) {
         .operation("CheckLoackUnlock", &level_next_controller::CheckLoackUnlock);
 }
 
-namespace {
-
-// Only the first page has a background entry of its own; the others read 0.
-std::string background_key(int page) {
-    return "RandomPanels" + std::to_string(page);
-}
-
-}  // namespace
-
 void level_next_controller::activated() {
     if (!read_progress()) return;
-    world().prefs().set_int(background_key(1), 1);
+    // Only the first page has a background entry of its own; the others read 0.
+    saved::random_panels(1).set(world().prefs(), 1);
     count = opening_page();
     CheckLoackUnlock(count);
     show_background("next");
@@ -55,7 +48,7 @@ bool level_next_controller::read_progress() {
     }
     TotalPanels = std::max(1, mission_sel_locking::levels_in_mission / LevelsInPanel);
     set_panel_active(PanelToOpen, false);
-    level_no = world().prefs().get_int("levels_unlocked", 1);
+    level_no = saved::levels_unlocked.get_or_first_start(world().prefs());
     panel_no = static_cast<float>(level_no) / static_cast<float>(LevelsInPanel);
     return true;
 }
@@ -81,7 +74,7 @@ void level_next_controller::CheckLoackUnlock(int page) {
 
 int level_next_controller::show_background(const char* trigger) {
     for (const ObjectRef& panel : panels) set_panel_active(panel, false);
-    const int background = world().prefs().get_int(background_key(count));
+    const int background = saved::random_panels(count).get(world().prefs());
     if (background < 0 || background >= static_cast<int>(panels.size())) return background;
     const ObjectRef& shown = panels[static_cast<std::size_t>(background)];
     set_panel_active(shown, true);

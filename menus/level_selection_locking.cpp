@@ -6,6 +6,7 @@
 #include "menus/LevelUnlockRule.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(level_selection_locking) {
     t.field("mission_selected", &level_selection_locking::mission_selected)
@@ -16,7 +17,7 @@ ENGINE_DESCRIBE(level_selection_locking) {
 }
 
 void level_selection_locking::activated() {
-    levels_unlocked = world().prefs().get_int("levels_unlocked", 1);
+    levels_unlocked = saved::levels_unlocked.get_or_first_start(world().prefs());
     mission_selected = main_menu_1::mission_no;
     unlocked_limit = unlocked_limit_for(levels_unlocked, mission_selected);
     // A scene with fewer buttons than levels simply shows the ones it has.

@@ -7,6 +7,7 @@
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
 #include "startup/GameManager1.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 int main_menu_1::mission_no = 0;
@@ -69,8 +70,8 @@ void main_menu_1::started() {
     ads_obj = find_ads_object(world());
     read_mute_flags();
     auto& prefs = world().prefs();
-    if (!prefs.has("levels_unlocked")) prefs.set_int("levels_unlocked", 1);
-    levels_unlocked = prefs.get_int("levels_unlocked");
+    saved::levels_unlocked.write_when_absent(prefs);
+    levels_unlocked = saved::levels_unlocked.get(prefs);
     open_first_panel();
     auto& screen = world().screen();
     screen.never_sleep = true;
@@ -80,8 +81,8 @@ void main_menu_1::started() {
 }
 
 void main_menu_1::read_mute_flags() {
-    isMusicMute = world().prefs().get_string("Music") == "yes";
-    isSoundMute = world().prefs().get_string("Sound") == "yes";
+    isMusicMute = saved::Music.get(world().prefs()) == saved::muted;
+    isSoundMute = saved::Sound.get(world().prefs()) == saved::muted;
 }
 
 void main_menu_1::open_first_panel() {
@@ -90,13 +91,13 @@ void main_menu_1::open_first_panel() {
         set_panel_active(main_menu_panel, false);
         set_panel_active(level_selection_panel, true);
         Show_Banner(BANNERTYPE::LevelSelectionBanner);
-    } else if (world().prefs().has("language_selected")) {
+    } else if (saved::language_selected.present(world().prefs())) {
         set_panel_active(languages_panel, false);
         set_panel_active(main_menu_panel, true);
         Hide_Banner();
     } else {
         // Written at once, so a player who leaves before choosing is not asked again.
-        world().prefs().set_int("language_selected", 1);
+        saved::language_selected.set(world().prefs(), 1);
         set_panel_active(languages_panel, true);
         set_panel_active(main_menu_panel, false);
         Show_Banner(BANNERTYPE::SimpleBanner);
@@ -156,7 +157,7 @@ void main_menu_1::language_change() {
 }
 
 void main_menu_1::language_selection_panel(int lang_id) {
-    world().prefs().set_int("language_selected", lang_id);
+    saved::language_selected.set(world().prefs(), lang_id);
     // Before the string tables' manager exists the choice is stored all the same.
     if (auto* strings = Language_Changer_Manager::Instance()) strings->language_has_been_changed();
     set_panel_active(languages_panel, false);

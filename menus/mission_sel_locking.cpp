@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "menus/PanelSwitch.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 int mission_sel_locking::levels_in_mission = 195;
@@ -33,7 +34,7 @@ engine::Ref<engine::SceneObject> face(const std::vector<engine::Ref<engine::Scen
 }  // namespace
 
 void mission_sel_locking::activated() {
-    levels_unlocked = world().prefs().get_int("levels_unlocked", 1);
+    levels_unlocked = saved::levels_unlocked.get_or_first_start(world().prefs());
     const int page = levels_unlocked / std::max(1, levels_in_mission);
     for (int mission = 0; mission < shown_missions; ++mission) {
         const bool locked = mission > page;

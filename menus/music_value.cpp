@@ -10,4 +10,4 @@ ENGINE_DESCRIBE(music_value) {
         .operation("music_volume_down", &music_value::music_volume_down);
 }
 
-music_value::music_value() : VolumeSlider("music_value", GameManager1::music_volume) {}
+music_value::music_value() : VolumeSlider(saved::music_value, GameManager1::music_volume) {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "menus/links.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(rate_us_panel) {
@@ -14,7 +15,7 @@ ENGINE_DESCRIBE(rate_us_panel) {
 // The pop-up serves the menu and the mission; the mission plays without a sound player.
 void rate_us_panel::open_rating_page() {
     if (!links::rate_us_link.empty()) world().open_address(links::rate_us_link);
-    world().prefs().set_int("rate_us_pressed", 1);
+    saved::rate_us_pressed.set(world().prefs(), 1);
     play_ui_sound(world(), "Click", engine::Delivery::optional);
 }
 

@@ -10,4 +10,4 @@ ENGINE_DESCRIBE(sound_value) {
         .operation("sound_volume_down", &sound_value::sound_volume_down);
 }
 
-sound_value::sound_value() : VolumeSlider("sound_value", GameManager1::sound_volume) {}
+sound_value::sound_value() : VolumeSlider(saved::sound_value, GameManager1::sound_volume) {}

@@ -1,6 +1,7 @@
 #include "menus/sprite_switch.h"
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(sprite_switch) {
     t.field("image_1", &sprite_switch::image_1)
@@ -13,19 +14,21 @@ ENGINE_DESCRIBE(sprite_switch) {
 
 void sprite_switch::started() {
     image_com = sibling<engine::Image>();
-    show_setting(setting_key);
+    // The scene names the entry by its key.
+    show_setting(saved::Composed<std::string>(setting_key));
 }
 
 void sprite_switch::sprite_swap() {
-    show_setting("Music");
+    show_setting(saved::Music);
 }
 
 void sprite_switch::sprite_swap2() {
-    show_setting("Sound");
+    show_setting(saved::Sound);
 }
 
-void sprite_switch::show_setting(const std::string& key) {
+template <class Setting>
+void sprite_switch::show_setting(const Setting& setting) {
     if (!image_com) return;
-    const bool muted = world().prefs().get_string(key) == "yes";
+    const bool muted = setting.get(world().prefs()) == saved::muted;
     image_com->sprite = muted ? image_2 : image_1;
 }

@@ -7,6 +7,7 @@
 #include "menus/guns.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
+#include "startup/SavedGame.h"
 #include "startup/game_data.h"
 
 bool weapon_selection::is_weapon_selection = false;
@@ -101,7 +102,7 @@ void weapon_selection::buy_weapon(engine::Ref<engine::Text> coins_req) {
     const int coins = shop::coins(world());
     const std::optional<int> price = shop::price_on(coins_req);
     if (price && coins >= *price) {
-        world().prefs().set_int(guns::unlocked_key(current_weapon), 1);
+        saved::weapons_unlocked(current_weapon).set(world().prefs(), 1);
         if (game_data* record = game_data::Instance()) record->set_ist_weapon_no(current_weapon);
         disable_all();
         activate_weapon();
@@ -159,10 +160,10 @@ void weapon_selection::set_game_data_values() {
     if (!record) return;
     record->set_ist_weapon_no(current_weapon);
     const auto& prefs = world().prefs();
-    const std::string key = "weapon_" + std::to_string(current_weapon);
-    record->ist_clip_size = prefs.get_int(key + "_clipsize");
-    record->ist_damage = prefs.get_int(key + "_damage");
-    record->zoom = prefs.get_int(key + "_zoom");
+    record->ist_clip_size =
+        saved::weapon_upgrade(current_weapon, saved::statistic::clipsize).get(prefs);
+    record->ist_damage = saved::weapon_upgrade(current_weapon, saved::statistic::damage).get(prefs);
+    record->zoom = saved::weapon_upgrade(current_weapon, saved::statistic::zoom).get(prefs);
 }
 
 void weapon_selection::disable_all() {

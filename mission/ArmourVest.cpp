@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "kit/PlayerHealth.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(ArmourVest) {
     t.field("player", &ArmourVest::player)
@@ -15,7 +16,7 @@ ENGINE_DESCRIBE(ArmourVest) {
 }
 
 bool ArmourVest::is_equipped(engine::World& world) {
-    return world.prefs().get_int("armour_equipped") == 1;
+    return saved::armour_equipped.get(world.prefs()) == 1;
 }
 
 void ArmourVest::started() {

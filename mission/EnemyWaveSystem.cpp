@@ -9,6 +9,7 @@
 #include "kit/EnemyAI.h"
 #include "mission/GameManager.h"
 #include "mission/game_starter.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(EnemyWaveSystem) {
     t.field("TotalEnemiesSpawned", &EnemyWaveSystem::TotalEnemiesSpawned)
@@ -219,7 +220,7 @@ engine::SceneObject* EnemyWaveSystem::GiveEnemy() {
 void EnemyWaveSystem::EnemyDiedNew() {
     --TotalEnemiesSpawned;
     ++GameManager::soldier_killed;
-    if (engine::SceneObject* hud = world().find_with_tag("ingamegui")) {
+    if (engine::SceneObject* hud = world().find_with_tag(tags::ingamegui)) {
         hud->send_message("update_soldier_killed");
     }
     if (TotalEnemiesSpawned > 0) return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "mission/EnemyWaveSystem.h"
+#include "startup/GameTags.h"
 
 int GameManager::level_no = 1;
 int GameManager::weapon_upgrade_no = 0;
@@ -35,7 +36,7 @@ ENGINE_DESCRIBE(GameManager) {
 namespace {
 
 void send_to_voice_lines(engine::World& world, const char* line) {
-    if (engine::SceneObject* voice = world.find_with_tag("interactive_sound")) {
+    if (engine::SceneObject* voice = world.find_with_tag(tags::interactive_sound)) {
         voice->send_message(line, {}, engine::Delivery::receiver_required);
     }
 }

@@ -13,6 +13,8 @@
 #include "mission/RadarHandler.h"
 #include "mission/game_starter.h"
 #include "mission/store_item_controller.h"
+#include "startup/GameTags.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 bool InGameGUI::IsGiftShown = false;
@@ -130,12 +132,12 @@ ENGINE_DESCRIBE(InGameGUI) {
 
 void InGameGUI::created() {
     auto& prefs = world().prefs();
-    if (!prefs.has("AutoShoot")) prefs.set_int("AutoShoot", 1);
-    set_auto_shoot(prefs.get_int("AutoShoot") != 0);
+    saved::AutoShoot.write_when_absent(prefs);
+    set_auto_shoot(saved::AutoShoot.get(prefs) != 0);
     player_health = 100;
     world().screen().never_sleep = true;
     world().screen().orientation = engine::ScreenOrientation::follow_device;
-    if (engine::SceneObject* hud_canvas = world().find_with_tag("HudCanvas")) {
+    if (engine::SceneObject* hud_canvas = world().find_with_tag(tags::HudCanvas)) {
         if (auto* handler = hud_canvas->get<RadarHandler>()) Radar = handler->Radar;
     }
     set_active(Radar, true);
@@ -143,12 +145,12 @@ void InGameGUI::created() {
 
 void InGameGUI::started() {
     level_no = GameManager::level_no;
-    if (engine::SceneObject* holder = world().find_with_tag("store_item_controller")) {
+    if (engine::SceneObject* holder = world().find_with_tag(tags::store_item_controller)) {
         store_controller = holder->get<store_item_controller>();
     }
     manager_script = sibling<GameManager>();
     if (engine::SceneObject* ads = find_ads_object(world())) ads_obj = ads;
-    if (!world().prefs().has("video_watched")) world().prefs().set_int("video_watched", 0);
+    saved::video_watched.write_when_absent(world().prefs());
     health_changes(0);
 }
 
@@ -172,7 +174,7 @@ void InGameGUI::suspend_auto_shoot() {
 
 void InGameGUI::AutoShootButtonPressed() {
     const bool now_on = !Active;
-    world().prefs().set_int("AutoShoot", now_on ? 1 : 0);
+    saved::AutoShoot.set(world().prefs(), now_on ? 1 : 0);
     set_auto_shoot(now_on);
     click();
 }
@@ -215,7 +217,7 @@ void InGameGUI::restart_btn_pressed() {
         loading_obj->send_message("start_loading_loaded", {}, engine::Delivery::receiver_required);
     }
     click();
-    world().prefs().set_int("Playing_first_time", 0);
+    saved::Playing_first_time.set(world().prefs(), 0);
 }
 
 void InGameGUI::home_btn_pressed() {
@@ -225,7 +227,7 @@ void InGameGUI::home_btn_pressed() {
                                   engine::Delivery::receiver_required);
     }
     click();
-    world().prefs().set_int("Playing_first_time", 0);
+    saved::Playing_first_time.set(world().prefs(), 0);
 }
 
 void InGameGUI::start_play() {

@@ -7,6 +7,7 @@
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
 #include "mission/store_item_controller.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 using hud::set_active;
@@ -73,5 +74,5 @@ void InGameGUI::refresh_values() {
 
 void InGameGUI::check_for_rockets() {
     auto& prefs = world().prefs();
-    prefs.set_int("saved_missiles", std::min(prefs.get_int("saved_missiles", 0), rocket_remaining));
+    saved::saved_missiles.set(prefs, std::min(saved::saved_missiles.get(prefs), rocket_remaining));
 }

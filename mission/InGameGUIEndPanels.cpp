@@ -10,6 +10,7 @@
 #include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
 #include "startup/LinkTable.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 using hud::set_active;
@@ -36,7 +37,7 @@ void InGameGUI::success_effect_completed() {
 }
 
 void InGameGUI::oprn_rate_check() {
-    const int answer = world().prefs().get_int("yes_no_rate_us");
+    const int answer = saved::yes_no_rate_us.get(world().prefs());
     if (answer == -1) {
         set_active(want_to_rate, true);
     } else if (answer == 1) {
@@ -47,18 +48,18 @@ void InGameGUI::oprn_rate_check() {
 void InGameGUI::yes_or_no(int temp) {
     if (temp == 0) {
         set_active(want_to_rate, false);
-        world().prefs().set_int("yes_no_rate_us", 0);
+        saved::yes_no_rate_us.set(world().prefs(), 0);
         on_first(world(), &RateButton::Do_Rate_Us_Things);
     } else if (temp == 1) {
         set_active(want_to_rate, false);
-        world().prefs().set_int("yes_no_rate_us", 1);
+        saved::yes_no_rate_us.set(world().prefs(), 1);
         check_is_heyzap_avail();
     }
     click();
 }
 
 void InGameGUI::check_is_heyzap_avail() {
-    const int rated = world().prefs().get_int("rate_us_pressed", 0);
+    const int rated = saved::rate_us_pressed.get(world().prefs());
     const int level = GameManager::level_no;
     if (rated == 0 && level == 1) {
         set_active(rate_us_panel, true);
@@ -71,7 +72,7 @@ void InGameGUI::check_is_heyzap_avail() {
 }
 
 void InGameGUI::share_game() {
-    world().prefs().set_int("share_us_propmt", 1);
+    saved::share_us_propmt.set(world().prefs(), 1);
     on_first(world(), &ShareSheet::share_game);
     share_add_coins();
     set_active(share_us_panel, false);
@@ -81,7 +82,7 @@ void InGameGUI::share_game() {
 
 void InGameGUI::share_add_coins() {
     auto& prefs = world().prefs();
-    prefs.set_int("total_coins", prefs.get_int("total_coins") + 100);
+    saved::total_coins.set(prefs, saved::total_coins.get(prefs) + 100);
     total_coins += 100;
     hud::show_text(game_end_total_coins, std::to_string(total_coins));
     click();
@@ -147,7 +148,7 @@ void InGameGUI::close_reward_panel() {
 
 void InGameGUI::rate_us_pressed() {
     open_link(world(), LinkTable::rate_us_link);
-    world().prefs().set_int("rate_us_pressed", 1);
+    saved::rate_us_pressed.set(world().prefs(), 1);
     click();
 }
 

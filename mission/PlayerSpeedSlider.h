@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SavedGame.h"
 
 namespace kit {
 class Walker;
@@ -20,7 +21,7 @@ class PlayerSpeedSlider : public engine::Component {
     void set_value();
     void OnSliderChange();
 
-    static constexpr float default_setting = 0.5f;
+    static constexpr float default_setting = saved::PlayerSen.first_start();
     // The walking speed of a setting of 1.
     static constexpr float full_walk_speed = 19.0f;
 };

@@ -1,6 +1,7 @@
 #include "mission/array_start_pos.h"
 
 #include "engine/core/World.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(array_start_pos) {
     t.field("player_start_pos", &array_start_pos::player_start_pos)
@@ -13,7 +14,7 @@ ENGINE_DESCRIBE(array_start_pos) {
 }
 
 void array_start_pos::created() {
-    engine::SceneObject* player = world().find_with_tag("Player");
+    engine::SceneObject* player = world().find_with_tag(tags::Player);
     if (player && player_start_pos) {
         player->transform().set_position(player_start_pos->transform().position());
     }

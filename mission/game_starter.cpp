@@ -9,6 +9,7 @@
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(game_starter) {
     t.field("SpawningPoints", &game_starter::SpawningPoints)
@@ -45,9 +46,6 @@ ENGINE_DESCRIBE(game_starter) {
 
 namespace {
 
-constexpr const char* first_tutorial_key = "TutFirstLevel";
-constexpr const char* second_tutorial_key = "TutSecondLevel";
-
 void set_shown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->set_active(shown);
 }
@@ -79,7 +77,7 @@ void game_starter::started() {
 }
 
 void game_starter::spawn_player() {
-    if (!world().prefs().has(first_tutorial_key)) {
+    if (!saved::TutFirstLevel.present(world().prefs())) {
         if (FirstLevelPos) place_player_at(*FirstLevelPos);
         if (WaveSystem) WaveSystem->SpawnEnemyForFirstLevel();
         return;
@@ -105,7 +103,7 @@ void game_starter::place_player_at(const engine::SceneObject& point) {
 // Slot 0 is the weapon chosen in the shop; slot N is gift weapon N once its level was won.
 void game_starter::mark_gift_weapons() {
     for (std::size_t slot = 1; slot < WeaponsAvailable.size(); ++slot) {
-        if (!world().prefs().has(std::to_string(slot) + "weapon")) continue;
+        if (!saved::gift_weapon(static_cast<int>(slot)).present(world().prefs())) continue;
         if (WeaponsAvailable[slot]) WeaponsAvailable[slot]->haveWeapon = true;
     }
 }
@@ -118,14 +116,14 @@ void game_starter::start_the_game() {
     world().clock().set_time_scale(1.0f);
     set_shown(start_panel, false);
     set_shown(FpsPlayer, true);
-    if (world().prefs().has(first_tutorial_key)) {
-        if (!world().prefs().has(second_tutorial_key)) start_second_tutorial();
+    if (saved::TutFirstLevel.present(world().prefs())) {
+        if (!saved::TutSecondLevel.present(world().prefs())) start_second_tutorial();
         if (WaveSystem) WaveSystem->MakeEneiesAllowAttack();
         return;
     }
     start_first_tutorial();
     if (WaveSystem) WaveSystem->MakeEneiesAllowAttack();
-    world().prefs().set_int(first_tutorial_key, 1);
+    saved::TutFirstLevel.set(world().prefs(), 1);
 }
 
 void game_starter::hide_all_controls() {
@@ -157,14 +155,14 @@ void game_starter::start_second_tutorial() {
 }
 
 void game_starter::WeaponSitched() {
-    if (world().prefs().has(second_tutorial_key)) return;
+    if (saved::TutSecondLevel.present(world().prefs())) return;
     for (const auto* control :
          {&FireButton, &JoyStick, &WeaponSwitchButton, &PauseButton, &ZoomButton, &JumpButton}) {
         set_shown(*control, true);
     }
     set_shown(CrouchButton, false);
     set_shown(TutorialMian, false);
-    world().prefs().set_int(second_tutorial_key, 1);
+    saved::TutSecondLevel.set(world().prefs(), 1);
 }
 
 void game_starter::frame() {

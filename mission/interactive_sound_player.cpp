@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(interactive_sound_player) {
     using P = interactive_sound_player;
@@ -69,7 +70,7 @@ ENGINE_DESCRIBE(interactive_sound_player) {
 }
 
 void interactive_sound_player::created() {
-    object().set_tag("interactive_sound");
+    object().set_tag(tags::interactive_sound);
 }
 
 void interactive_sound_player::started() {

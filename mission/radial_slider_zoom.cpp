@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/PointerRouter.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(radial_slider_zoom) {
     t.field("_bar", &radial_slider_zoom::_bar)
@@ -20,7 +21,7 @@ ENGINE_DESCRIBE(radial_slider_zoom) {
 }
 
 void radial_slider_zoom::started() {
-    player_obj = world().find_with_tag("Player");
+    player_obj = world().find_with_tag(tags::Player);
 }
 
 // The press is noticed in the regular step, so the late step of the same frame follows it.
@@ -87,7 +88,7 @@ void radial_slider_zoom::drag_to(float y) {
     if (start_pos_val == 0.0f) return;
     _value = 100.0f * final_change / start_pos_val;
     value_change(_value);
-    if (engine::SceneObject* gun = world().find_with_tag("gun")) {
+    if (engine::SceneObject* gun = world().find_with_tag(tags::gun)) {
         gun->send_message("fov_radial_slider_value", _value, engine::Delivery::receiver_required);
     }
 }

@@ -7,6 +7,7 @@
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
 #include "startup/CounterDisplays.h"
+#include "startup/SavedGame.h"
 
 using hud::set_active;
 
@@ -161,13 +162,13 @@ void reward_video_interface::give_coins() {
                           : how_much_coins_to_give;
     hud::show_text(coins_text, std::to_string(coins));
     auto& prefs = world().prefs();
-    prefs.set_int("total_coins", prefs.get_int("total_coins") + coins);
+    saved::total_coins.set(prefs, saved::total_coins.get(prefs) + coins);
     refresh_counter_displays(world());
 }
 
 void reward_video_interface::unlock_level() {
     auto& prefs = world().prefs();
-    prefs.set_int("levels_unlocked", prefs.get_int("levels_unlocked") + 1);
+    saved::levels_unlocked.set(prefs, saved::levels_unlocked.get(prefs) + 1);
     set_active(panel_to_enable_for_reward, true);
     set_active(LevelSelection, false);
 }
@@ -176,8 +177,8 @@ void reward_video_interface::unlock_level() {
 void reward_video_interface::unlock_weapon() {
     set_active(panel_to_enable_for_reward, true);
     auto& prefs = world().prefs();
-    prefs.set_int("weapons_unlocked_" + std::to_string(num), 1);
-    prefs.set_int("weapon_sel_1", num);
+    saved::weapons_unlocked(num).set(prefs, 1);
+    saved::weapon_sel_1.set(prefs, num);
 }
 
 void reward_video_interface::panel_close_button() {

@@ -1,6 +1,7 @@
 #include "startup/GameManager1.h"
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 bool GameManager1::isMusicMute = false;
 bool GameManager1::isSoundMute = false;
@@ -27,10 +28,10 @@ void GameManager1::reset_run() {
 
 void GameManager1::created() {
     auto& prefs = world().prefs();
-    isMusicMute = prefs.get_string("Music", "no") == "yes";
-    isSoundMute = prefs.get_string("Sound", "no") == "yes";
+    isMusicMute = saved::Music.get(prefs, saved::not_muted) == saved::muted;
+    isSoundMute = saved::Sound.get(prefs, saved::not_muted) == saved::muted;
     // A volume of 0 is silent, so a returning player's run starts at the saved volumes rather
     // than at 0 until the settings sliders are next shown.
-    music_volume = prefs.get_float("music_value", music_volume);
-    sound_volume = prefs.get_float("sound_value", sound_volume);
+    music_volume = saved::music_value.get(prefs, music_volume);
+    sound_volume = saved::sound_value.get(prefs, sound_volume);
 }

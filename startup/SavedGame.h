@@ -24,12 +24,16 @@ public:
     constexpr Entry(Key key, FirstStart first_start = FirstStart{})
         : key_(std::move(key)), first_start_(first_start) {}
 
-    std::string_view key() const { return key_; }
-    FirstStart first_start() const { return first_start_; }
+    constexpr std::string_view key() const { return key_; }
+    constexpr FirstStart first_start() const { return first_start_; }
 
     bool present(const engine::PreferenceStore& prefs) const { return prefs.has(key_); }
     // The stored value, or the store's own default (0, 0.0 or "") when there is none.
     Value get(const engine::PreferenceStore& prefs) const { return get(prefs, FirstStart{}); }
+    // The stored value, or the first-start value when there is none.
+    Value get_or_first_start(const engine::PreferenceStore& prefs) const {
+        return get(prefs, first_start_);
+    }
     Value get(const engine::PreferenceStore& prefs, FirstStart fallback) const {
         if constexpr (std::is_same_v<Value, int>) {
             return prefs.get_int(key_, fallback);

@@ -1,4 +1,5 @@
 #include "startup/game_data.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(game_data) {
     t.field("ist_clip_size", &game_data::ist_clip_size)
@@ -11,10 +12,10 @@ ENGINE_DESCRIBE(game_data) {
 
 int game_data::get_ist_weapon_no() {
     auto& prefs = world().prefs();
-    if (!prefs.has("weapon_sel_1")) prefs.set_int("weapon_sel_1", 1);
-    return prefs.get_int("weapon_sel_1");
+    saved::weapon_sel_1.write_when_absent(prefs);
+    return saved::weapon_sel_1.get(prefs);
 }
 
 void game_data::set_ist_weapon_no(int weapon_number) {
-    world().prefs().set_int("weapon_sel_1", weapon_number);
+    saved::weapon_sel_1.set(world().prefs(), weapon_number);
 }

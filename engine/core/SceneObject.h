@@ -28,7 +28,7 @@ public:
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    void set_tag(std::string_view tag) { tag_ = std::string(tag); }
     int layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }
 
