@@ -15,6 +15,7 @@ class VantixAds;
 // network, and where the caller asks, for the release date. Banners are drawn by the house
 // banner, which follows the events raised here.
 class AdManager : public engine::Component, public AdPlacements, public RewardedVideos {
+public:
     ENGINE_DESCRIBED(AdManager)
 
     static bool IsBannerOnScreen;

@@ -9,6 +9,7 @@
 // "Banner Manager" that survives scene loads. Its banner calls do nothing; its two events have
 // no subscriber in the game.
 class BannerManager : public Singleton<BannerManager> {
+public:
     ENGINE_DESCRIBED(BannerManager)
 
     static constexpr std::string_view holder_name = "Banner Manager";

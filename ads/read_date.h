@@ -6,6 +6,7 @@
 // The release-date gate: opens once the device's UTC date has reached the release date set in
 // the scene, and remembers that in the save so it stays open from then on.
 class read_date : public engine::Component, public ReleaseDateGate {
+public:
     ENGINE_DESCRIBED(read_date)
 
     static bool dev_release;
@@ -27,6 +28,7 @@ class read_date : public engine::Component, public ReleaseDateGate {
 // The same check with a country condition; its own flag is read by nobody, so its only effect
 // is the "dev_rel" it writes.
 class read_date_starter : public engine::Component {
+public:
     ENGINE_DESCRIBED(read_date_starter)
 
     static bool dev_release;

@@ -7,7 +7,7 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(AudioPause) {
-    t.field("isMusic", &AudioPause::isMusic);
+    t.field(ENGINE_NAMED(isMusic));
 }
 
 void AudioPause::created() {

@@ -14,6 +14,7 @@ namespace kit {
 // blast_radius of the target takes bomb_damage. Without a target set before its first frame it
 // bombs the point it faces: where the player stands, else target_distance ahead.
 class AirStrikeJet : public engine::Component {
+public:
     ENGINE_DESCRIBED(AirStrikeJet)
 
     float speed = 40.0f;

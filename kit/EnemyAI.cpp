@@ -34,18 +34,18 @@ float flat_distance(glm::vec3 a, glm::vec3 b) {
 }  // namespace
 
 ENGINE_DESCRIBE(EnemyAI) {
-    t.field("IsAllowToAttack", &EnemyAI::IsAllowToAttack)
-        .field("isenemyfound", &EnemyAI::isenemyfound)
-        .field("sight_distance", &EnemyAI::sight_distance)
-        .field("attack_distance", &EnemyAI::attack_distance)
-        .field("run_speed", &EnemyAI::run_speed)
-        .field("damage_per_shot", &EnemyAI::damage_per_shot)
-        .field("fire_rate", &EnemyAI::fire_rate)
-        .field("burst_size", &EnemyAI::burst_size)
-        .field("reload_seconds", &EnemyAI::reload_seconds)
-        .field("spread_degrees", &EnemyAI::spread_degrees)
-        .operation("stop", &EnemyAI::stop)
-        .operation("is_in_cover", &EnemyAI::is_in_cover);
+    t.field(ENGINE_NAMED(IsAllowToAttack))
+        .field(ENGINE_NAMED(isenemyfound))
+        .field(ENGINE_NAMED(sight_distance))
+        .field(ENGINE_NAMED(attack_distance))
+        .field(ENGINE_NAMED(run_speed))
+        .field(ENGINE_NAMED(damage_per_shot))
+        .field(ENGINE_NAMED(fire_rate))
+        .field(ENGINE_NAMED(burst_size))
+        .field(ENGINE_NAMED(reload_seconds))
+        .field(ENGINE_NAMED(spread_degrees))
+        .operation(ENGINE_NAMED(stop))
+        .operation(ENGINE_NAMED(is_in_cover));
 }
 
 void EnemyAI::frame() {

@@ -17,6 +17,7 @@ class ApproachGrid;
 // them, along the level's ApproachGrid when the scene has one (round the obstacles), else
 // straight. Everything runs on scaled time, so a time scale of 0 freezes it.
 class EnemyAI : public engine::Component {
+public:
     ENGINE_DESCRIBED(EnemyAI)
 
     static constexpr int enemy_layer = 9;

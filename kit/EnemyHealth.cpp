@@ -28,9 +28,9 @@ void keep_world_pose(engine::SceneObject& part, engine::SceneObject& new_parent)
 }  // namespace
 
 ENGINE_DESCRIBE(EnemyHealth) {
-    t.field("hit_points", &EnemyHealth::hit_points)
-        .field("is_dead", &EnemyHealth::is_dead)
-        .field("corpse_seconds", &EnemyHealth::corpse_seconds);
+    t.field(ENGINE_NAMED(hit_points))
+        .field(ENGINE_NAMED(is_dead))
+        .field(ENGINE_NAMED(corpse_seconds));
 }
 
 void EnemyHealth::created() {

@@ -11,6 +11,7 @@ namespace kit {
 // colliders that shots hit. At 0 the enemy goes limp: its AI stops, its body
 // falls as a rigid body, the wave system is told once, and the corpse is cleared away later.
 class EnemyHealth : public engine::Component {
+public:
     ENGINE_DESCRIBED(EnemyHealth)
 
     static constexpr float head_shot_factor = 2.5f;

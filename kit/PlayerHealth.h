@@ -12,6 +12,7 @@ namespace kit {
 // above the start.
 // Worn armour takes damage before the hit points do, until it is used up.
 class PlayerHealth : public engine::Component {
+public:
     ENGINE_DESCRIBED(PlayerHealth)
 
     static constexpr float default_armour = 100.0f;

@@ -8,7 +8,7 @@
 namespace kit {
 
 ENGINE_DESCRIBE(Radar) {
-    t.field("range", &Radar::range);
+    t.field(ENGINE_NAMED(range));
 }
 
 // After the frame's movement, so the blips show where everyone ended up.

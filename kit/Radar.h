@@ -17,6 +17,7 @@ struct RadarBlip {
 // The HUD's radar: every frame it gathers the living enemies (tag enemy_tag) within range around
 // the player (tag player_tag) as blips for the renderer to draw. Shown and hidden with its object.
 class Radar : public engine::Component {
+public:
     ENGINE_DESCRIBED(Radar)
 
     float range = 80.0f;

@@ -14,10 +14,10 @@ constexpr const char* no_tag = "Untagged";
 }  // namespace
 
 ENGINE_DESCRIBE(WeaponSlots) {
-    t.field("weapons", &WeaponSlots::weapons)
-        .field("current", &WeaponSlots::current)
-        .operation("switch_weapon", &WeaponSlots::switch_weapon)
-        .operation("select", &WeaponSlots::select);
+    t.field(ENGINE_NAMED(weapons))
+        .field(ENGINE_NAMED(current))
+        .operation(ENGINE_NAMED(switch_weapon))
+        .operation(ENGINE_NAMED(select));
 }
 
 // A level never stored (or no entry named) is the first level.

@@ -16,6 +16,7 @@ namespace kit {
 // slots whose weapon has haveWeapon can be selected; the position last switched to is kept in
 // "MyWeapon" and selected again when the player spawns.
 class WeaponSlots : public engine::Component {
+public:
     ENGINE_DESCRIBED(WeaponSlots)
 
     std::vector<engine::Ref<Weapon>> weapons;

@@ -10,6 +10,7 @@
 // The game's own string tables: loads the language file of the selected language and answers
 // the translation of a text key. One lives for the whole run; it survives scene loads.
 class Language_Changer_Manager : public engine::Component {
+public:
     ENGINE_DESCRIBED(Language_Changer_Manager)
 
     // Position in the list is the language number; an empty slot holds no language.

@@ -9,7 +9,7 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(LookSensitivity) {
-    t.field("applied_factor", &LookSensitivity::applied_factor);
+    t.field(ENGINE_NAMED(applied_factor));
 }
 
 float LookSensitivity::stored_sensitivity(engine::World& world) {

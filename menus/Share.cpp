@@ -8,7 +8,7 @@ services::SharePlugin* Share::sharePluginClass = nullptr;
 engine::World* Share::currentActivity = nullptr;
 
 ENGINE_DESCRIBE(Share) {
-    t.operation("share_game", &Share::share_game).run_reset(&Share::reset_run);
+    t.operation(ENGINE_NAMED(share_game)).run_reset(&Share::reset_run);
 }
 
 namespace {

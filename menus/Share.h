@@ -12,6 +12,7 @@ class SharePlugin;
 // Hands the game's share text to the device's share function through the native share plug-in.
 // Only Android has the plug-in; everywhere else sharing does nothing.
 class Share : public engine::Component, public ShareSheet {
+public:
     ENGINE_DESCRIBED(Share)
 
     // The handles made when the scene starts on Android and shared by every share call: the

@@ -4,6 +4,12 @@
 
 #include "engine/core/World.h"
 
+ENGINE_DESCRIBE(VolumeSlider) {
+    t.field(ENGINE_NAMED(sen_slider))
+        .operation(ENGINE_NAMED(set_value))
+        .operation(ENGINE_NAMED(on_slider_change));
+}
+
 namespace {
 
 constexpr float volume_step = 0.1f;

@@ -8,6 +8,8 @@
 // components follow. The music and effects sliders differ only in the entry and the copy.
 class VolumeSlider : public engine::Component {
 public:
+    ENGINE_DESCRIBED(VolumeSlider)
+
     engine::Ref<engine::Slider> sen_slider;
 
     void activated() override;

@@ -5,12 +5,12 @@
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(bar_fill) {
-    t.field("inventory_name", &bar_fill::inventory_name)
-        .field("weapon_number", &bar_fill::weapon_number)
-        .field("initial_value", &bar_fill::initial_value)
-        .field("final_value", &bar_fill::final_value)
-        .field("bar_image", &bar_fill::bar_image)
-        .field("weapon_name", &bar_fill::weapon_name);
+    t.field(ENGINE_NAMED(inventory_name))
+        .field(ENGINE_NAMED(weapon_number))
+        .field(ENGINE_NAMED(initial_value))
+        .field(ENGINE_NAMED(final_value))
+        .field(ENGINE_NAMED(bar_image))
+        .field(ENGINE_NAMED(weapon_name));
 }
 
 void bar_fill::created() {

@@ -8,6 +8,7 @@
 
 // A read-only level bar of one weapon statistic, filled to the stored level × 0.2.
 class bar_fill : public engine::Component {
+public:
     ENGINE_DESCRIBED(bar_fill)
 
     std::string inventory_name;

@@ -4,14 +4,14 @@
 #include "menus/UpgradeLevels.h"
 
 ENGINE_DESCRIBE(clip_size_controller) {
-    t.field("weapon_number", &clip_size_controller::weapon_number)
-        .field("initial_value", &clip_size_controller::initial_value)
-        .field("final_value", &clip_size_controller::final_value)
-        .field("upgrade_price_text", &clip_size_controller::upgrade_price_text)
-        .field("upgrade_btn", &clip_size_controller::upgrade_btn)
-        .field("blips", &clip_size_controller::blips)
-        .field("upgrade_prices", &clip_size_controller::upgrade_prices)
-        .field("weapon_name", &clip_size_controller::weapon_name);
+    t.field(ENGINE_NAMED(weapon_number))
+        .field(ENGINE_NAMED(initial_value))
+        .field(ENGINE_NAMED(final_value))
+        .field(ENGINE_NAMED(upgrade_price_text))
+        .field(ENGINE_NAMED(upgrade_btn))
+        .field(ENGINE_NAMED(blips))
+        .field(ENGINE_NAMED(upgrade_prices))
+        .field(ENGINE_NAMED(weapon_name));
 }
 
 saved::Composed<int> clip_size_controller::saved_level() const {

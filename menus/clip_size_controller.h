@@ -10,6 +10,7 @@
 // A clip-size row drawn as blips, one per level: shows the stored level, and the price of the
 // next one while the row is not finished.
 class clip_size_controller : public engine::Component {
+public:
     ENGINE_DESCRIBED(clip_size_controller)
 
     int weapon_number = 1;

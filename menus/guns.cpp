@@ -4,10 +4,10 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(guns) {
-    t.field("this_weapon_no", &guns::this_weapon_no)
-        .field("locked_obj", &guns::locked_obj)
-        .field("unlocked_obj", &guns::unlocked_obj)
-        .field("weapon_string", &guns::weapon_string);
+    t.field(ENGINE_NAMED(this_weapon_no))
+        .field(ENGINE_NAMED(locked_obj))
+        .field(ENGINE_NAMED(unlocked_obj))
+        .field(ENGINE_NAMED(weapon_string));
 }
 
 void guns::created() {

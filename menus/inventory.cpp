@@ -8,21 +8,21 @@
 #include "menus/weapons_upgrade.h"
 
 ENGINE_DESCRIBE(inventory) {
-    t.field("inventory_name", &inventory::inventory_name)
-        .field("weapon_number", &inventory::weapon_number)
-        .field("initial_value", &inventory::initial_value)
-        .field("final_value", &inventory::final_value)
-        .field("upgrade_price_text", &inventory::upgrade_price_text)
-        .field("upgrade_btn", &inventory::upgrade_btn)
-        .field("not_enough_coinobj", &inventory::not_enough_coinobj)
-        .field("bar_image", &inventory::bar_image)
-        .field("upgrade_prices", &inventory::upgrade_prices)
-        .field("weapon_name", &inventory::weapon_name)
-        .field("next_invent_no", &inventory::next_invent_no)
-        .operation("upgrade_pressed", &inventory::upgrade_pressed)
-        .operation("fill_bar", &inventory::fill_bar)
-        .operation("set_player_prefs", &inventory::set_player_prefs)
-        .operation("show_total_coins", &inventory::show_total_coins);
+    t.field(ENGINE_NAMED(inventory_name))
+        .field(ENGINE_NAMED(weapon_number))
+        .field(ENGINE_NAMED(initial_value))
+        .field(ENGINE_NAMED(final_value))
+        .field(ENGINE_NAMED(upgrade_price_text))
+        .field(ENGINE_NAMED(upgrade_btn))
+        .field(ENGINE_NAMED(not_enough_coinobj))
+        .field(ENGINE_NAMED(bar_image))
+        .field(ENGINE_NAMED(upgrade_prices))
+        .field(ENGINE_NAMED(weapon_name))
+        .field(ENGINE_NAMED(next_invent_no))
+        .operation(ENGINE_NAMED(upgrade_pressed))
+        .operation(ENGINE_NAMED(fill_bar))
+        .operation(ENGINE_NAMED(set_player_prefs))
+        .operation(ENGINE_NAMED(show_total_coins));
 }
 
 void inventory::created() {

@@ -10,6 +10,7 @@
 // One upgrade row of a weapon's upgrade page: the level bar of one statistic ("damage",
 // "clipsize" or "zoom"), the price of the next level and the button that buys it.
 class inventory : public engine::Component {
+public:
     ENGINE_DESCRIBED(inventory)
 
     // Shown, translated, once every upgrade is bought; the language files carry it as a key.

@@ -13,22 +13,22 @@
 #include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(level_next_controller) {
-    t.field("level_no", &level_next_controller::level_no)
-        .field("count", &level_next_controller::count)
-        .field("TotalPanels", &level_next_controller::TotalPanels)
-        .field("LevelsInPanel", &level_next_controller::LevelsInPanel)
-        .field("panel_no", &level_next_controller::panel_no)
-        .field("panels", &level_next_controller::panels)
-        .field("PanelToOpen", &level_next_controller::PanelToOpen)
-        .field("unlocked_levels", &level_next_controller::unlocked_levels)
-        .field("locked_levels", &level_next_controller::locked_levels)
-        .field("firstPressPos", &level_next_controller::firstPressPos)
-        .field("secondPressPos", &level_next_controller::secondPressPos)
-        .field("currentSwipe", &level_next_controller::currentSwipe)
-        .operation("next_btn_click", &level_next_controller::next_btn_click)
-        .operation("pre_btn_click", &level_next_controller::pre_btn_click)
-        .operation("level_reset", &level_next_controller::level_reset)
-        .operation("CheckLoackUnlock", &level_next_controller::CheckLoackUnlock);
+    t.field(ENGINE_NAMED(level_no))
+        .field(ENGINE_NAMED(count))
+        .field(ENGINE_NAMED(TotalPanels))
+        .field(ENGINE_NAMED(LevelsInPanel))
+        .field(ENGINE_NAMED(panel_no))
+        .field(ENGINE_NAMED(panels))
+        .field(ENGINE_NAMED(PanelToOpen))
+        .field(ENGINE_NAMED(unlocked_levels))
+        .field(ENGINE_NAMED(locked_levels))
+        .field(ENGINE_NAMED(firstPressPos))
+        .field(ENGINE_NAMED(secondPressPos))
+        .field(ENGINE_NAMED(currentSwipe))
+        .operation(ENGINE_NAMED(next_btn_click))
+        .operation(ENGINE_NAMED(pre_btn_click))
+        .operation(ENGINE_NAMED(level_reset))
+        .operation(ENGINE_NAMED(CheckLoackUnlock));
 }
 
 void level_next_controller::activated() {

@@ -9,11 +9,11 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(level_selection_locking) {
-    t.field("mission_selected", &level_selection_locking::mission_selected)
-        .field("levels_unlocked", &level_selection_locking::levels_unlocked)
-        .field("unlocked_levels", &level_selection_locking::unlocked_levels)
-        .field("locked_levels", &level_selection_locking::locked_levels)
-        .field("unlocked_limit", &level_selection_locking::unlocked_limit);
+    t.field(ENGINE_NAMED(mission_selected))
+        .field(ENGINE_NAMED(levels_unlocked))
+        .field(ENGINE_NAMED(unlocked_levels))
+        .field(ENGINE_NAMED(locked_levels))
+        .field(ENGINE_NAMED(unlocked_limit));
 }
 
 void level_selection_locking::activated() {

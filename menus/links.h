@@ -11,6 +11,7 @@ enum class game_for { android = 0, amazon = 1 };
 // The addresses themselves are deployment settings read from the game's data files; the scene's
 // `links` chooses the store the build is for and fills the shared links (LinkTable) from it.
 class links : public engine::Component, public LinkTable {
+public:
     ENGINE_DESCRIBED(links)
 
     game_for plate_form = game_for::android;

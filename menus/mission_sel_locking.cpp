@@ -14,10 +14,10 @@ void mission_sel_locking::reset_run() {
 }
 
 ENGINE_DESCRIBE(mission_sel_locking) {
-    t.field("levels_unlocked", &mission_sel_locking::levels_unlocked)
-        .field("mission_locked", &mission_sel_locking::mission_locked)
-        .field("mission_unlocked", &mission_sel_locking::mission_unlocked)
-        .static_field("levels_in_mission", &mission_sel_locking::levels_in_mission)
+    t.field(ENGINE_NAMED(levels_unlocked))
+        .field(ENGINE_NAMED(mission_locked))
+        .field(ENGINE_NAMED(mission_unlocked))
+        .static_field(ENGINE_NAMED(levels_in_mission))
         .run_reset(&mission_sel_locking::reset_run);
 }
 

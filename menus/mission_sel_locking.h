@@ -6,6 +6,7 @@
 
 // Shows which missions (groups of levels) are open.
 class mission_sel_locking : public engine::Component {
+public:
     ENGINE_DESCRIBED(mission_sel_locking)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;

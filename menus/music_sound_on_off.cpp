@@ -4,13 +4,13 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(music_sound_on_off) {
-    t.field("isMusic", &music_sound_on_off::isMusic)
-        .field("victory_sound", &music_sound_on_off::victory_sound)
-        .operation("sound_volume_up", &music_sound_on_off::sound_volume_up)
-        .operation("sound_volume_down", &music_sound_on_off::sound_volume_down)
-        .operation("music_volume_up", &music_sound_on_off::music_volume_up)
-        .operation("music_volume_down", &music_sound_on_off::music_volume_down)
-        .operation("stop_ingame_play_vic", &music_sound_on_off::stop_ingame_play_vic);
+    t.field(ENGINE_NAMED(isMusic))
+        .field(ENGINE_NAMED(victory_sound))
+        .operation(ENGINE_NAMED(sound_volume_up))
+        .operation(ENGINE_NAMED(sound_volume_down))
+        .operation(ENGINE_NAMED(music_volume_up))
+        .operation(ENGINE_NAMED(music_volume_down))
+        .operation(ENGINE_NAMED(stop_ingame_play_vic));
 }
 
 namespace {

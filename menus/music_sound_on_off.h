@@ -9,6 +9,7 @@
 // Keeps the audio sources of its object at the stored music or effects volume, frame by frame,
 // and offers volume buttons of its own.
 class music_sound_on_off : public engine::Component {
+public:
     ENGINE_DESCRIBED(music_sound_on_off)
 
     bool isMusic = false;

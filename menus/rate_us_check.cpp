@@ -5,11 +5,11 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(rate_us_check) {
-    t.field("icon", &rate_us_check::icon)
-        .field("more_Games", &rate_us_check::more_Games)
-        .field("rate_us", &rate_us_check::rate_us)
-        .operation("Do_Rate_Us_Things", &rate_us_check::Do_Rate_Us_Things)
-        .operation("call_listner", &rate_us_check::call_listner);
+    t.field(ENGINE_NAMED(icon))
+        .field(ENGINE_NAMED(more_Games))
+        .field(ENGINE_NAMED(rate_us))
+        .operation(ENGINE_NAMED(Do_Rate_Us_Things))
+        .operation(ENGINE_NAMED(call_listner));
 }
 
 void rate_us_check::started() {

@@ -7,6 +7,7 @@
 // A rate button that opens the store's rating page while the player may still rate, and turns
 // into a button for the maker's other games once the player has said no.
 class rate_us_check : public engine::Component, public RateButton {
+public:
     ENGINE_DESCRIBED(rate_us_check)
 
     engine::Ref<engine::Image> icon;

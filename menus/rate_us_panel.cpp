@@ -6,10 +6,10 @@
 #include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(rate_us_panel) {
-    t.operation("rate_us_pressed", &rate_us_panel::rate_us_pressed)
-        .operation("rate_us_ingame_pressed", &rate_us_panel::rate_us_ingame_pressed)
-        .operation("close_ingame_pressed", &rate_us_panel::close_ingame_pressed)
-        .operation("close_main_menu_pressed", &rate_us_panel::close_main_menu_pressed);
+    t.operation(ENGINE_NAMED(rate_us_pressed))
+        .operation(ENGINE_NAMED(rate_us_ingame_pressed))
+        .operation(ENGINE_NAMED(close_ingame_pressed))
+        .operation(ENGINE_NAMED(close_main_menu_pressed));
 }
 
 // The pop-up serves the menu and the mission; the mission plays without a sound player.

@@ -7,16 +7,16 @@
 #include "menus/ShopCoins.h"
 
 ENGINE_DESCRIBE(reward_coins) {
-    t.field("main_menu_panel", &reward_coins::main_menu_panel)
-        .field("setting_menu_panel", &reward_coins::setting_menu_panel)
-        .field("level_selection_panel", &reward_coins::level_selection_panel)
-        .field("character_Selection", &reward_coins::character_Selection)
-        .field("prev_panel", &reward_coins::prev_panel)
-        .field("ads_obj", &reward_coins::ads_obj)
-        .operation("set_prev_panel", &reward_coins::set_prev_panel)
-        .operation("ok_pressed", &reward_coins::ok_pressed)
-        .operation("Show_Banner", &reward_coins::Show_Banner)
-        .operation("Hide_Banner", &reward_coins::Hide_Banner);
+    t.field(ENGINE_NAMED(main_menu_panel))
+        .field(ENGINE_NAMED(setting_menu_panel))
+        .field(ENGINE_NAMED(level_selection_panel))
+        .field(ENGINE_NAMED(character_Selection))
+        .field(ENGINE_NAMED(prev_panel))
+        .field(ENGINE_NAMED(ads_obj))
+        .operation(ENGINE_NAMED(set_prev_panel))
+        .operation(ENGINE_NAMED(ok_pressed))
+        .operation(ENGINE_NAMED(Show_Banner))
+        .operation(ENGINE_NAMED(Hide_Banner));
 }
 
 namespace {

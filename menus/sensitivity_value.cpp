@@ -6,9 +6,9 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(sensitivity_value) {
-    t.field("sen_slider", &sensitivity_value::sen_slider)
-        .operation("set_value", &sensitivity_value::set_value)
-        .operation("on_slider_change", &sensitivity_value::on_slider_change);
+    t.field(ENGINE_NAMED(sen_slider))
+        .operation(ENGINE_NAMED(set_value))
+        .operation(ENGINE_NAMED(on_slider_change));
 }
 
 namespace {

@@ -9,13 +9,13 @@
 
 ENGINE_DESCRIBE(show_values) {
     t.field("type", &show_values::shown_type)
-        .field("coins_count", &show_values::coins_count)
-        .field("medic", &show_values::medic)
-        .field("airstrike", &show_values::airstrike)
-        .field("text", &show_values::text)
-        .field("total_str", &show_values::total_str)
-        .operation("show", &show_values::show)
-        .operation("cal_stars", &show_values::cal_stars);
+        .field(ENGINE_NAMED(coins_count))
+        .field(ENGINE_NAMED(medic))
+        .field(ENGINE_NAMED(airstrike))
+        .field(ENGINE_NAMED(text))
+        .field(ENGINE_NAMED(total_str))
+        .operation(ENGINE_NAMED(show))
+        .operation(ENGINE_NAMED(cal_stars));
 }
 
 namespace {

@@ -13,6 +13,7 @@ enum class value_type { coins = 0, stars = 1, medic = 2, airstrike = 3 };
 // A coin, star or item-count display. Whatever changes coins or item counts refreshes every
 // display in the scene with refresh_all.
 class show_values : public engine::Component, public CounterDisplay {
+public:
     ENGINE_DESCRIBED(show_values)
 
     // Scenes and the console know it as "type"; the engine keeps type() for reflection.

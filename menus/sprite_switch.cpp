@@ -4,12 +4,12 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(sprite_switch) {
-    t.field("image_1", &sprite_switch::image_1)
-        .field("image_2", &sprite_switch::image_2)
-        .field("image_com", &sprite_switch::image_com)
-        .field("setting_key", &sprite_switch::setting_key)
-        .operation("sprite_swap", &sprite_switch::sprite_swap)
-        .operation("sprite_swap2", &sprite_switch::sprite_swap2);
+    t.field(ENGINE_NAMED(image_1))
+        .field(ENGINE_NAMED(image_2))
+        .field(ENGINE_NAMED(image_com))
+        .field(ENGINE_NAMED(setting_key))
+        .operation(ENGINE_NAMED(sprite_swap))
+        .operation(ENGINE_NAMED(sprite_swap2));
 }
 
 void sprite_switch::started() {

@@ -9,6 +9,7 @@
 // The picture of a mute button: `image_2` while its setting is muted, `image_1` otherwise.
 // The scene tells each button which setting it shows at start; the toggles then say it again.
 class sprite_switch : public engine::Component {
+public:
     ENGINE_DESCRIBED(sprite_switch)
 
     engine::SpriteRef image_1;

@@ -9,6 +9,7 @@
 // The item store: tabs of med-kit packs, air-strike packs and armour bought with coins. The same
 // panel serves the main menu and the mission, where it pauses the game while it is open.
 class store_selection : public engine::Component {
+public:
     ENGINE_DESCRIBED(store_selection)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;

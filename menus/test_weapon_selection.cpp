@@ -10,10 +10,10 @@
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(test_weapon_selection) {
-    t.field("weapon_sel_menu", &test_weapon_selection::weapon_sel_menu)
-        .operation("select_weapon_selection", &test_weapon_selection::select_weapon_selection)
-        .operation("load_prev_scene", &test_weapon_selection::load_prev_scene)
-        .operation("next_scene", &test_weapon_selection::next_scene);
+    t.field(ENGINE_NAMED(weapon_sel_menu))
+        .operation(ENGINE_NAMED(select_weapon_selection))
+        .operation(ENGINE_NAMED(load_prev_scene))
+        .operation(ENGINE_NAMED(next_scene));
 }
 
 namespace {

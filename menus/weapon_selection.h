@@ -9,6 +9,7 @@
 // previous, a locked weapon bought with coins, the upgrade page opened, and the mission started
 // with the weapon on screen. Element N of the page arrays belongs to weapon N; element 0 is none.
 class weapon_selection : public engine::Component {
+public:
     ENGINE_DESCRIBED(weapon_selection)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;

@@ -20,6 +20,7 @@ enum class INTERSTITIALTYPE;
 // pays the mission's coins, unlocks the next level, grants gifts and armour and shows the end
 // panels with their buttons.
 class InGameGUI : public engine::Component {
+public:
     ENGINE_DESCRIBED(InGameGUI)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;

@@ -10,11 +10,11 @@
 #include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(MakeCrossHairRed) {
-    t.field("range", &MakeCrossHairRed::range)
-        .field("_CrossHairImage", &MakeCrossHairRed::_CrossHairImage)
-        .field("screen_width_mid", &MakeCrossHairRed::screen_width_mid)
-        .field("screen_height_mid", &MakeCrossHairRed::screen_height_mid)
-        .field("IsAutoShootAllowed", &MakeCrossHairRed::IsAutoShootAllowed);
+    t.field(ENGINE_NAMED(range))
+        .field(ENGINE_NAMED(_CrossHairImage))
+        .field(ENGINE_NAMED(screen_width_mid))
+        .field(ENGINE_NAMED(screen_height_mid))
+        .field(ENGINE_NAMED(IsAutoShootAllowed));
 }
 
 namespace {

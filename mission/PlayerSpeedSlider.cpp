@@ -8,10 +8,10 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(PlayerSpeedSlider) {
-    t.field("sen_slider", &PlayerSpeedSlider::sen_slider)
-        .field("PlayerWalker", &PlayerSpeedSlider::PlayerWalker)
-        .operation("set_value", &PlayerSpeedSlider::set_value)
-        .operation("OnSliderChange", &PlayerSpeedSlider::OnSliderChange);
+    t.field(ENGINE_NAMED(sen_slider))
+        .field(ENGINE_NAMED(PlayerWalker))
+        .operation(ENGINE_NAMED(set_value))
+        .operation(ENGINE_NAMED(OnSliderChange));
 }
 
 namespace {

@@ -11,6 +11,7 @@ class Walker;
 // The walking-speed slider of the mission: shows the saved "PlayerSen" and sets the player's
 // walking speed from it.
 class PlayerSpeedSlider : public engine::Component {
+public:
     ENGINE_DESCRIBED(PlayerSpeedSlider)
 
     engine::Ref<engine::Slider> sen_slider;

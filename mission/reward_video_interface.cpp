@@ -12,30 +12,29 @@
 using hud::set_active;
 
 ENGINE_DESCRIBE(reward_video_interface) {
-    using R = reward_video_interface;
-    t.field("is_double_coins", &R::is_double_coins)
-        .field("is_any_panel_to_enable", &R::is_any_panel_to_enable)
-        .field("random_coins_or_not", &R::random_coins_or_not)
-        .field("how_much_coins_to_give", &R::how_much_coins_to_give)
-        .field("random_range_start", &R::random_range_start)
-        .field("random_range_end", &R::random_range_end)
-        .field("panel_to_enable_for_reward", &R::panel_to_enable_for_reward)
-        .field("coins_text", &R::coins_text)
-        .field("IsUnlockLevels", &R::IsUnlockLevels)
-        .field("IsUnlockCarsOrWeapons", &R::IsUnlockCarsOrWeapons)
-        .field("num", &R::num)
-        .field("IsGetAmmoButton", &R::IsGetAmmoButton)
-        .field("PanelToOffAfterAd_GetAmmo", &R::PanelToOffAfterAd_GetAmmo)
-        .field("WaveSystem", &R::WaveSystem)
-        .field("LevelSelection", &R::LevelSelection)
-        .field("Ads_Obj", &R::Ads_Obj)
-        .field("ingameGUI_script", &R::ingameGUI_script)
-        .operation("double_coins_pressed", &R::double_coins_pressed)
-        .operation("VideoAdCompleted", &R::VideoAdCompleted)
-        .operation("panel_close_button", &R::panel_close_button)
-        .operation("Weaponpanel_close_button", &R::Weaponpanel_close_button)
-        .operation("OffPanelIfAdGetAmmoNotAvailable", &R::OffPanelIfAdGetAmmoNotAvailable)
-        .operation("MakeEnemiesAllowAttack", &R::MakeEnemiesAllowAttack);
+    t.field(ENGINE_NAMED(is_double_coins))
+        .field(ENGINE_NAMED(is_any_panel_to_enable))
+        .field(ENGINE_NAMED(random_coins_or_not))
+        .field(ENGINE_NAMED(how_much_coins_to_give))
+        .field(ENGINE_NAMED(random_range_start))
+        .field(ENGINE_NAMED(random_range_end))
+        .field(ENGINE_NAMED(panel_to_enable_for_reward))
+        .field(ENGINE_NAMED(coins_text))
+        .field(ENGINE_NAMED(IsUnlockLevels))
+        .field(ENGINE_NAMED(IsUnlockCarsOrWeapons))
+        .field(ENGINE_NAMED(num))
+        .field(ENGINE_NAMED(IsGetAmmoButton))
+        .field(ENGINE_NAMED(PanelToOffAfterAd_GetAmmo))
+        .field(ENGINE_NAMED(WaveSystem))
+        .field(ENGINE_NAMED(LevelSelection))
+        .field(ENGINE_NAMED(Ads_Obj))
+        .field(ENGINE_NAMED(ingameGUI_script))
+        .operation(ENGINE_NAMED(double_coins_pressed))
+        .operation(ENGINE_NAMED(VideoAdCompleted))
+        .operation(ENGINE_NAMED(panel_close_button))
+        .operation(ENGINE_NAMED(Weaponpanel_close_button))
+        .operation(ENGINE_NAMED(OffPanelIfAdGetAmmoNotAvailable))
+        .operation(ENGINE_NAMED(MakeEnemiesAllowAttack));
 }
 
 // The first flag that is set decides what the button offers.

@@ -16,16 +16,16 @@
 #include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(store_item_controller) {
-    t.field("player", &store_item_controller::player)
-        .field("gui_script", &store_item_controller::gui_script)
-        .field("air_strike_count", &store_item_controller::air_strike_count)
-        .field("medic_pack_count", &store_item_controller::medic_pack_count)
-        .field("shield_count", &store_item_controller::shield_count)
-        .operation("calculate_variable_values", &store_item_controller::calculate_variable_values)
-        .operation("set_gui_values", &store_item_controller::set_gui_values)
-        .operation("bombard_enemies", &store_item_controller::bombard_enemies)
-        .operation("consume_air_strike", &store_item_controller::consume_air_strike)
-        .operation("use_medic_kit", &store_item_controller::use_medic_kit);
+    t.field(ENGINE_NAMED(player))
+        .field(ENGINE_NAMED(gui_script))
+        .field(ENGINE_NAMED(air_strike_count))
+        .field(ENGINE_NAMED(medic_pack_count))
+        .field(ENGINE_NAMED(shield_count))
+        .operation(ENGINE_NAMED(calculate_variable_values))
+        .operation(ENGINE_NAMED(set_gui_values))
+        .operation(ENGINE_NAMED(bombard_enemies))
+        .operation(ENGINE_NAMED(consume_air_strike))
+        .operation(ENGINE_NAMED(use_medic_kit));
 }
 
 store_item_controller::store_item_controller() : jet(kit::air_strike_jet_template(kit_names())) {}

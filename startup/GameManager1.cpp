@@ -10,11 +10,11 @@ float GameManager1::sound_volume = 0.0f;
 bool GameManager1::make_weapon_selection = false;
 
 ENGINE_DESCRIBE(GameManager1) {
-    t.static_field("isMusicMute", &GameManager1::isMusicMute)
-        .static_field("isSoundMute", &GameManager1::isSoundMute)
-        .static_field("music_volume", &GameManager1::music_volume)
-        .static_field("sound_volume", &GameManager1::sound_volume)
-        .static_field("make_weapon_selection", &GameManager1::make_weapon_selection)
+    t.static_field(ENGINE_NAMED(isMusicMute))
+        .static_field(ENGINE_NAMED(isSoundMute))
+        .static_field(ENGINE_NAMED(music_volume))
+        .static_field(ENGINE_NAMED(sound_volume))
+        .static_field(ENGINE_NAMED(make_weapon_selection))
         .run_reset(&GameManager1::reset_run);
 }
 

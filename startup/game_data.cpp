@@ -2,11 +2,11 @@
 #include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(game_data) {
-    t.field("ist_clip_size", &game_data::ist_clip_size)
-        .field("ist_damage", &game_data::ist_damage)
-        .field("zoom", &game_data::zoom)
-        .operation("get_ist_weapon_no", &game_data::get_ist_weapon_no)
-        .operation("set_ist_weapon_no", &game_data::set_ist_weapon_no)
+    t.field(ENGINE_NAMED(ist_clip_size))
+        .field(ENGINE_NAMED(ist_damage))
+        .field(ENGINE_NAMED(zoom))
+        .operation(ENGINE_NAMED(get_ist_weapon_no))
+        .operation(ENGINE_NAMED(set_ist_weapon_no))
         .run_reset(&game_data::reset_run);
 }
 

@@ -15,21 +15,21 @@ void preloadingscene::reset_run() {
 }
 
 ENGINE_DESCRIBE(preloadingscene) {
-    t.field("can_show_direct_rate_us", &preloadingscene::can_show_direct_rate_us)
-        .static_field("ignore_country", &preloadingscene::ignore_country)
-        .field("can_ignour_country", &preloadingscene::can_ignour_country)
-        .field("doNotIncreaseCoins", &preloadingscene::doNotIncreaseCoins)
-        .field("doNotAlterDateChecker", &preloadingscene::doNotAlterDateChecker)
-        .field("ads_obj", &preloadingscene::ads_obj)
-        .field("loading_panel", &preloadingscene::loading_panel)
-        .field("dialog", &preloadingscene::dialog)
-        .field("date_checker", &preloadingscene::date_checker)
-        .field("default_coins", &preloadingscene::default_coins)
-        .operation("yes_consent", &preloadingscene::yes_consent)
-        .operation("consent_taken", &preloadingscene::consent_taken)
-        .operation("start_loading", &preloadingscene::start_loading)
-        .operation("now_start", &preloadingscene::now_start)
-        .operation("set_player_prefs", &preloadingscene::set_player_prefs)
+    t.field(ENGINE_NAMED(can_show_direct_rate_us))
+        .static_field(ENGINE_NAMED(ignore_country))
+        .field(ENGINE_NAMED(can_ignour_country))
+        .field(ENGINE_NAMED(doNotIncreaseCoins))
+        .field(ENGINE_NAMED(doNotAlterDateChecker))
+        .field(ENGINE_NAMED(ads_obj))
+        .field(ENGINE_NAMED(loading_panel))
+        .field(ENGINE_NAMED(dialog))
+        .field(ENGINE_NAMED(date_checker))
+        .field(ENGINE_NAMED(default_coins))
+        .operation(ENGINE_NAMED(yes_consent))
+        .operation(ENGINE_NAMED(consent_taken))
+        .operation(ENGINE_NAMED(start_loading))
+        .operation(ENGINE_NAMED(now_start))
+        .operation(ENGINE_NAMED(set_player_prefs))
         .run_reset(&preloadingscene::reset_run);
 }
 

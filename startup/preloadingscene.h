@@ -10,6 +10,7 @@
 // consent question once, starts the ad networks and loads the menu in the background while the
 // loading bar fills.
 class preloadingscene : public engine::Component {
+public:
     ENGINE_DESCRIBED(preloadingscene)
 
     bool can_show_direct_rate_us = false;

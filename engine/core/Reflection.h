@@ -20,9 +20,8 @@ CallResult call_operation(Component& component, std::string_view operation,
 
 }  // namespace engine
 
-// In a component's class: declares its reflected description.
+// In the public part of a component's class: declares its reflected description.
 #define ENGINE_DESCRIBED(T)                              \
-public:                                                  \
     static constexpr std::string_view reflected_name() { \
         return #T;                                       \
     }                                                    \

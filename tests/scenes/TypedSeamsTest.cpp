@@ -39,4 +39,10 @@ TEST(Tags, AreSpeltOnlyInTheirList) {
     EXPECT_THAT(source_lines_matching(literal_tag), testing::IsEmpty());
 }
 
+// A description names each member once (ENGINE_NAMED), so the name and the member cannot drift.
+TEST(Descriptions, NameEachMemberOnce) {
+    static const std::regex name_written_twice(R"re("(\w+)",\s*&[\w:]+::\1\))re");
+    EXPECT_THAT(source_lines_matching(name_written_twice), testing::IsEmpty());
+}
+
 }  // namespace

@@ -22,6 +22,7 @@ constexpr Message<std::string> open_panel{"open_panel"};
 constexpr Message<> chime{"chime"};
 
 class Receiver : public Component {
+public:
     ENGINE_DESCRIBED(Receiver)
     void open(std::string) {}
     void ring() {}
@@ -36,6 +37,7 @@ ENGINE_DESCRIBE(Receiver) {
 
 // Answers "open_panel" by name, with an argument the message does not carry.
 class MistakenReceiver : public Component {
+public:
     ENGINE_DESCRIBED(MistakenReceiver)
     void open_panel(int) {}
 };
@@ -46,6 +48,7 @@ ENGINE_DESCRIBE(MistakenReceiver) {
 
 // Sends one message to each kind of target.
 class Sender : public Component {
+public:
     ENGINE_DESCRIBED(Sender)
     Ref<SceneObject> panel;
     Ref<SceneObject> partner;

@@ -13,6 +13,7 @@ namespace engine::ui_test {
 
 // A component whose operations note what they were called with, for bindings to aim at.
 class UiProbe : public Component {
+public:
     ENGINE_DESCRIBED(UiProbe)
 
     int pings = 0;
