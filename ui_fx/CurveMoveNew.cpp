@@ -1,6 +1,6 @@
 #include "ui_fx/CurveMoveNew.h"
 
-#include "ui_fx/RunFlags.h"
+#include "ui_fx/ClassFlag.h"
 
 ENGINE_DESCRIBE(CurveMoveNew) {
     describe_slide(t);

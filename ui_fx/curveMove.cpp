@@ -1,6 +1,6 @@
 #include "ui_fx/curveMove.h"
 
-#include "ui_fx/RunFlags.h"
+#include "ui_fx/ClassFlag.h"
 
 ENGINE_DESCRIBE(curveMove) {
     describe_slide(t);

@@ -95,7 +95,8 @@ TEST_F(SceneBehaviourTest, ARandomTextIsOneOfItsTextsDrawnAnewAtEachSceneStart) 
     }
     EXPECT_EQ(shown.size(), 3u);
 
-    auto& empty = scene.create_object("empty").add<engine::Text>();
+    // The fixture's own scene was closed by the loads above.
+    auto& empty = world.create_scene("loading").create_object("empty").add<engine::Text>();
     empty.text = "kept";
     empty.object().add<show_random_texts>();
     world.run_frame();

@@ -1,4 +1,4 @@
-#include "ui_fx/RunFlags.h"
+#include "ui_fx/ClassFlag.h"
 
 #include "engine/core/Reflection.h"
 
