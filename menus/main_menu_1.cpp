@@ -1,7 +1,7 @@
 #include "menus/main_menu_1.h"
 
 #include "engine/core/World.h"
-#include "menus/NamedPartners.h"
+#include "language/Language_Changer_Manager.h"
 #include "menus/PanelSwitch.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
@@ -159,8 +159,8 @@ void main_menu_1::language_change() {
 
 void main_menu_1::language_selection_panel(int lang_id) {
     world().prefs().set_int("language_selected", lang_id);
-    // The string tables may not be part of this build; the choice is stored all the same.
-    call_first_named(world(), "Language_Changer_Manager", "language_has_been_changed");
+    // Before the string tables' manager exists the choice is stored all the same.
+    if (auto* strings = Language_Changer_Manager::Instance()) strings->language_has_been_changed();
     set_panel_active(languages_panel, false);
     set_panel_active(main_menu_panel, true);
     Hide_Banner();

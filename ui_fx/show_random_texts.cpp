@@ -1,6 +1,7 @@
 #include "ui_fx/show_random_texts.h"
 
 #include "engine/core/World.h"
+#include "language/Language_Changer_Manager.h"
 
 ENGINE_DESCRIBE(show_random_texts) {
     t.field("texts", &show_random_texts::texts)
@@ -12,5 +13,5 @@ void show_random_texts::started() {
     my_text = sibling<engine::Text>();
     if (texts.empty()) return;
     random_number = world().random().range(0, static_cast<int>(texts.size()));
-    if (my_text) my_text->text = texts[static_cast<std::size_t>(random_number)];
+    if (my_text) my_text->text = translated_words(texts[static_cast<std::size_t>(random_number)]);
 }

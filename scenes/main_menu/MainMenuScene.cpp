@@ -10,6 +10,7 @@
 #include "menus/music_sound_on_off.h"
 #include "menus/reward_coins.h"
 #include "scenes/common/CommonObjects.h"
+#include "scenes/common/GameLanguages.h"
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/UiKit.h"
@@ -48,6 +49,7 @@ engine::SceneObject& not_enough_coins(engine::SceneObject& canvas) {
 }  // namespace
 
 void build_main_menu_scene(engine::Scene& scene) {
+    game_languages::manager(scene);
     common_objects::main_camera(scene);
     common_objects::run_settings(scene);
     scene.create_object("links").add<links>();

@@ -3,6 +3,7 @@
 #include "ads/read_date.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/common/CommonObjects.h"
+#include "scenes/common/GameLanguages.h"
 #include "scenes/common/UiKit.h"
 #include "startup/fake_loading.h"
 #include "startup/preloadingscene.h"
@@ -39,6 +40,9 @@ engine::SceneObject& timed_loading_panel(engine::SceneObject& canvas, preloading
 }  // namespace
 
 void build_preloading_scene(engine::Scene& scene) {
+    // The first scene of a run makes the string tables' manager, so every scene's labels speak
+    // the player's language.
+    game_languages::manager(scene);
     common_objects::main_camera(scene);
     common_objects::run_settings(scene);
 

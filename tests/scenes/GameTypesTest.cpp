@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 std::set<std::string> described_types() {
     static const std::regex declaration(R"(^\s*ENGINE_DESCRIBED\((\w+)\))");
     std::set<std::string> names;
-    for (const char* folder : {"engine", "kit", "services", "startup", "audio", "ads", "mission",
-                               "menus", "ui_fx", "scenes", "app"}) {
+    for (const char* folder : {"engine", "kit", "services", "language", "startup", "audio", "ads",
+                               "mission", "menus", "ui_fx", "scenes", "app"}) {
         const fs::path root = fs::path(TAMBERLO_SOURCE_DIR) / folder;
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
