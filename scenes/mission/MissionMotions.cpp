@@ -37,7 +37,7 @@ void reveal_medal(SceneObject& success) {
     if (auto* slide = success.get<SlideIn>()) slide->next_obj.push_back(&medal.object());
 }
 
-void gift_entrance(SceneObject& panel, const motions::Library& motion) {
+void armour_entrance(SceneObject& panel, const motions::Library& motion) {
     panel.add<engine::AnimationController>().add_state(
         {"entrance", motion.clip("gift_entrance"), {}});
 }
@@ -67,9 +67,7 @@ void add_mission_motions(SceneObject& canvas, InGameGUI& gui) {
         reveal_medal(*success);
         stamp_title(*success, motion);
     }
-    for (const auto& gift : gui.GiftWeaponPanel) {
-        if (gift) gift_entrance(*gift, motion);
-    }
-    if (gui.ArmourUpgradedPanel) gift_entrance(*gui.ArmourUpgradedPanel, motion);
+    // The gift panels make theirs with their crates.
+    if (gui.ArmourUpgradedPanel) armour_entrance(*gui.ArmourUpgradedPanel, motion);
     fly_spent_case(canvas, motion);
 }

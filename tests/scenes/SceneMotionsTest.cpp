@@ -180,7 +180,7 @@ TEST_F(SceneMotions, ThePausePanelSlidesInWithTheClockStoppedAndResumesAtOnce) {
     EXPECT_LT(glm::length(object("HudCanvas/pause_panel").transform().local_position()), 1e-3f);
 }
 
-TEST_F(SceneMotions, AWonMissionStampsItsTitleAndHoldsItsPanelUnderTheGiftPanel) {
+TEST_F(SceneMotions, AWonMissionStampsItsTitleOpensTheGiftCrateAndHoldsItsPanelUnderIt) {
     GameManager::level_no = 2;
     open("1");
     object("game_starter").get<game_starter>()->start_the_game();
@@ -202,6 +202,12 @@ TEST_F(SceneMotions, AWonMissionStampsItsTitleAndHoldsItsPanelUnderTheGiftPanel)
     EXPECT_FALSE(stamp->is_sound_depended) << "landed";
     EXPECT_NE(world.find_object("stamp_dust"), nullptr);
 
+    // The crate bursts open a second and a half after the gift panel came, showing the weapon.
+    EXPECT_FALSE(shown("HudCanvas/gift_panel_2/gift_weapon"));
+    run_frames(100);
+    EXPECT_TRUE(shown("HudCanvas/gift_panel_2/gift_weapon"));
+    EXPECT_EQ(object("HudCanvas/gift_panel_2/crate").get<engine::AnimationController>()->current_state(),
+              "open");
     tap("HudCanvas/gift_panel_2/ok_button");
     EXPECT_FALSE(InGameGUI::IsGiftShown);
     run_frames(40);
