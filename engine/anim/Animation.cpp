@@ -19,6 +19,10 @@ void Animation::frame() {
     player_.advance(unscaled_time ? clock.unscaled_step() : clock.scaled_step());
 }
 
+void Animation::deactivated() {
+    player_.stop();
+}
+
 void Animation::play(const std::string& name) {
     if (AnimationClipRef clip = named(name)) player_.play(std::move(clip), object());
 }

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// Plays its object's clips by name, one at a time: at once, or cross-faded from the pose the
-// object holds. It runs on the game's clock, or on the real clock when asked to, so that it
-// also moves while the game is paused.
+// Plays its object's clips by name, one at a time: at once, or cross-faded from the clip that is
+// playing. It runs on the game's clock, or on the real clock when asked to, so that it also
+// moves while the game is paused. Switching its object off stops the clip, so an object shown
+// again starts afresh with whatever it is asked to play.
 class Animation : public Component {
     ENGINE_DESCRIBED(Animation)
 
@@ -22,6 +23,7 @@ class Animation : public Component {
     bool unscaled_time = false;
 
     void frame() override;
+    void deactivated() override;
 
     // An unknown name is a scene mistake: it is logged and nothing changes.
     void play(const std::string& name);

@@ -24,7 +24,8 @@ void ClipPlayer::play(AnimationClipRef clip, SceneObject& root) {
 }
 
 void ClipPlayer::cross_fade(AnimationClipRef clip, SceneObject& root, float fade_seconds) {
-    start(std::move(clip), root, std::isfinite(fade_seconds) ? fade_seconds : 0.0f);
+    const bool blends = playing_ && std::isfinite(fade_seconds);
+    start(std::move(clip), root, blends ? fade_seconds : 0.0f);
 }
 
 void ClipPlayer::stop() {

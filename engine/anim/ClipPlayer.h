@@ -13,14 +13,16 @@ namespace engine {
 class SceneObject;
 
 // Plays one clip on an object and its descendants: poses them as the clip's tracks say at the
-// playback time and sends the clip's events as playback passes them. A cross-fade blends from
-// the pose the objects hold when it starts into the new clip. The animation component and the
-// animation controller both play through one of these.
+// playback time and sends the clip's events as playback passes them. A cross-fade is a change
+// of motion: it blends from the pose the playing clip has brought the objects to into the new
+// clip. With no clip playing (none yet, or the last one over) there is no motion to blend from
+// and the new clip starts at once, so a one-off effect shown again plays from its beginning.
+// The animation component and the animation controller both play through one of these.
 class ClipPlayer {
 public:
     // From the clip's beginning; the first advance poses the objects.
     void play(AnimationClipRef clip, SceneObject& root);
-    // A fade of 0 seconds or less is a plain play.
+    // A fade of 0 seconds or less, or with nothing playing, is a plain play.
     void cross_fade(AnimationClipRef clip, SceneObject& root, float fade_seconds);
     void stop();
 

@@ -206,8 +206,9 @@ TEST_F(SceneMotions, AWonMissionStampsItsTitleOpensTheGiftCrateAndHoldsItsPanelU
     EXPECT_FALSE(shown("HudCanvas/gift_panel_2/gift_weapon"));
     run_frames(100);
     EXPECT_TRUE(shown("HudCanvas/gift_panel_2/gift_weapon"));
-    EXPECT_EQ(object("HudCanvas/gift_panel_2/crate").get<engine::AnimationController>()->current_state(),
-              "open");
+    EXPECT_EQ(
+        object("HudCanvas/gift_panel_2/crate").get<engine::AnimationController>()->current_state(),
+        "open");
     tap("HudCanvas/gift_panel_2/ok_button");
     EXPECT_FALSE(InGameGUI::IsGiftShown);
     run_frames(40);

@@ -57,7 +57,10 @@ TEST_F(OnEnableAnimTest, EachShowingPlaysTheClipAndHidesTheObjectWhenItIsOver) {
     for (int showing = 0; showing < 2; ++showing) {
         shell.set_active(true);
         EXPECT_EQ(hider->anim->playing_clip(), "fired_anim_1");
-        run_frames(71);
+        // From the clip's beginning every time: a tenth of a second in, a twelfth of the way.
+        run_frames(6);
+        EXPECT_NEAR(shell.transform().local_position().y, 2.5f, 1e-3) << showing;
+        run_frames(65);
         EXPECT_TRUE(shell.active_self()) << showing;
         run_frames(2);
         EXPECT_FALSE(shell.active_self()) << showing;

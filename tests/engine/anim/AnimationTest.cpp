@@ -86,14 +86,37 @@ TEST_F(AnimationFixture, ALoopingClipStartsOverAndPlaysUntilStopped) {
     EXPECT_NEAR(x(), 15.0f, 1e-2);
 }
 
-TEST_F(AnimationFixture, ACrossFadeBlendsFromThePoseTheObjectHolds) {
-    object.transform().set_local_position({120, 0, 0});
+TEST_F(AnimationFixture, ACrossFadeBlendsFromThePoseThePlayingClipReached) {
+    auto back = std::make_shared<AnimationClip>("back", 1.0f);
+    back->add_track("", AnimatedProperty::position_x, AnimationCurve::linear(0, 120, 1, 120));
+    animation.clips.push_back(back);
+    animation.play("back");
+    run_frames(10);
     animation.cross_fade_over("slide", 0.5f);
     run_frames(15);
     // Halfway through the fade: halfway between where it stood and the clip's 15.
     EXPECT_NEAR(x(), 67.5f, 0.1f);
     run_frames(45);
     EXPECT_NEAR(x(), 60.0f, 1e-3);
+}
+
+TEST_F(AnimationFixture, WithNothingPlayingACrossFadeStartsTheClipAtOnce) {
+    object.transform().set_local_position({120, 0, 0});
+    animation.cross_fade("slide");
+    run_frames(30);
+    EXPECT_NEAR(x(), 30.0f, 1e-3);
+    // Over and faded to again, it plays from its beginning.
+    run_frames(40);
+    animation.cross_fade("slide");
+    run_frames(15);
+    EXPECT_NEAR(x(), 15.0f, 1e-3);
+    // Switched off mid-way, it has nothing left to blend from when shown again.
+    object.set_active(false);
+    object.set_active(true);
+    EXPECT_FALSE(animation.is_playing());
+    animation.cross_fade("slide");
+    run_frames(15);
+    EXPECT_NEAR(x(), 15.0f, 1e-3);
 }
 
 TEST_F(AnimationFixture, EventsReachTheObjectOnceEachTimePlaybackPassesThem) {
