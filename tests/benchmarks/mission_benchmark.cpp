@@ -20,11 +20,9 @@
 #include "kit/PlayerHealth.h"
 #include "kit/Templates.h"
 #include "mission/EnemyWaveSystem.h"
-#include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/game_starter.h"
-#include "scenes/GameScenes.h"
-#include "scenes/GameTypes.h"
+#include "tests/benchmarks/BenchmarkMission.h"
 
 namespace {
 
@@ -49,13 +47,7 @@ int live_enemies(const engine::World& world) {
 
 // Opens the mission the way a returning player meets it (no tutorial) and presses start.
 void start_mission(engine::World& world) {
-    register_game_types();
-    GameManager::reset_run();
-    world.prefs().set_int("TutFirstLevel", 1);
-    world.prefs().set_int("TutSecondLevel", 1);
-    add_game_scenes(world.build_list());
-    world.open_scene_now("1");
-    world.run_frame();
+    open_mission(world);
     if (auto* starter = world.find_component<game_starter>()) starter->start_the_game();
 }
 
