@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -68,6 +70,19 @@ protected:
 
     engine::World world;
 };
+
+TEST_F(SceneMotions, RewardAndRateUsPopUpsScaleInInBothScenes) {
+    const std::pair<const char*, std::vector<const char*>> pop_ups[] = {
+        {"main_menu", {"canvas/reward_panel", "canvas/rate_us_panel"}},
+        {"1", {"HudCanvas/reward_panel", "HudCanvas/doubled_panel", "HudCanvas/rate_us_panel"}},
+    };
+    for (const auto& [scene, panels] : pop_ups) {
+        open(scene);
+        for (const char* panel : panels) {
+            EXPECT_NE(object(panel).get<popup_scaling>(), nullptr) << panel;
+        }
+    }
+}
 
 TEST_F(SceneMotions, TheInfoButtonSlidesThePrivacyButtonOutAndBack) {
     open("main_menu");
