@@ -281,6 +281,19 @@ public:
 
     template <class R, class A, class C>
     TypeBuilder& operation(std::string_view name, R (C::*method)(A)) {
+        return operation_with_argument<R, A>(name, method);
+    }
+
+    template <class R, class A, class C>
+    TypeBuilder& operation(std::string_view name, R (C::*method)(A) const) {
+        return operation_with_argument<R, A>(name, method);
+    }
+
+    TypeInfo build() { return std::move(info_); }
+
+private:
+    template <class R, class A, class Method>
+    TypeBuilder& operation_with_argument(std::string_view name, Method method) {
         using Traits = ArgumentTraits<A>;
         info_.operations.push_back(
             {std::string(name), Traits::name,
@@ -297,9 +310,6 @@ public:
         return *this;
     }
 
-    TypeInfo build() { return std::move(info_); }
-
-private:
     // Runs the call and turns what it answers into a result; a sequence starts on the component.
     template <class R, class Call>
     static CallResult run(Call&& call, Component& c) {

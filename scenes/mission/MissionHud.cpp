@@ -28,6 +28,7 @@
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/mission/MissionEndPanels.h"
+#include "scenes/mission/MissionMotions.h"
 
 namespace {
 
@@ -241,4 +242,5 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     gui.loading_obj = &loading;
     const ShopPrices prices = load_shop_prices(default_shop_file(), t.player.world().log());
     gui.store_panel = &build_item_store(canvas, prices, true, loading);
+    add_mission_motions(canvas, gui);
 }
