@@ -14,7 +14,8 @@ show_values& display(engine::SceneObject& parent, std::string name, value_type s
     values.text = &label;
     if (shown == value_type::coins) {
         engine::Image& coin =
-            ui_kit::image(label.object(), "coin_icon", {-90, 0}, {32, 32}, {1, 0.8f, 0.2f, 1});
+            ui_kit::image(label.object(), "coin_icon", {-90, 0}, {32, 32}, engine::colors::white);
+        coin.sprite = std::make_shared<engine::Sprite>("coin");
         coin.touch_target = false;
         motions::spin(coin.object());
     }

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Widgets.h"
+#include "kit/WeaponModel.h"
 #include "menus/main_menu_1.h"
 #include "scenes/common/Motions.h"
 #include "scenes/common/ShownWith.h"
@@ -37,6 +38,7 @@ void build_weapon_stage(engine::Scene& scene, SceneObject& selection, int weapon
     for (int weapon = 1; weapon <= weapons; ++weapon) {
         const std::string number = std::to_string(weapon);
         SceneObject& model = turntable.add_child("weapon_model_" + number);
+        model.add<kit::WeaponModel>().weapon_number = weapon;
         model.set_active(false);
         if (SceneObject* page = selection.find_child("weapon_page_" + number)) {
             page->add<ShownWith>().companion = &model;
