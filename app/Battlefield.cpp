@@ -7,11 +7,12 @@
 #include "kit/EnemyHealth.h"
 #include "kit/TopMost.h"
 #include "kit/Weapon.h"
+#include "startup/GameTags.h"
 
 namespace app {
 
 engine::SceneObject* find_player(engine::World& world) {
-    return world.find_with_tag("Player");
+    return world.find_with_tag(tags::Player);
 }
 
 engine::SceneObject* find_eye(engine::World& world) {
@@ -21,7 +22,7 @@ engine::SceneObject* find_eye(engine::World& world) {
 
 std::vector<engine::SceneObject*> living_enemies(engine::World& world) {
     std::vector<engine::SceneObject*> living;
-    for (engine::SceneObject* enemy : world.find_all_with_tag(kit::EnemyHealth::enemy_tag)) {
+    for (engine::SceneObject* enemy : world.find_all_with_tag(tags::Flesh)) {
         const auto* health = enemy->get<kit::EnemyHealth>();
         if (health && !health->is_dead) living.push_back(enemy);
     }

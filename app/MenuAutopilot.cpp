@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 namespace app {
 
@@ -14,27 +15,23 @@ constexpr int med_kits_wanted = 3;
 constexpr int air_strikes_wanted = 2;
 constexpr int most_levels = 195;
 
-std::string unlocked_key(int weapon) {
-    return "weapons_unlocked_" + std::to_string(weapon);
-}
-
 }  // namespace
 
 MenuAutopilot::MenuAutopilot(engine::World& world, ScreenHands& hands)
     : world_(world), hands_(hands), prices_(load_shop_prices(default_shop_file(), world.log())) {
-    items_ = {
-        {"medic", "medic_pack_count", "med kit", "med kits", med_kits_wanted, &prices_.medic_packs},
-        {"air_strike", "air_strike_count", "air strike", "air strikes", air_strikes_wanted,
-         &prices_.air_strike_packs}};
+    items_ = {{"medic", saved::medic_pack_count, "med kit", "med kits", med_kits_wanted,
+               &prices_.medic_packs},
+              {"air_strike", saved::air_strike_count, "air strike", "air strikes",
+               air_strikes_wanted, &prices_.air_strike_packs}};
 }
 
 int MenuAutopilot::coins() const {
-    return world_.prefs().get_int("total_coins");
+    return saved::total_coins.get(world_.prefs());
 }
 
 int MenuAutopilot::next_weapon_to_buy() const {
     for (int weapon = 2; weapon <= weapons_in_shop; ++weapon) {
-        if (world_.prefs().get_int(unlocked_key(weapon)) != 0) continue;
+        if (saved::weapons_unlocked(weapon).get(world_.prefs()) != 0) continue;
         const int price = prices_.weapon_price(weapon).value_or(0);
         return price <= coins() ? weapon : 0;
     }
@@ -45,8 +42,7 @@ int MenuAutopilot::next_weapon_to_buy() const {
 const MenuAutopilot::Item* MenuAutopilot::item_to_stock_up() const {
     for (const Item& item : items_) {
         const int price = item.packs->empty() ? 0 : item.packs->front().price;
-        if (price > 0 && world_.prefs().get_int(item.count_key) < item.wanted &&
-            coins() >= 2 * price) {
+        if (price > 0 && item.count.get(world_.prefs()) < item.wanted && coins() >= 2 * price) {
             return &item;
         }
     }
@@ -57,7 +53,7 @@ void MenuAutopilot::choose_errand() {
     coins_before_ = coins();
     weapon_ = next_weapon_to_buy();
     item_ = weapon_ != 0 ? nullptr : item_to_stock_up();
-    count_before_ = item_ ? world_.prefs().get_int(item_->count_key) : 0;
+    count_before_ = item_ ? item_->count.get(world_.prefs()) : 0;
     errand_ = weapon_ != 0 ? Errand::weapon : item_ ? Errand::item : Errand::none;
 }
 
@@ -82,7 +78,8 @@ std::vector<std::string> MenuAutopilot::look() {
             hands_.tap_when_active("back_button");
             return events;
         }
-        const int level = std::clamp(world_.prefs().get_int("levels_unlocked", 1), 1, most_levels);
+        const int level =
+            std::clamp(saved::levels_unlocked.get_or_first_start(world_.prefs()), 1, most_levels);
         hands_.tap_when_active("level_" + std::to_string(level));
     } else {
         hands_.tap_when_active("ok_button");
@@ -91,7 +88,7 @@ std::vector<std::string> MenuAutopilot::look() {
 }
 
 void MenuAutopilot::shop_for_weapon(std::vector<std::string>& events) {
-    if (errand_ == Errand::weapon && world_.prefs().get_int(unlocked_key(weapon_)) != 0) {
+    if (errand_ == Errand::weapon && saved::weapons_unlocked(weapon_).get(world_.prefs()) != 0) {
         events.push_back("bought weapon " + std::to_string(weapon_) + " for " +
                          std::to_string(coins_before_ - coins()) + " coins");
         errand_ = Errand::none;
@@ -107,7 +104,7 @@ void MenuAutopilot::shop_for_weapon(std::vector<std::string>& events) {
 
 void MenuAutopilot::shop_for_item(std::vector<std::string>& events) {
     if (errand_ == Errand::item) {
-        const int bought = world_.prefs().get_int(item_->count_key) - count_before_;
+        const int bought = item_->count.get(world_.prefs()) - count_before_;
         if (bought > 0) {
             events.push_back("bought " + std::to_string(bought) + " " +
                              (bought == 1 ? item_->one : item_->many) + " for " +

@@ -6,6 +6,7 @@
 
 #include "app/ScreenHands.h"
 #include "menus/ShopPrices.h"
+#include "startup/SavedGame.h"
 
 namespace app {
 
@@ -23,7 +24,7 @@ private:
     // A consumable the autopilot keeps in stock: its store tab and its saved count.
     struct Item {
         const char* tab;
-        const char* count_key;
+        saved::Fixed<int> count;
         const char* one;
         const char* many;
         int wanted;

@@ -6,6 +6,8 @@
 #include "kit/PlayerHealth.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
+#include "startup/GameTags.h"
+#include "startup/SavedGame.h"
 
 namespace app {
 
@@ -70,7 +72,7 @@ void MissionAutopilot::play_mission(std::vector<std::string>& events) {
     if (hands_.tap_when_active("resume_button")) return;
     if (hands_.is_active("TutSecondLevel") && hands_.tap_when_active("WeaponSwitchButton")) return;
     // A pause switches auto-shoot off; a player who chose it switches it back on.
-    if (!gui->Active && world_.prefs().get_int("AutoShoot") != 0 &&
+    if (!gui->Active && saved::AutoShoot.get(world_.prefs()) != 0 &&
         hands_.tap_when_active("AutoShootButton")) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "kit/PlayerHealth.h"
 #include "kit/WeaponSlots.h"
+#include "startup/SavedGame.h"
 
 namespace app {
 
@@ -24,12 +25,12 @@ void PilotChores::use_items(const engine::SceneObject& player,
                             const std::vector<engine::SceneObject*>& enemies) {
     const auto* health = player.get<kit::PlayerHealth>();
     if (health && health->health_percent() < badly_hurt &&
-        world_.prefs().get_int("medic_pack_count") > 0) {
+        saved::medic_pack_count.get(world_.prefs()) > 0) {
         hands_.tap_when_active("medi_kit_button");
         return;
     }
     const double now = world_.clock().unscaled_time_precise();
-    if (now >= next_strike_at_ && world_.prefs().get_int("air_strike_count") > 0 &&
+    if (now >= next_strike_at_ && saved::air_strike_count.get(world_.prefs()) > 0 &&
         crowd_near(player, enemies)) {
         next_strike_at_ = now + seconds_between_strikes;
         hands_.tap_when_active("air_strike_button");

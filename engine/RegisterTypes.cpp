@@ -1,6 +1,7 @@
 #include "engine/RegisterTypes.h"
 
-#include "engine/animation/AnimationController.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 void register_engine_types() {
+    register_type<Animation>();
     register_type<AnimationController>();
     register_type<AudioSource>();
     register_type<Collider>();
@@ -21,9 +23,11 @@ void register_engine_types() {
     register_type<Camera>();
     register_type<RectArea>();
     register_type<Canvas>();
+    register_type<Graphic>();
     register_type<Text>();
     register_type<Image>();
     register_type<RawImage>();
+    register_type<Selectable>();
     register_type<Button>();
     register_type<Toggle>();
     register_type<Slider>();

@@ -14,11 +14,15 @@ constexpr float body_radius = 0.3f;
 constexpr float head_height = 1.72f;
 constexpr float head_radius = 0.18f;
 
-void build_enemy(engine::SceneObject& root, const SoldierTuning& tuning) {
-    root.set_tag(EnemyHealth::enemy_tag);
+void build_enemy(engine::SceneObject& root, const GameNames& names, const SoldierTuning& tuning) {
+    root.set_tag(names.enemy_tag);
     root.set_layer(EnemyAI::enemy_layer);
-    root.add<EnemyHealth>().hit_points = tuning.hit_points;
+    auto& health = root.add<EnemyHealth>();
+    health.hit_points = tuning.hit_points;
+    health.wave_system_tag = names.wave_system_tag;
+    health.hud_tag = names.hud_tag;
     auto& mind = root.add<EnemyAI>();
+    mind.player_tag = names.player_tag;
     mind.damage_per_shot = tuning.damage_per_shot;
     mind.spread_degrees = tuning.spread_degrees;
 
@@ -37,12 +41,15 @@ void build_enemy(engine::SceneObject& root, const SoldierTuning& tuning) {
 
 }  // namespace
 
-engine::Template enemy_template(const SoldierTuning& tuning) {
-    return {"enemy", [tuning](engine::SceneObject& root) { build_enemy(root, tuning); }};
+engine::Template enemy_template(const GameNames& names, const SoldierTuning& tuning) {
+    return {"enemy",
+            [names, tuning](engine::SceneObject& root) { build_enemy(root, names, tuning); }};
 }
 
-engine::Template air_strike_jet_template() {
-    return {"air_strike_jet", [](engine::SceneObject& root) { root.add<AirStrikeJet>(); }};
+engine::Template air_strike_jet_template(const GameNames& names) {
+    return {"air_strike_jet", [player_tag = names.player_tag](engine::SceneObject& root) {
+                root.add<AirStrikeJet>().player_tag = player_tag;
+            }};
 }
 
 }  // namespace kit

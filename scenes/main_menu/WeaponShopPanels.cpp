@@ -12,10 +12,15 @@
 #include "menus/weapons_upgrade.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
+#include "startup/SavedGame.h"
 
 namespace {
 
 using engine::SceneObject;
+
+// A page reads from the top: the weapon's name, its model on show (the band from 40 to 150 is
+// kept clear for it), then whether it is owned or its price, and what can be done with it.
+constexpr float status_line = 15.0f;
 
 SceneObject& hidden_panel(SceneObject& canvas, std::string name, std::string title) {
     SceneObject& panel = ui_kit::panel(canvas, std::move(name), {0.05f, 0.07f, 0.06f, 1});
@@ -26,7 +31,7 @@ SceneObject& hidden_panel(SceneObject& canvas, std::string name, std::string tit
 }
 
 // A read-only bar of one of the weapon's upgrade levels, as the owned face shows them.
-void level_bar(SceneObject& face, const ShopPrices& prices, const char* statistic,
+void level_bar(SceneObject& face, const ShopPrices& prices, std::string_view statistic,
                const char* label, int weapon, float y) {
     ui_kit::text(face, std::string(statistic) + "_label", label, {-230, y}, {160, 30}, 24);
     ui_kit::image(face, std::string(statistic) + "_bar_back", {0, y}, {240, 16},
@@ -34,7 +39,7 @@ void level_bar(SceneObject& face, const ShopPrices& prices, const char* statisti
     auto& bar = face.add_child(std::string(statistic) + "_level").add<bar_fill>();
     bar.inventory_name = statistic;
     bar.weapon_number = weapon;
-    if (const UpgradeRow* table = prices.upgrade(statistic)) {
+    if (const UpgradeRow* table = prices.upgrade(std::string(statistic))) {
         bar.initial_value = table->initial_value;
         bar.final_value = table->final_value;
     }
@@ -48,7 +53,7 @@ void clip_blips(SceneObject& face, const ShopPrices& prices, SceneObject& panel,
     ui_kit::text(face, "clipsize_label", "CLIP", {-230, y}, {160, 30}, 24);
     auto& clip = face.add_child("clipsize_level").add<clip_size_controller>();
     clip.weapon_number = weapon;
-    if (const UpgradeRow* table = prices.upgrade("clipsize")) {
+    if (const UpgradeRow* table = prices.upgrade(std::string(saved::statistic::clipsize))) {
         clip.initial_value = table->initial_value;
         clip.final_value = table->final_value;
         clip.upgrade_prices = table->prices;
@@ -71,11 +76,11 @@ void clip_blips(SceneObject& face, const ShopPrices& prices, SceneObject& panel,
 SceneObject& owned_face(SceneObject& page, const ShopPrices& prices, SceneObject& panel,
                         SceneObject& sound_player, int weapon) {
     SceneObject& owned = page.add_child("unlocked");
-    ui_kit::text(owned, "owned", "OWNED", {0, 100}, {300, 50}, 40);
-    level_bar(owned, prices, "damage", "DAMAGE", weapon, 50);
-    clip_blips(owned, prices, panel, weapon, 10);
-    level_bar(owned, prices, "zoom", "ZOOM", weapon, -30);
-    ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -110}, {260, 80}, panel,
+    ui_kit::text(owned, "owned", "OWNED", {0, status_line}, {300, 40}, 32);
+    level_bar(owned, prices, saved::statistic::damage, "DAMAGE", weapon, -25);
+    clip_blips(owned, prices, panel, weapon, -60);
+    level_bar(owned, prices, saved::statistic::zoom, "ZOOM", weapon, -95);
+    ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -155}, {260, 80}, panel,
                    "upgrade_btn_pressed", weapon);
     engine::Button& play =
         ui_kit::button(owned, "play_button", "PLAY", {220, -300}, {240, 80}, panel, "next_pressed");
@@ -90,32 +95,32 @@ SceneObject& weapon_page(SceneObject& panel, const ShopPrices& prices, SceneObje
     auto& gun = page.add<guns>();
     gun.this_weapon_no = weapon;
     gun.weapon_string = "WEAPON " + number;
-    ui_kit::text(page, "weapon_name", gun.weapon_string, {0, 160}, {600, 60}, 44);
+    ui_kit::text(page, "weapon_name", gun.weapon_string, {0, 200}, {600, 60}, 44);
 
     SceneObject& locked = page.add_child("locked");
     const int price = prices.weapon_price(weapon).value_or(0);
     engine::Text& price_text =
-        ui_kit::text(locked, "price", std::to_string(price), {0, 40}, {300, 50}, 40);
-    ui_kit::button(locked, "buy_button", "BUY", {0, -60}, {260, 80}, panel, "buy_weapon",
+        ui_kit::text(locked, "price", std::to_string(price), {0, status_line}, {300, 50}, 40);
+    ui_kit::button(locked, "buy_button", "BUY", {0, -80}, {260, 80}, panel, "buy_weapon",
                    &price_text.object());
     gun.locked_obj = &locked;
     gun.unlocked_obj = &owned_face(page, prices, panel, sound_player, weapon);
     return page;
 }
 
-void upgrade_row(SceneObject& page, const ShopPrices& prices, const char* statistic, int weapon,
-                 float y, SceneObject& not_enough) {
+void upgrade_row(SceneObject& page, const ShopPrices& prices, std::string_view statistic,
+                 int weapon, float y, SceneObject& not_enough) {
     SceneObject& row = page.add_child(std::string(statistic) + "_row");
     auto& upgrade = row.add<inventory>();
     upgrade.inventory_name = statistic;
     upgrade.weapon_number = weapon;
-    if (const UpgradeRow* table = prices.upgrade(statistic)) {
+    if (const UpgradeRow* table = prices.upgrade(std::string(statistic))) {
         upgrade.initial_value = table->initial_value;
         upgrade.final_value = table->final_value;
         upgrade.upgrade_prices = table->prices;
     }
     upgrade.not_enough_coinobj = &not_enough;
-    ui_kit::text(row, "label", statistic, {-380, y}, {220, 40});
+    ui_kit::text(row, "label", std::string(statistic), {-380, y}, {220, 40});
     ui_kit::image(row, "bar_back", {-80, y}, {300, 20}, {0.2f, 0.2f, 0.2f, 1});
     upgrade.bar_image = &ui_kit::image(row, "bar", {-80, y}, {300, 20}, {0.3f, 0.8f, 0.3f, 1});
     upgrade.upgrade_price_text = &ui_kit::text(row, "price", "", {160, y}, {160, 40});
@@ -140,7 +145,7 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
         shop.guns.push_back(&weapon_page(selection, prices, links.sound_player, weapon));
         shop.guns_activated_blip.push_back(
             &ui_kit::image(selection, "blip_" + std::to_string(weapon),
-                           {-60.0f + 40.0f * static_cast<float>(weapon - 1), -200}, {20, 20},
+                           {-60.0f + 40.0f * static_cast<float>(weapon - 1), -212}, {20, 20},
                            {1, 0.8f, 0.2f, 1})
                  .object());
     }
@@ -157,9 +162,9 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
     upgrades.guns.assign(1, nullptr);
     for (int weapon = 1; weapon <= weapons; ++weapon) {
         SceneObject& page = upgrade.add_child("upgrade_page_" + std::to_string(weapon));
-        upgrade_row(page, prices, "damage", weapon, 120, links.not_enough_panel);
-        upgrade_row(page, prices, "clipsize", weapon, 20, links.not_enough_panel);
-        upgrade_row(page, prices, "zoom", weapon, -80, links.not_enough_panel);
+        upgrade_row(page, prices, saved::statistic::damage, weapon, 120, links.not_enough_panel);
+        upgrade_row(page, prices, saved::statistic::clipsize, weapon, 20, links.not_enough_panel);
+        upgrade_row(page, prices, saved::statistic::zoom, weapon, -80, links.not_enough_panel);
         upgrades.guns.push_back(&page);
     }
     ui_kit::button(upgrade, "back_button", "BACK", {0, -300}, {240, 80}, upgrade, "back_pressed");
