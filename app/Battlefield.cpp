@@ -53,6 +53,11 @@ float elevation_degrees(const glm::vec3& direction) {
     return glm::degrees(std::atan2(direction.y, std::hypot(direction.x, direction.z)));
 }
 
+glm::vec3 flattened(glm::vec3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
 float axis_of(bool positive, bool negative) {
     return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
 }

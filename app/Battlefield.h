@@ -33,6 +33,9 @@ Sighting sight_of(engine::World& world, const glm::vec3& eye, engine::SceneObjec
 float degrees_between_on_ground(const glm::vec3& facing, const glm::vec3& wanted);
 float elevation_degrees(const glm::vec3& direction);
 
+// The same vector with its height taken out.
+glm::vec3 flattened(glm::vec3 v);
+
 // Two opposite directions held as one axis: both at once cancel out.
 float axis_of(bool positive, bool negative);
 // Lets go of every control.

@@ -129,7 +129,7 @@ TEST_F(MissionScene, TheWaveIsAsToughAsItsLevelSays) {
 
 // Level 152 places its waves 20 m away and more, out to the far corners of the map. A player who
 // stands still and cannot die is found by the whole first wave, which closes in to fight, in a
-// small part of the level's 23 minutes.
+// small part of the level's ten and a half minutes.
 TEST_F(MissionScene, AWaveThatHasNotFoundThePlayerComesForThem) {
     GameManager::level_no = 152;
     start();
