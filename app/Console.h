@@ -14,7 +14,8 @@ namespace app {
 // listing and `end`). Failed expectations and error lines are counted for the exit code.
 class Console {
 public:
-    Console(GameSession& session, std::ostream& out) : commands_(session), out_(out) {}
+    Console(GameSession& session, std::ostream& out, ConsoleLimits limits = {})
+        : commands_(session, limits), out_(out) {}
 
     void run_line(std::string_view line);
     // Runs every line of the input; answers the exit code.

@@ -24,10 +24,15 @@ std::string with_article(std::string_view type_name) {
     return (vowel ? "an " : "a ") + std::string(type_name);
 }
 
-std::optional<double> read_duration(const Word& word) {
+std::optional<double> read_duration(const Word& word, double most) {
     const auto seconds = read_double(word.text);
-    if (!seconds || !std::isfinite(*seconds) || *seconds < 0) return std::nullopt;
+    if (!seconds || !(*seconds >= 0 && *seconds <= most)) return std::nullopt;
     return seconds;
+}
+
+std::string duration_error(std::string_view command, double most, const Word& word) {
+    return std::string(command) + " takes a number of seconds from 0 to " +
+           engine::format_float(static_cast<float>(most)) + ", not " + word.text;
 }
 
 Reply lines_then_end(std::vector<std::string> lines) {
@@ -126,14 +131,17 @@ Reply ConsoleCommands::launch(Args args) {
 
 Reply ConsoleCommands::frames(Args args) {
     const auto count = read_int(args[0].text);
-    if (!count || *count < 0) return Reply::error("frames needs a whole number, 0 or more");
+    if (!count || *count < 0 || *count > limits_.most_frames) {
+        return Reply::error("frames takes a whole number from 0 to " +
+                            std::to_string(limits_.most_frames) + ", not " + args[0].text);
+    }
     for (int i = 0; i < *count; ++i) step();
     return Reply::ok();
 }
 
 Reply ConsoleCommands::seconds(Args args) {
-    const auto duration = read_duration(args[0]);
-    if (!duration) return Reply::error("seconds needs a number of seconds, 0 or more");
+    const auto duration = read_duration(args[0], limits_.most_seconds);
+    if (!duration) return Reply::error(duration_error("seconds", limits_.most_seconds, args[0]));
     run_until(*duration, [] { return false; });
     return Reply::ok();
 }
@@ -143,8 +151,9 @@ Reply ConsoleCommands::wait_scene(Args args) {
     if (!world().build_list().find(name)) {
         return Reply::error("no scene named " + name + " in the build list");
     }
-    const auto limit = args.size() > 1 ? read_duration(args[1]) : default_scene_wait;
-    if (!limit) return Reply::error("wait-scene needs a number of seconds, 0 or more");
+    const auto limit =
+        args.size() > 1 ? read_duration(args[1], limits_.most_seconds) : default_scene_wait;
+    if (!limit) return Reply::error(duration_error("wait-scene", limits_.most_seconds, args[1]));
     if (!run_until(*limit, [&] { return world().active_scene().name() == name; })) {
         return Reply::error(name + " not reached within " +
                             engine::format_float(static_cast<float>(*limit)) +
