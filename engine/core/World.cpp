@@ -269,6 +269,7 @@ void World::run_frame(float unscaled_step) {
         if (takes_part_in_frame(*component)) component->late_frame();
     }
     delayed_calls_.run_due();
+    address_opener_->poll();
     release_destroyed();
 }
 
