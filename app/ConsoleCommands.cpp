@@ -35,6 +35,11 @@ std::string duration_error(std::string_view command, double most, const Word& wo
            engine::format_float(static_cast<float>(most)) + ", not " + word.text;
 }
 
+Reply not_saved(const std::string& key, const engine::PreferenceStore& store) {
+    return Reply::error(key + " was not saved, it holds for this run only (" +
+                        store.last_failure() + ")");
+}
+
 Reply lines_then_end(std::vector<std::string> lines) {
     lines.push_back("end");
     return {std::move(lines), false};
@@ -114,7 +119,11 @@ bool ConsoleCommands::run_until(double seconds, const std::function<bool()>& don
 
 Reply ConsoleCommands::reset(Args) {
     if (session_.launched()) return Reply::error("reset works only before launch");
-    world().prefs().clear();
+    engine::PreferenceStore& store = world().prefs();
+    if (!store.clear()) {
+        return Reply::error("the save was emptied for this run only, not on disk (" +
+                            store.last_failure() + ")");
+    }
     return Reply::ok();
 }
 
@@ -295,19 +304,22 @@ Reply ConsoleCommands::pref_set(Args args) {
     const std::string& key = args[1].text;
     const std::string& value = args[2].text;
     engine::PreferenceStore& store = world().prefs();
+    bool saved = false;
     if (type == "string") {
-        store.set_string(key, value);
+        saved = store.set_string(key, value);
     } else if (type == "int") {
         const auto number = read_int(value);
         if (!number) return Reply::error("pref set int needs a whole number, not " + value);
-        store.set_int(key, *number);
+        saved = store.set_int(key, *number);
     } else if (type == "float") {
         const auto number = read_float(value);
         if (!number) return Reply::error("pref set float needs a number, not " + value);
-        store.set_float(key, *number);
+        saved = store.set_float(key, *number);
     } else {
         return Reply::error("pref set takes int, float or string, not " + type);
     }
+    // "ok" means saved: a value kept only in memory is gone when the game ends.
+    if (!saved) return not_saved(key, store);
     return Reply::ok();
 }
 

@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::filesystem::path> save_dir;
     std::optional<std::uint64_t> seed;
     bool development = false;
+    bool without_saving = false;
     // Missions the headless play run plays after reaching the menu.
     int missions = 3;
     bool help = false;

@@ -12,17 +12,24 @@ namespace app {
 namespace {
 
 constexpr int usage_error = 2;
+constexpr int save_in_use = 3;
 
 SessionSettings settings_for(const Options& options, std::ostream& err) {
     SessionSettings settings;
     settings.save_dir = options.save_dir;
     settings.seed = options.seed;
     settings.development = options.development;
+    settings.without_saving = options.without_saving;
     // The console reads its log through `log`; a play run shows it to the person watching.
     if (!options.console) {
         settings.log_sink = [&err](const engine::LogLine& line) { err << log_text(line) << '\n'; };
     }
     return settings;
+}
+
+int refuse(const GameSession& session, std::ostream& err) {
+    err << "tamberlo: " << session.refusal() << '\n';
+    return save_in_use;
 }
 
 int run_console(const Options& options, const ProgramStreams& streams,
@@ -36,6 +43,7 @@ int run_console(const Options& options, const ProgramStreams& streams,
         }
     }
     GameSession session(settings_for(options, streams.err), fill_build_list);
+    if (!session.refusal().empty()) return refuse(session, streams.err);
     Console console(session, streams.out);
     return console.run(options.script ? script : streams.in);
 }
@@ -60,6 +68,7 @@ int run_program(std::span<const std::string_view> arguments, const ProgramStream
     }
     if (options.console) return run_console(options, streams, fill_build_list);
     GameSession session(settings_for(options, streams.err), fill_build_list);
+    if (!session.refusal().empty()) return refuse(session, streams.err);
     return PlayRun(session, streams.out, options.missions).run();
 }
 

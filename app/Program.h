@@ -16,7 +16,8 @@ struct ProgramStreams {
 };
 
 // The executable, given its arguments (without the program name): the console or a play run.
-// Answers the exit code: 0 on success, 1 when the run failed, 2 for a command line it cannot use.
+// Answers the exit code: 0 on success, 1 when the run failed, 2 for a command line it cannot use,
+// 3 when another copy of the game holds the save.
 int run_program(std::span<const std::string_view> arguments, const ProgramStreams& streams,
                 std::string_view version, const SceneFiller& fill_build_list);
 

@@ -120,6 +120,7 @@ void preloadingscene::set_player_prefs() {
     write_int_when_absent("grenade_count", 2);
     write_int_when_absent("tut", 0);
     write_int_when_absent("rate_us_pressed", 0);
+    prefs.mark_safe_moment();
     refresh_counter_displays();
 }
 

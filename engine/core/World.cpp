@@ -112,6 +112,8 @@ void World::close_open_scenes() {
 
 void World::build_scene(const SceneEntry& entry, int build_index) {
     close_open_scenes();
+    // Between two scenes nothing is half done: a good moment to keep a copy of the save.
+    prefs_->mark_safe_moment();
     scenes_.push_back(std::make_unique<Scene>(*this, entry.name, build_index));
     active_ = scenes_.back().get();
     ++building_;

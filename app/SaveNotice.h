@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Reflection.h"
+#include "engine/ui/Widgets.h"
+
+namespace app {
+
+// A line across the top of the screen, over every scene, for as long as the player's progress
+// is not being saved (no save could be opened, it is read-only, or writes are failing), so that
+// nobody plays on believing otherwise.
+class SaveNotice : public engine::Component {
+    ENGINE_DESCRIBED(SaveNotice)
+    engine::Ref<engine::Text> label;
+
+    void started() override { show(); }
+    void frame() override { show(); }
+
+private:
+    void show();
+};
+
+// Puts the notice in the scene that survives scene loads.
+void add_save_notice(engine::World& world);
+
+}  // namespace app
