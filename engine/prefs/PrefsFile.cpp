@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/prefs/PrefsTable.h"
@@ -22,6 +24,8 @@ constexpr int checkpoint_pages = 1000;
 // background fold no moment to catch up, and the log would grow without end. At this size the
 // game's own connection folds it in, once.
 constexpr int most_log_pages = 20000;
+constexpr int log_switch_attempts = 50;
+constexpr int log_switch_pause_ms = 10;
 
 struct Failure {
     PrefsFileProblem problem;
@@ -45,11 +49,22 @@ PrefsFile::Opened problem(const sqlite::Failure& failure) {
     return opened;
 }
 
+// Turning a file to the write-ahead log needs it to itself for a moment, and SQLite does not wait
+// for that on its own: when another copy opening the same new file holds it, try again shortly
+// (by then the other has usually turned it already).
+sqlite::Step switch_to_write_ahead_log(sqlite3* db, std::string& mode) {
+    sqlite::Step failure;
+    for (int attempt = 0; attempt < log_switch_attempts; ++attempt) {
+        failure = sqlite::query_text(db, "PRAGMA journal_mode = WAL", mode);
+        if (!failure || (failure->code & 0xff) != SQLITE_BUSY) return failure;
+        std::this_thread::sleep_for(std::chrono::milliseconds(log_switch_pause_ms));
+    }
+    return failure;
+}
+
 sqlite::Step use_write_ahead_log(sqlite3* db, const std::string& path, Log& log) {
     std::string mode;
-    if (sqlite::Step failure = sqlite::query_text(db, "PRAGMA journal_mode = WAL", mode)) {
-        return failure;
-    }
+    if (sqlite::Step failure = switch_to_write_ahead_log(db, mode)) return failure;
     // A file system without shared memory keeps the rollback journal; writes are still safe.
     if (mode != "wal") {
         log.error("preference store: " + path + " cannot use a write-ahead log (journal mode is " +

@@ -1,7 +1,11 @@
 #include "engine/prefs/SaveKeeper.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <optional>
 #include <system_error>
@@ -15,10 +19,13 @@ namespace {
 constexpr int busy_timeout_ms = 5000;
 
 // The copy is written beside its final name and renamed over it only once it is whole and has
-// passed its check, so a kill at any moment leaves the previous copy or the new one.
-std::filesystem::path unfinished_copy_of(const std::filesystem::path& copy) {
+// passed its check, so a kill at any moment leaves the previous copy or the new one. The name
+// carries the process, so two processes on one save never write the same unfinished copy.
+constexpr std::string_view unfinished_mark = "-new-";
+
+std::filesystem::path unfinished_copy_of(const std::filesystem::path& copy, pid_t process) {
     std::filesystem::path unfinished = copy;
-    unfinished += "-new";
+    unfinished += std::string(unfinished_mark) + std::to_string(process);
     return unfinished;
 }
 
@@ -32,7 +39,7 @@ void remove_with_journal(const std::filesystem::path& file) {
 
 // Makes the rename itself survive a power cut, as the copy's content already does.
 void sync_folder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     fsync(fd);
     ::close(fd);
@@ -61,8 +68,28 @@ sqlite::Step open_save(const std::filesystem::path& save, sqlite::Database& db) 
     return sqlite::execute(db.get(), "SELECT 1 FROM sqlite_master LIMIT 1");
 }
 
+// Unfinished copies of processes that are gone, stopped in the middle of a copy.
+void remove_abandoned_copies(const std::filesystem::path& copy) {
+    const std::string prefix = copy.filename().string() + std::string(unfinished_mark);
+    std::error_code error;
+    const std::filesystem::path folder = copy.has_parent_path() ? copy.parent_path() : ".";
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = item.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string process =
+            name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
+        char* end = nullptr;
+        const long pid = std::strtol(process.c_str(), &end, 10);
+        if (pid <= 0 || *end != '\0') continue;
+        if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove(item.path(), error);
+        }
+    }
+}
+
 sqlite::Step take_copy(sqlite3* source, const std::filesystem::path& copy) {
-    const std::filesystem::path unfinished = unfinished_copy_of(copy);
+    remove_abandoned_copies(copy);
+    const std::filesystem::path unfinished = unfinished_copy_of(copy, getpid());
     remove_with_journal(unfinished);
     sqlite::Database target;
     if (sqlite::Step failure =
@@ -79,7 +106,7 @@ sqlite::Step take_copy(sqlite3* source, const std::filesystem::path& copy) {
     std::error_code error;
     std::filesystem::rename(unfinished, copy, error);
     if (error) return sqlite::Failure{SQLITE_IOERR, error.message()};
-    sync_folder(copy.parent_path());
+    sync_folder(copy.has_parent_path() ? copy.parent_path() : ".");
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "app/Console.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sstream>
 #include <string>
@@ -342,6 +343,36 @@ TEST(ConsoleTest, DefaultLimitsAreAnHourOfPlay) {
                   "ok", "error: frames takes a whole number from 0 to 216000, not 216001",
                   "error: seconds takes a number of seconds from 0 to 3600, not 3600.01",
                   "error: wait-scene takes a number of seconds from 0 to 3600, not 1e12"}));
+}
+
+// "ok" means saved: a value the save refused is an error, and the screen says progress is not
+// being saved until the value gets through.
+TEST(ConsoleTest, APrefTheSaveRefusesIsAnErrorAndShownOnScreen) {
+    TempFolder folder;
+    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    std::ostringstream out;
+    app::Console console(session, out);
+    console.run_line("launch");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* line : {"pref set int total_coins 5", "frames 1", "text save_notice_text"}) {
+        console.run_line(line);
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    for (const char* line : {"pref set int total_coins 6", "frames 1", "active save_notice_text"}) {
+        console.run_line(line);
+    }
+    EXPECT_EQ(lines_of(out.str()),
+              (std::vector<std::string>{
+                  "ok",
+                  "error: total_coins was not saved, it holds for this run only (database is "
+                  "locked)",
+                  "ok",
+                  "\"progress is not being saved: 1 change could not be written (database is "
+                  "locked)\"",
+                  "ok", "ok", "false"}));
 }
 
 TEST(ConsoleTest, LaunchDevelopmentMakesADevelopmentBuild) {
