@@ -151,7 +151,7 @@ std::string PreferenceStore::warning() const {
 void PreferenceStore::mark_safe_moment() {
     if (!file_) return;
     retry_unsaved();
-    file_->take_good_copy();
+    file_->keep_safe_moment();
 }
 
 // An emptying that failed goes first, then the keys set since, then any other key left over.

@@ -93,8 +93,8 @@ public:
     const std::string& last_failure() const { return last_failure_; }
 
     // The game is at a safe moment (its first-start values written, a scene change, a mission's
-    // end, quitting): changes that could not be written are tried again, and the last good copy
-    // of the save is taken in the background.
+    // end, quitting): changes that could not be written are tried again, and in the background
+    // the write-ahead log is folded into the file and the last good copy of the save is taken.
     void mark_safe_moment();
     // Waits for the background work asked so far (tests; quitting does it by itself).
     void wait_for_background_work();

@@ -17,12 +17,12 @@ namespace {
 // (a second copy of the game is kept out by the save folder's lock), so a write waits a little
 // for it and then fails, keeping the value in memory.
 constexpr int busy_timeout_ms = 200;
-// The write-ahead log is folded back into the file once it holds this many pages (SQLite's own
-// default), by the background connection: the fsyncs of that fold never fall in a frame.
-constexpr int checkpoint_pages = 1000;
-// A stream of writes with no pause (a script setting values as fast as it can) leaves the
-// background fold no moment to catch up, and the log would grow without end. At this size the
-// game's own connection folds it in, once.
+// The write-ahead log is folded back into the file (a checkpoint, with its fsyncs) at safe
+// moments only, by the background connection, never because a write of the frame filled it:
+// every fsync also makes the file system commit its journal, which a write of the frame meeting
+// it would wait for. Only a stream of writes with no safe moment for far longer than any scene
+// (a script setting values as fast as it can) makes the log this large; the game's own
+// connection then folds it in, once, rather than let it grow without end.
 constexpr int most_log_pages = 20000;
 constexpr int log_switch_attempts = 50;
 constexpr int log_switch_pause_ms = 10;
@@ -163,7 +163,7 @@ PrefsFile::PrefsFile(sqlite3* db, sqlite3_stmt* save_statement, sqlite3_stmt* er
       log_(log),
       keeper_(std::make_unique<SaveKeeper>(path, last_good_copy_of(path))) {
     // Replaces SQLite's own fold of the log, which would run inside the write that fills it.
-    sqlite3_wal_hook(db_, &PrefsFile::log_grew, this);
+    sqlite3_wal_hook(db_, &PrefsFile::log_grew, nullptr);
 }
 
 PrefsFile::~PrefsFile() {
@@ -175,12 +175,9 @@ PrefsFile::~PrefsFile() {
     sqlite3_close_v2(db_);
 }
 
-int PrefsFile::log_grew(void* file, sqlite3* db, const char* database, int pages) {
-    auto* self = static_cast<PrefsFile*>(file);
+int PrefsFile::log_grew(void* /*file*/, sqlite3* db, const char* database, int pages) {
     if (pages >= most_log_pages) {
         sqlite3_wal_checkpoint_v2(db, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    } else if (pages >= checkpoint_pages) {
-        self->keeper_->request_checkpoint();
     }
     return SQLITE_OK;
 }
@@ -202,8 +199,9 @@ std::optional<std::string> PrefsFile::erase_all() {
     return message;
 }
 
-void PrefsFile::take_good_copy() {
+void PrefsFile::keep_safe_moment() {
     report_background_problems();
+    keeper_->request_checkpoint();
     keeper_->request_copy();
 }
 

@@ -48,8 +48,8 @@ public:
     std::optional<std::string> save(const PrefEntry& entry);
     std::optional<std::string> erase_all();
 
-    // Takes the last good copy of the file, away from the frame.
-    void take_good_copy();
+    // Folds the log into the file and takes the last good copy of it, away from the frame.
+    void keep_safe_moment();
     void wait_for_background_work();
 
 private:
@@ -58,7 +58,7 @@ private:
     // Steps the statement to its end; SQLite's message when it failed.
     std::optional<std::string> run(sqlite3_stmt* statement);
     // Called by SQLite after each commit with the pages the write-ahead log holds.
-    static int log_grew(void* file, sqlite3* db, const char* database, int pages);
+    static int log_grew(void* unused, sqlite3* db, const char* database, int pages);
     void report_background_problems();
 
     sqlite3* db_;

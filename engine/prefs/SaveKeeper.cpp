@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,7 @@ namespace engine {
 namespace {
 
 constexpr int busy_timeout_ms = 5000;
+constexpr int background_niceness = 10;
 
 // The copy is written beside its final name and renamed over it only once it is whole and has
 // passed its check, so a kill at any moment leaves the previous copy or the new one. The name
@@ -152,11 +154,15 @@ void SaveKeeper::wait_until_idle() {
 }
 
 std::vector<std::string> SaveKeeper::take_problems() {
+    if (!has_problems_.load(std::memory_order_acquire)) return {};
     std::lock_guard lock(mutex_);
+    has_problems_.store(false, std::memory_order_relaxed);
     return std::exchange(problems_, {});
 }
 
 void SaveKeeper::run() {
+    // The frame comes first: on a machine with one core free, this work waits for it.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), background_niceness);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || checkpoint_wanted_ || copy_wanted_; });
@@ -195,6 +201,7 @@ void SaveKeeper::work_on(bool checkpoint, bool copy) {
     if (problems.empty()) return;
     std::lock_guard lock(mutex_);
     problems_.insert(problems_.end(), problems.begin(), problems.end());
+    has_problems_.store(true, std::memory_order_release);
 }
 
 }  // namespace engine

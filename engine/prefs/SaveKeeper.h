@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -9,10 +10,10 @@
 
 namespace engine {
 
-// The save's slow disk work, done on a thread and a connection of its own so that no frame
-// waits for it: folding the write-ahead log back into the save once it has grown (the
-// checkpoint, with its fsyncs), and taking the last good copy of the save at safe moments.
-// Requests are merged: asking twice before the thread gets to it does the work once.
+// The save's slow disk work at safe moments, done on a thread and a connection of its own so
+// that no frame waits for it: folding the write-ahead log back into the save (the checkpoint,
+// with its fsyncs) and taking the last good copy of the save. Requests are merged: asking twice
+// before the thread gets to it does the work once.
 class SaveKeeper {
 public:
     SaveKeeper(std::filesystem::path save, std::filesystem::path copy);
@@ -42,6 +43,8 @@ private:
     bool working_ = false;
     bool stopping_ = false;
     std::vector<std::string> problems_;
+    // Lets the frame see at no cost that there is nothing to report.
+    std::atomic<bool> has_problems_ = false;
     std::thread thread_;
 };
 
