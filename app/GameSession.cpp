@@ -3,8 +3,10 @@
 #include <chrono>
 
 #include "app/SaveFolder.h"
-#include "app/SaveNotice.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/SaveNotice.h"
+#include "kit/DataFiles.h"
+#include "services/VideoAdNetwork.h"
 
 namespace app {
 
@@ -20,6 +22,9 @@ GameSession::GameSession(const SessionSettings& settings, const SceneFiller& fil
     adopt_save_log();
     world_->random().reseed(settings.seed ? *settings.seed : seed_from_clock());
     world_->app().set_development_build(settings.development);
+    // The video ad network serves what the deployment's network file says.
+    world_->service<services::VideoAdNetwork>().configure(services::load_ad_network_settings(
+        kit::data_folder() / "video_ad_network.json", world_->log()));
     fill_build_list(world_->build_list());
 }
 
@@ -84,7 +89,7 @@ bool GameSession::launch(std::string& why) {
         return false;
     }
     launched_ = true;
-    add_save_notice(*world_);
+    engine::add_save_notice(*world_);
     world_->open_scene_now(first->name);
     return true;
 }

@@ -1,9 +1,9 @@
-#include "app/SaveNotice.h"
+#include "engine/ui/SaveNotice.h"
 
 #include "engine/core/World.h"
-#include "scenes/common/UiKit.h"
+#include "engine/ui/RectArea.h"
 
-namespace app {
+namespace engine {
 
 namespace {
 // Above every canvas a scene builds.
@@ -18,18 +18,23 @@ void SaveNotice::show() {
     if (!label) return;
     const std::string warning = world().prefs().warning();
     if (label->text != warning) label->text = warning;
-    if (label->object().active_self() == warning.empty())
+    if (label->object().active_self() == warning.empty()) {
         label->object().set_active(!warning.empty());
+    }
 }
 
-void add_save_notice(engine::World& world) {
-    engine::SceneObject& canvas =
-        ui_kit::canvas(world.survivors(), "save_notice", notice_sort_order);
-    engine::Text& text = ui_kit::text(canvas, "save_notice_text", "", {0, 330}, {1240, 40}, 24);
+void add_save_notice(World& world) {
+    SceneObject& canvas = world.survivors().create_object("save_notice");
+    canvas.add<Canvas>().sort_order = notice_sort_order;
+    canvas.add<RectArea>().stretch();
+    SceneObject& line = canvas.add_child("save_notice_text");
+    line.add<RectArea>().place({0, 330}, {1240, 40});
+    Text& text = line.add<Text>();
+    text.font_size = 24;
     text.color = {1.0f, 0.8f, 0.2f, 1.0f};
     // It tells; it never stands in the way of a touch.
     text.touch_target = false;
     canvas.add<SaveNotice>().label = &text;
 }
 
-}  // namespace app
+}  // namespace engine
