@@ -44,6 +44,10 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
+soak: build
+	$(BUILD_DIR)/tamberlo_save_soak --game $(BUILD_DIR)/tamberlo --folder $(BUILD_DIR)/save-soak \
+		--write-kills $(SOAK_KILLS) --career-kills $(SOAK_CAREER_KILLS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
+
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 

@@ -1,0 +1,261 @@
+#include "tools/SaveSoak.h"
+
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <system_error>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "tools/GameProcess.h"
+
+namespace {
+
+// Few keys, written over and over, so the save stays small however long the soak runs.
+constexpr long soak_keys = 200;  // the self-check's rollback by 200 keeps a value on its key
+constexpr int write_kill_least_ms = 2;
+constexpr int write_kill_most_ms = 150;
+constexpr int career_kill_least_ms = 20;
+constexpr int career_kill_most_ms = 1500;
+
+std::string key_of(long value) {
+    return "soak_" + std::to_string(value % soak_keys);
+}
+
+// The save as the next start of the game sees it: any error line means it was damaged.
+struct OpenedSave {
+    engine::Log log;
+    std::unique_ptr<engine::PreferenceStore> store;
+    std::vector<std::string> errors;
+};
+
+std::unique_ptr<OpenedSave> open_save(const std::filesystem::path& folder) {
+    auto opened = std::make_unique<OpenedSave>();
+    opened->store = engine::PreferenceStore::open_file(folder / "save.db", opened->log);
+    for (const engine::LogLine& line : opened->log.lines()) {
+        if (line.level == engine::LogLevel::error) opened->errors.push_back(line.text);
+    }
+    return opened;
+}
+
+struct Tally {
+    long kills = 0;
+    long acknowledged = 0;
+    long checked = 0;
+    long refused = 0;
+    std::vector<std::string> losses;
+};
+
+void check(const std::vector<std::string>& found, const OpenedSave& save, Tally& tally) {
+    tally.losses.insert(tally.losses.end(), save.errors.begin(), save.errors.end());
+    tally.losses.insert(tally.losses.end(), found.begin(), found.end());
+}
+
+// One start of the console, fed writes as fast as it takes them, killed after `delay`.
+void write_round(const SoakSettings& settings, long& next_value, std::chrono::milliseconds delay,
+                 WriteLedger& ledger, Tally& tally) {
+    const std::filesystem::path folder = settings.folder / "writes";
+    GameProcess game(settings.game, {"--console", "--save-dir", folder.string(), "--seed", "1"});
+    const long base = next_value;
+    std::atomic<long> written = 0;
+    std::thread feeder([&] {
+        for (long value = base;; ++value) {
+            if (!game.send("pref set int " + key_of(value) + " " + std::to_string(value) + "\n")) {
+                return;
+            }
+            written = value - base + 1;
+        }
+    });
+    std::thread killer([&] {
+        std::this_thread::sleep_for(delay);
+        game.kill_now();
+    });
+    std::string line;
+    for (long value = base; game.read_line(line); ++value) {
+        if (line == "ok") {
+            ledger.acknowledged(key_of(value), value);
+            ++tally.acknowledged;
+        } else {
+            ++tally.refused;
+        }
+    }
+    killer.join();
+    feeder.join();
+    for (long value = base; value < base + written; ++value) ledger.sent(key_of(value), value);
+    next_value = base + written;
+    ++tally.kills;
+}
+
+void career_round(const SoakSettings& settings, std::uint64_t seed, std::chrono::milliseconds delay,
+                  CareerLedger& ledger, Tally& tally) {
+    const std::filesystem::path folder = settings.folder / "careers";
+    GameProcess game(settings.game, {"--save-dir", folder.string(), "--seed", std::to_string(seed),
+                                     "--missions", "1000"});
+    std::thread killer([&] {
+        std::this_thread::sleep_for(delay);
+        game.kill_now();
+    });
+    std::string line;
+    while (game.read_line(line)) ledger.read_line(line);
+    killer.join();
+    ++tally.kills;
+}
+
+// Runs SQL with one bound text on a save, as a tool that damages it would; true when it changed
+// exactly one row.
+bool change_one_row(const std::filesystem::path& save, const char* sql, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_open(save.c_str(), &db);
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    const bool changed = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return changed;
+}
+
+// Rolls one acknowledged value back in a copy of the save: a checker that misses it could not
+// be trusted with the real rounds.
+template <class Ledger>
+bool checker_finds_a_planted_loss(const std::filesystem::path& save_folder,
+                                  const std::filesystem::path& scratch, const Ledger& ledger,
+                                  const char* sql, const std::string& key, std::ostream& out) {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    std::filesystem::copy(save_folder, scratch, ignored);
+    std::filesystem::remove(scratch / "save.lock", ignored);
+    const bool planted = change_one_row(scratch / "save.db", sql, key);
+    const auto save = open_save(scratch);
+    const std::vector<std::string> found = ledger.losses(*save->store);
+    const bool caught = planted && found.size() == 1 && found[0].find(key) != std::string::npos;
+    out << "self-check: "
+        << (caught ? "the checker found the loss planted in " + key
+                   : "THE CHECKER MISSED THE LOSS PLANTED IN " + key)
+        << "\n";
+    return caught;
+}
+
+void print_losses(const Tally& tally, std::ostream& out) {
+    for (const std::string& loss : tally.losses) out << "  lost: " << loss << "\n";
+}
+
+}  // namespace
+
+std::vector<std::string> WriteLedger::losses(const engine::PreferenceStore& store) const {
+    std::vector<std::string> found;
+    for (const auto& [key, values] : keys_) {
+        if (values.acknowledged < 0) continue;
+        const long stored = store.has(key) ? store.get_int(key, -1) : -1;
+        if (stored < values.acknowledged || stored > values.sent) {
+            found.push_back(key + " holds " + std::to_string(stored) + ", acknowledged " +
+                            std::to_string(values.acknowledged));
+        }
+    }
+    return found;
+}
+
+std::string WriteLedger::newest_key() const {
+    std::string newest;
+    long value = -1;
+    for (const auto& [key, values] : keys_) {
+        if (values.acknowledged > value) {
+            value = values.acknowledged;
+            newest = key;
+        }
+    }
+    return newest;
+}
+
+void CareerLedger::read_line(const std::string& line) {
+    const std::size_t level_at = line.find(": level ");
+    if (line.find("] mission ") != std::string::npos && level_at != std::string::npos) {
+        const int level = std::atoi(line.c_str() + level_at + 8);
+        if (line.find(" won, ", level_at) != std::string::npos) {
+            ++wins_;
+            least_levels_unlocked_ = std::max(least_levels_unlocked_, level + 1);
+        }
+        return;
+    }
+    const std::size_t weapon_at = line.find("] bought weapon ");
+    if (weapon_at != std::string::npos) {
+        weapons_.insert(std::atoi(line.c_str() + weapon_at + 16));
+        return;
+    }
+    if (line.find("] consent answered: ") != std::string::npos) consent_ = true;
+}
+
+std::vector<std::string> CareerLedger::losses(const engine::PreferenceStore& store) const {
+    std::vector<std::string> found;
+    const int unlocked = store.get_int("levels_unlocked", 0);
+    if (unlocked < least_levels_unlocked_) {
+        found.push_back("levels_unlocked holds " + std::to_string(unlocked) +
+                        ", the wins made it " + std::to_string(least_levels_unlocked_));
+    }
+    for (const int weapon : weapons_) {
+        const std::string key = "weapons_unlocked_" + std::to_string(weapon);
+        if (store.get_int(key) != 1) found.push_back(key + " is not 1 after the weapon was bought");
+    }
+    if (consent_ && !store.has("PlayerConsent")) found.push_back("PlayerConsent is gone");
+    return found;
+}
+
+int run_save_soak(const SoakSettings& settings, std::ostream& out) {
+    signal(SIGPIPE, SIG_IGN);
+    std::error_code ignored;
+    std::filesystem::remove_all(settings.folder, ignored);
+    std::mt19937_64 random(settings.seed);
+    auto between = [&](int least, int most) {
+        return std::chrono::milliseconds(std::uniform_int_distribution<int>(least, most)(random));
+    };
+    out << "save soak, seed " << settings.seed << "\n";
+
+    WriteLedger writes;
+    Tally write_tally;
+    long next_value = 0;
+    bool trusted = true;
+    for (int kill = 0; kill < settings.write_kills; ++kill) {
+        write_round(settings, next_value, between(write_kill_least_ms, write_kill_most_ms), writes,
+                    write_tally);
+        if (kill == 0 && writes.keys() > 0) {
+            trusted = checker_finds_a_planted_loss(
+                settings.folder / "writes", settings.folder / "planted", writes,
+                "UPDATE prefs SET value = value - 200 WHERE key = ?1", writes.newest_key(), out);
+        }
+        const auto save = open_save(settings.folder / "writes");
+        check(writes.losses(*save->store), *save, write_tally);
+        write_tally.checked += static_cast<long>(writes.keys());
+    }
+    out << "writes: " << write_tally.kills << " kills, " << write_tally.acknowledged
+        << " writes acknowledged, " << write_tally.checked << " values checked, "
+        << write_tally.refused << " refused, " << write_tally.losses.size() << " lost\n";
+    print_losses(write_tally, out);
+
+    CareerLedger careers;
+    Tally career_tally;
+    bool planted_in_career = false;
+    for (int kill = 0; kill < settings.career_kills; ++kill) {
+        career_round(settings, settings.seed + static_cast<std::uint64_t>(kill),
+                     between(career_kill_least_ms, career_kill_most_ms), careers, career_tally);
+        if (trusted && careers.wins() > 0 && !planted_in_career) {
+            planted_in_career = true;
+            trusted = checker_finds_a_planted_loss(
+                settings.folder / "careers", settings.folder / "planted", careers,
+                "UPDATE prefs SET value = value - 1 WHERE key = ?1", "levels_unlocked", out);
+        }
+        const auto save = open_save(settings.folder / "careers");
+        check(careers.losses(*save->store), *save, career_tally);
+        career_tally.checked += static_cast<long>(careers.facts());
+    }
+    out << "careers: " << career_tally.kills << " kills, " << careers.wins()
+        << " wins acknowledged, levels unlocked reached " << careers.least_levels_unlocked() << ", "
+        << career_tally.checked << " facts checked, " << career_tally.losses.size() << " lost\n";
+    print_losses(career_tally, out);
+
+    const bool clean = trusted && write_tally.losses.empty() && career_tally.losses.empty() &&
+                       write_tally.refused == 0;
+    return clean ? 0 : 1;
+}
