@@ -25,6 +25,9 @@ constexpr std::uint32_t wal_magic = 0x377f0682;
 // Page sizes SQLite can use, the usual one first.
 constexpr std::array<std::uint32_t, 8> page_sizes = {4096,  1024,  2048,  8192,
                                                      16384, 32768, 65536, 512};
+// A save holds a few hundred small entries; a file far larger than that is no save of ours, and
+// reading it (and trying each page size on it) would cost more than it could give back.
+constexpr std::uintmax_t largest_salvaged = 64 * 1024 * 1024;
 // How far past the highest row number known the reading looks for rows behind a damaged page.
 constexpr sqlite3_int64 rows_looked_past = 4096;
 
@@ -251,12 +254,20 @@ bool is_damaged_log(const std::filesystem::path& file) {
 
 SalvagedEntries salvage_entries(const std::filesystem::path& file) {
     SalvagedEntries salvaged;
+    std::error_code error;
+    const std::filesystem::path log_file = with_suffix(file, "-wal");
+    for (const std::filesystem::path& part : {file, log_file}) {
+        const std::uintmax_t size = std::filesystem::file_size(part, error);
+        if (!error && size > largest_salvaged) {
+            salvaged.problem = part.filename().string() + " is too large to be a save";
+            return salvaged;
+        }
+    }
     const std::optional<std::string> bytes = read_file(file);
     if (!bytes) {
         salvaged.problem = "it cannot be read";
         return salvaged;
     }
-    const std::filesystem::path log_file = with_suffix(file, "-wal");
     std::string log = read_file(log_file).value_or("");
     const bool log_usable = log.empty() || log_page_size(log);
     if (!log_usable) log.clear();

@@ -54,7 +54,7 @@ TEST(AddressRefusal, OpensOnlyWebAndStoreAddresses) {
         {"https:example.com", "an address needs //HOST after https:"},
         {"https:///etc/passwd", "an address needs //HOST after https:"},
         {"https://", "an address needs //HOST after https:"},
-        {std::string("https://example.com/\0.desktop", 31), "it holds control characters"},
+        {std::string("https://example.com/") + '\0' + ".desktop", "it holds control characters"},
         {"https://example.com/\nsecond line", "it holds control characters"},
         {"https://example.com/\x7f", "it holds control characters"},
         {"https://example.com/" + std::string(2028, 'a'), ""},
