@@ -1,7 +1,6 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -16,13 +15,8 @@ std::string_view text_of(const std::uint8_t* data, std::size_t size) {
 namespace {
 
 std::filesystem::path make_scratch_folder() {
-    std::error_code error;
-    const std::filesystem::path memory = "/dev/shm";
-    const std::filesystem::path base =
-        std::filesystem::is_directory(memory, error) && access(memory.c_str(), W_OK) == 0
-            ? memory
-            : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "tamberlo-fuzz-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tamberlo-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     return pattern;
 }

@@ -13,8 +13,9 @@ namespace fuzz {
 
 std::string_view text_of(const std::uint8_t* data, std::size_t size);
 
-// A folder of its own for this process's scratch files, on a memory file system when there is
-// one (the save harness writes and syncs files for every input), removed at exit.
+// A folder of its own for this process's scratch files, in the temporary folder (TMPDIR: the
+// save harness writes and syncs files for every input, so a memory file system runs it faster),
+// removed at exit.
 const std::filesystem::path& scratch_folder();
 
 // Writes the bytes to a file in the scratch folder and answers its path.
