@@ -3,8 +3,12 @@
 #include <signal.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -54,9 +58,43 @@ void check(const std::vector<std::string>& found, const OpenedSave& save, Tally&
     tally.losses.insert(tally.losses.end(), found.begin(), found.end());
 }
 
-// One start of the console, fed writes as fast as it takes them, killed after `delay`.
+// Kills the game a while after its clock is started: at once, or on the game's first sign of
+// life, so that a slow start (a sanitizer build on a busy machine) still gets killed mid-work.
+class Killer {
+public:
+    Killer(GameProcess& game, std::chrono::milliseconds delay, bool start_now)
+        : started_(start_now), thread_([this, &game, delay] {
+              {
+                  std::unique_lock lock(mutex_);
+                  started_signal_.wait_for(lock, longest_start, [this] { return started_; });
+              }
+              std::this_thread::sleep_for(delay);
+              game.kill_now();
+          }) {}
+    ~Killer() {
+        start();
+        thread_.join();
+    }
+    void start() {
+        {
+            std::lock_guard lock(mutex_);
+            started_ = true;
+        }
+        started_signal_.notify_one();
+    }
+
+private:
+    static constexpr std::chrono::seconds longest_start{30};
+    std::mutex mutex_;
+    std::condition_variable started_signal_;
+    bool started_;
+    std::thread thread_;
+};
+
+// One start of the console, fed writes as fast as it takes them, killed after `delay`: counted
+// from its start, or (with `from_first_write`) from its first acknowledged write.
 void write_round(const SoakSettings& settings, long& next_value, std::chrono::milliseconds delay,
-                 WriteLedger& ledger, Tally& tally) {
+                 bool from_first_write, WriteLedger& ledger, Tally& tally) {
     const std::filesystem::path folder = settings.folder / "writes";
     GameProcess game(settings.game, {"--console", "--save-dir", folder.string(), "--seed", "1"});
     const long base = next_value;
@@ -69,38 +107,37 @@ void write_round(const SoakSettings& settings, long& next_value, std::chrono::mi
             written = value - base + 1;
         }
     });
-    std::thread killer([&] {
-        std::this_thread::sleep_for(delay);
-        game.kill_now();
-    });
+    std::optional<Killer> killer(std::in_place, game, delay, !from_first_write);
     std::string line;
     for (long value = base; game.read_line(line); ++value) {
         if (line == "ok") {
             ledger.acknowledged(key_of(value), value);
             ++tally.acknowledged;
+            killer->start();
         } else {
             ++tally.refused;
         }
     }
-    killer.join();
+    killer.reset();
     feeder.join();
     for (long value = base; value < base + written; ++value) ledger.sent(key_of(value), value);
     next_value = base + written;
     ++tally.kills;
 }
 
+// One headless career, killed `delay` after the game's first line of output.
 void career_round(const SoakSettings& settings, std::uint64_t seed, std::chrono::milliseconds delay,
                   CareerLedger& ledger, Tally& tally) {
     const std::filesystem::path folder = settings.folder / "careers";
-    GameProcess game(settings.game, {"--save-dir", folder.string(), "--seed", std::to_string(seed),
-                                     "--missions", "1000"});
-    std::thread killer([&] {
-        std::this_thread::sleep_for(delay);
-        game.kill_now();
-    });
+    GameProcess game(settings.game, {"--headless", "--save-dir", folder.string(), "--seed",
+                                     std::to_string(seed), "--missions", "1000"});
+    std::optional<Killer> killer(std::in_place, game, delay, false);
     std::string line;
-    while (game.read_line(line)) ledger.read_line(line);
-    killer.join();
+    while (game.read_line(line)) {
+        killer->start();
+        ledger.read_line(line);
+    }
+    killer.reset();
     ++tally.kills;
 }
 
@@ -158,6 +195,11 @@ std::vector<std::string> WriteLedger::losses(const engine::PreferenceStore& stor
     return found;
 }
 
+std::size_t WriteLedger::acknowledged_keys() const {
+    return static_cast<std::size_t>(std::count_if(
+        keys_.begin(), keys_.end(), [](const auto& key) { return key.second.acknowledged >= 0; }));
+}
+
 std::string WriteLedger::newest_key() const {
     std::string newest;
     long value = -1;
@@ -203,59 +245,78 @@ std::vector<std::string> CareerLedger::losses(const engine::PreferenceStore& sto
     return found;
 }
 
-int run_save_soak(const SoakSettings& settings, std::ostream& out) {
-    signal(SIGPIPE, SIG_IGN);
-    std::error_code ignored;
-    std::filesystem::remove_all(settings.folder, ignored);
-    std::mt19937_64 random(settings.seed);
-    auto between = [&](int least, int most) {
-        return std::chrono::milliseconds(std::uniform_int_distribution<int>(least, most)(random));
-    };
-    out << "save soak, seed " << settings.seed << "\n";
+namespace {
 
+using Random = std::mt19937_64;
+
+std::chrono::milliseconds between(Random& random, int least, int most) {
+    return std::chrono::milliseconds(std::uniform_int_distribution<int>(least, most)(random));
+}
+
+// The kills during writes; answers whether nothing was lost and the checker proved itself.
+bool soak_writes(const SoakSettings& settings, Random& random, std::ostream& out) {
     WriteLedger writes;
-    Tally write_tally;
+    Tally tally;
     long next_value = 0;
-    bool trusted = true;
+    bool planted = false;
+    bool trusted = false;
     for (int kill = 0; kill < settings.write_kills; ++kill) {
-        write_round(settings, next_value, between(write_kill_least_ms, write_kill_most_ms), writes,
-                    write_tally);
-        if (kill == 0 && writes.keys() > 0) {
+        // Every other kill may fall in the start itself, while the save opens.
+        write_round(settings, next_value, between(random, write_kill_least_ms, write_kill_most_ms),
+                    kill % 2 == 0, writes, tally);
+        if (!planted && !writes.newest_key().empty()) {
+            planted = true;
             trusted = checker_finds_a_planted_loss(
                 settings.folder / "writes", settings.folder / "planted", writes,
                 "UPDATE prefs SET value = value - 200 WHERE key = ?1", writes.newest_key(), out);
         }
         const auto save = open_save(settings.folder / "writes");
-        check(writes.losses(*save->store), *save, write_tally);
-        write_tally.checked += static_cast<long>(writes.keys());
+        check(writes.losses(*save->store), *save, tally);
+        tally.checked += static_cast<long>(writes.acknowledged_keys());
     }
-    out << "writes: " << write_tally.kills << " kills, " << write_tally.acknowledged
-        << " writes acknowledged, " << write_tally.checked << " values checked, "
-        << write_tally.refused << " refused, " << write_tally.losses.size() << " lost\n";
-    print_losses(write_tally, out);
+    if (!planted) out << "self-check: no write was acknowledged to plant a loss in\n";
+    out << "writes: " << tally.kills << " kills, " << tally.acknowledged << " writes acknowledged, "
+        << tally.checked << " values checked, " << tally.refused << " refused, "
+        << tally.losses.size() << " lost\n";
+    print_losses(tally, out);
+    return trusted && tally.losses.empty() && tally.refused == 0;
+}
 
+// The kills during careers; the checker proves itself once a win has been acknowledged.
+bool soak_careers(const SoakSettings& settings, Random& random, std::ostream& out) {
     CareerLedger careers;
-    Tally career_tally;
-    bool planted_in_career = false;
+    Tally tally;
+    bool planted = false;
+    bool trusted = true;
     for (int kill = 0; kill < settings.career_kills; ++kill) {
         career_round(settings, settings.seed + static_cast<std::uint64_t>(kill),
-                     between(career_kill_least_ms, career_kill_most_ms), careers, career_tally);
-        if (trusted && careers.wins() > 0 && !planted_in_career) {
-            planted_in_career = true;
+                     between(random, career_kill_least_ms, career_kill_most_ms), careers, tally);
+        if (!planted && careers.wins() > 0) {
+            planted = true;
             trusted = checker_finds_a_planted_loss(
                 settings.folder / "careers", settings.folder / "planted", careers,
                 "UPDATE prefs SET value = value - 1 WHERE key = ?1", "levels_unlocked", out);
         }
         const auto save = open_save(settings.folder / "careers");
-        check(careers.losses(*save->store), *save, career_tally);
-        career_tally.checked += static_cast<long>(careers.facts());
+        check(careers.losses(*save->store), *save, tally);
+        tally.checked += static_cast<long>(careers.facts());
     }
-    out << "careers: " << career_tally.kills << " kills, " << careers.wins()
+    out << "careers: " << tally.kills << " kills, " << careers.wins()
         << " wins acknowledged, levels unlocked reached " << careers.least_levels_unlocked() << ", "
-        << career_tally.checked << " facts checked, " << career_tally.losses.size() << " lost\n";
-    print_losses(career_tally, out);
+        << tally.checked << " facts checked, " << tally.losses.size() << " lost\n";
+    print_losses(tally, out);
+    return trusted && tally.losses.empty();
+}
 
-    const bool clean = trusted && write_tally.losses.empty() && career_tally.losses.empty() &&
-                       write_tally.refused == 0;
-    return clean ? 0 : 1;
+}  // namespace
+
+int run_save_soak(const SoakSettings& settings, std::ostream& out) {
+    signal(SIGPIPE, SIG_IGN);
+    std::error_code ignored;
+    std::filesystem::remove_all(settings.folder, ignored);
+    Random random(settings.seed);
+    out << "save soak, seed " << settings.seed << "\n";
+    const bool writes_kept = soak_writes(settings, random, out);
+    const bool careers_kept = soak_careers(settings, random, out);
+    return writes_kept && careers_kept ? 0 : 1;
 }

@@ -28,11 +28,12 @@ class WriteLedger {
 public:
     void sent(const std::string& key, long value) { keys_[key].sent = value; }
     void acknowledged(const std::string& key, long value) { keys_[key].acknowledged = value; }
-    std::size_t keys() const { return keys_.size(); }
+    std::size_t acknowledged_keys() const;
     // Every key whose value in the store is missing, older than its acknowledged value, or
     // newer than anything sent.
     std::vector<std::string> losses(const engine::PreferenceStore& store) const;
-    // The key holding the newest acknowledged value, for the checker's own test.
+    // The key holding the newest acknowledged value, for the checker's own test; empty while
+    // nothing was acknowledged.
     std::string newest_key() const;
 
 private:
