@@ -20,10 +20,11 @@ constexpr int busy_timeout_ms = 200;
 // The write-ahead log is folded back into the file (a checkpoint, with its fsyncs) at safe
 // moments only, by the background connection, never because a write of the frame filled it:
 // every fsync also makes the file system commit its journal, which a write of the frame meeting
-// it would wait for. Only a stream of writes with no safe moment for far longer than any scene
-// (a script setting values as fast as it can) makes the log this large; the game's own
-// connection then folds it in, once, rather than let it grow without end.
-constexpr int most_log_pages = 20000;
+// it would wait for. A whole career leaves fewer than a hundred pages between two safe moments;
+// only a stream of writes with no safe moment (a script setting values as fast as it can) makes
+// the log this large, and the game's own connection then folds it in, once, rather than let it
+// grow without end.
+constexpr int most_log_pages = 4000;
 constexpr int log_switch_attempts = 50;
 constexpr int log_switch_pause_ms = 10;
 

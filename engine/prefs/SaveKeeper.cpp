@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include <optional>
 #include <system_error>
@@ -37,6 +38,14 @@ void remove_with_journal(const std::filesystem::path& file) {
     std::filesystem::path journal = file;
     journal += "-journal";
     std::filesystem::remove(journal, ignored);
+}
+
+sqlite::Step sync_file(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    const bool synced = fd >= 0 && fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (synced) return std::nullopt;
+    return sqlite::Failure{SQLITE_IOERR, std::strerror(errno)};
 }
 
 // Makes the rename itself survive a power cut, as the copy's content already does.
@@ -98,9 +107,14 @@ sqlite::Step take_copy(sqlite3* source, const std::filesystem::path& copy) {
             sqlite::open(unfinished.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, target)) {
         return failure;
     }
+    // The copy needs no journal of its own: it is written under a name nobody reads, synced
+    // once when whole and only then renamed, so each copy costs the disk two syncs.
+    sqlite::execute(target.get(), "PRAGMA journal_mode = OFF");
+    sqlite::execute(target.get(), "PRAGMA synchronous = OFF");
     sqlite::Step failure = backup_into(source, target.get());
     if (!failure) failure = sqlite::check_integrity(target.get());
     target.reset();
+    if (!failure) failure = sync_file(unfinished);
     if (failure) {
         remove_with_journal(unfinished);
         return failure;
