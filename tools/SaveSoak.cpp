@@ -19,7 +19,7 @@
 namespace {
 
 // Few keys, written over and over, so the save stays small however long the soak runs.
-constexpr long soak_keys = 200;  // the self-check's rollback by 200 keeps a value on its key
+constexpr long soak_keys = 200;
 constexpr int write_kill_least_ms = 2;
 constexpr int write_kill_most_ms = 150;
 constexpr int career_kill_least_ms = 20;
@@ -141,14 +141,16 @@ void career_round(const SoakSettings& settings, std::uint64_t seed, std::chrono:
     ++tally.kills;
 }
 
-// Runs SQL with one bound text on a save, as a tool that damages it would; true when it changed
-// exactly one row.
-bool change_one_row(const std::filesystem::path& save, const char* sql, const std::string& key) {
+// Rolls an int entry of a save back to an older value, as a lost write would leave it; true when
+// it changed exactly one row.
+bool roll_back(const std::filesystem::path& save, const std::string& key, long older) {
     sqlite3* db = nullptr;
     sqlite3_stmt* statement = nullptr;
     sqlite3_open(save.c_str(), &db);
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?2 WHERE key = ?1 AND type = 'int'", -1,
+                       &statement, nullptr);
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(statement, 2, older);
     const bool changed = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
     sqlite3_finalize(statement);
     sqlite3_close(db);
@@ -160,12 +162,12 @@ bool change_one_row(const std::filesystem::path& save, const char* sql, const st
 template <class Ledger>
 bool checker_finds_a_planted_loss(const std::filesystem::path& save_folder,
                                   const std::filesystem::path& scratch, const Ledger& ledger,
-                                  const char* sql, const std::string& key, std::ostream& out) {
+                                  const std::string& key, long older, std::ostream& out) {
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
     std::filesystem::copy(save_folder, scratch, ignored);
     std::filesystem::remove(scratch / "save.lock", ignored);
-    const bool planted = change_one_row(scratch / "save.db", sql, key);
+    const bool planted = roll_back(scratch / "save.db", key, older);
     const auto save = open_save(scratch);
     const std::vector<std::string> found = ledger.losses(*save->store);
     const bool caught = planted && found.size() == 1 && found[0].find(key) != std::string::npos;
@@ -198,6 +200,11 @@ std::vector<std::string> WriteLedger::losses(const engine::PreferenceStore& stor
 std::size_t WriteLedger::acknowledged_keys() const {
     return static_cast<std::size_t>(std::count_if(
         keys_.begin(), keys_.end(), [](const auto& key) { return key.second.acknowledged >= 0; }));
+}
+
+long WriteLedger::newest_value() const {
+    const auto newest = keys_.find(newest_key());
+    return newest == keys_.end() ? -1 : newest->second.acknowledged;
 }
 
 std::string WriteLedger::newest_key() const {
@@ -268,7 +275,7 @@ bool soak_writes(const SoakSettings& settings, Random& random, std::ostream& out
             planted = true;
             trusted = checker_finds_a_planted_loss(
                 settings.folder / "writes", settings.folder / "planted", writes,
-                "UPDATE prefs SET value = value - 200 WHERE key = ?1", writes.newest_key(), out);
+                writes.newest_key(), writes.newest_value() - 1, out);
         }
         const auto save = open_save(settings.folder / "writes");
         check(writes.losses(*save->store), *save, tally);
@@ -295,7 +302,7 @@ bool soak_careers(const SoakSettings& settings, Random& random, std::ostream& ou
             planted = true;
             trusted = checker_finds_a_planted_loss(
                 settings.folder / "careers", settings.folder / "planted", careers,
-                "UPDATE prefs SET value = value - 1 WHERE key = ?1", "levels_unlocked", out);
+                "levels_unlocked", careers.least_levels_unlocked() - 1, out);
         }
         const auto save = open_save(settings.folder / "careers");
         check(careers.losses(*save->store), *save, tally);

@@ -35,6 +35,7 @@ public:
     // The key holding the newest acknowledged value, for the checker's own test; empty while
     // nothing was acknowledged.
     std::string newest_key() const;
+    long newest_value() const;
 
 private:
     struct Values {
