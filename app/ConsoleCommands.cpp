@@ -87,7 +87,7 @@ std::string ConsoleCommands::command_names() {
     for (const Command& command : commands()) {
         names += (names.empty() ? "" : ", ") + std::string(command.name);
     }
-    return names + ", expect";
+    return names + ", expect, expect-error";
 }
 
 Reply ConsoleCommands::run(std::span<const Word> words) {
@@ -122,7 +122,9 @@ bool ConsoleCommands::run_until(double seconds, const std::function<bool()>& don
 Reply ConsoleCommands::reset(Args) {
     if (session_.launched()) return Reply::error("reset works only before launch");
     engine::PreferenceStore& store = world().prefs();
-    if (!store.clear()) {
+    const bool emptied = store.clear();
+    engine::reset_run_statics();
+    if (!emptied) {
         return Reply::error("the save was emptied for this run only, not on disk (" +
                             store.last_failure() + ")");
     }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "startup/SavedGame.h"
 #include "tools/GameProcess.h"
 
 namespace {
@@ -239,16 +240,21 @@ void CareerLedger::read_line(const std::string& line) {
 
 std::vector<std::string> CareerLedger::losses(const engine::PreferenceStore& store) const {
     std::vector<std::string> found;
-    const int unlocked = store.get_int("levels_unlocked", 0);
+    const int unlocked = saved::levels_unlocked.get(store);
     if (unlocked < least_levels_unlocked_) {
-        found.push_back("levels_unlocked holds " + std::to_string(unlocked) +
-                        ", the wins made it " + std::to_string(least_levels_unlocked_));
+        found.push_back(std::string(saved::levels_unlocked.key()) + " holds " +
+                        std::to_string(unlocked) + ", the wins made it " +
+                        std::to_string(least_levels_unlocked_));
     }
     for (const int weapon : weapons_) {
-        const std::string key = "weapons_unlocked_" + std::to_string(weapon);
-        if (store.get_int(key) != 1) found.push_back(key + " is not 1 after the weapon was bought");
+        const auto owned = saved::weapons_unlocked(weapon);
+        if (owned.get(store) != 1) {
+            found.push_back(std::string(owned.key()) + " is not 1 after the weapon was bought");
+        }
     }
-    if (consent_ && !store.has("PlayerConsent")) found.push_back("PlayerConsent is gone");
+    if (consent_ && !saved::PlayerConsent.present(store)) {
+        found.push_back(std::string(saved::PlayerConsent.key()) + " is gone");
+    }
     return found;
 }
 
@@ -300,9 +306,10 @@ bool soak_careers(const SoakSettings& settings, Random& random, std::ostream& ou
                      between(random, career_kill_least_ms, career_kill_most_ms), careers, tally);
         if (!planted && careers.wins() > 0) {
             planted = true;
-            trusted = checker_finds_a_planted_loss(
-                settings.folder / "careers", settings.folder / "planted", careers,
-                "levels_unlocked", careers.least_levels_unlocked() - 1, out);
+            trusted = checker_finds_a_planted_loss(settings.folder / "careers",
+                                                   settings.folder / "planted", careers,
+                                                   std::string(saved::levels_unlocked.key()),
+                                                   careers.least_levels_unlocked() - 1, out);
         }
         const auto save = open_save(settings.folder / "careers");
         check(careers.losses(*save->store), *save, tally);

@@ -11,7 +11,7 @@ constexpr int notice_sort_order = 1000;
 }  // namespace
 
 ENGINE_DESCRIBE(SaveNotice) {
-    t.field("label", &SaveNotice::label);
+    t.field(ENGINE_NAMED(label));
 }
 
 void SaveNotice::show() {

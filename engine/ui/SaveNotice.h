@@ -11,6 +11,7 @@ class World;
 // is not being saved (no save could be opened, it is read-only, or writes are failing), so that
 // nobody plays on believing otherwise.
 class SaveNotice : public Component {
+public:
     ENGINE_DESCRIBED(SaveNotice)
     Ref<Text> label;
 

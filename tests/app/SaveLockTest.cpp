@@ -121,8 +121,8 @@ TEST(SaveLockTest, ASecondCopyStopsOrPlaysWithoutSavingWhenAsked) {
                              "play without saving\n");
 
     std::istringstream script(
-        "pref get total_coins\npref set int total_coins 5\nlaunch\nframes 1\n"
-        "text save_notice_text\n");
+        "expect-error playing without saving\npref get total_coins\npref set int total_coins 5\n"
+        "launch\nframes 1\ntext save_notice_text\n");
     std::ostringstream played, complaints;
     const std::vector<std::string_view> unsaved = {"--console", "--save-dir", dir,
                                                    "--without-saving"};
@@ -130,7 +130,7 @@ TEST(SaveLockTest, ASecondCopyStopsOrPlaysWithoutSavingWhenAsked) {
               1);
     EXPECT_EQ(lines_of(played.str()),
               (std::vector<std::string>{
-                  "int 215",
+                  "ok", "int 215",
                   "error: total_coins was not saved, it holds for this run only (this run keeps "
                   "no save)",
                   "ok", "ok", "\"progress will not be saved: playing without saving\""}));
