@@ -20,8 +20,6 @@
 #include "startup/UiSound.h"
 #include "startup/loading_text.h"
 
-bool InGameGUI::IsGiftShown = false;
-
 void InGameGUI::reset_run() {
     IsGiftShown = false;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SlideHolds.h"
 
 // What the HUD answers: the mission's outcome (true: won), sent by the outcome controller beside
 // it, and each kill the wave system counts.
@@ -91,7 +92,7 @@ public:
     ObjectRef Weapons;
 
     // True while a gift or armour panel is on screen after a won mission.
-    static bool IsGiftShown;
+    static inline bool& IsGiftShown = slide_holds::gift_shown;
     static void reset_run();
 
     void created() override;

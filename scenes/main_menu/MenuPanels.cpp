@@ -166,7 +166,8 @@ SceneObject& main_panel(SceneObject& canvas, main_menu_1& menu) {
     rate_and_share::rate_button(panel, "rate_button", {-210, -250}, {180, 70});
     ui_kit::button(panel, "more_games_button", "MORE GAMES", {0, -250}, {180, 70}, menu,
                    &main_menu_1::more_game_pressed);
-    ui_kit::button(panel, "privacy_button", "PRIVACY", {210, -250}, {180, 70}, menu,
+    // In the corner, beside the info button that slides it out.
+    ui_kit::button(panel, "privacy_button", "PRIVACY", {455, -320}, {180, 60}, menu,
                    &main_menu_1::privacy_btn);
     ui_kit::button(panel, "exit_button", "EXIT", {420, -250}, {180, 70}, menu, &main_menu_1::exit);
     return panel;
