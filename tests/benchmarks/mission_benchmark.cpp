@@ -1,10 +1,13 @@
 // What one frame of the real mission costs with a crowd of live enemies: the scene "1" as the
 // game builds it, started past the start panel, with every enemy let loose on a player who
 // cannot die, so each frame runs the enemies' sight rays, their walking sweeps, their shots and
-// every mission component, as a hard fight does.
+// every mission component, as a hard fight does. Each run plays the same 3,000 frames (50 s at
+// 60 Hz) and times every frame on its own, so besides the mean it reports the median frame and
+// the worst one: a fight must not stutter when many enemies go for cover at once.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -28,6 +31,7 @@
 namespace {
 
 constexpr double frame_budget_seconds = 1.0 / 60.0;
+constexpr int timed_frames = 3000;
 // Enough frames for every enemy to spot the player and start closing in.
 constexpr int warm_up_frames = 120;
 constexpr float unkillable = 1e9f;
@@ -57,10 +61,15 @@ void start_mission(engine::World& world) {
     if (auto* starter = world.find_component<game_starter>()) starter->start_the_game();
 }
 
+// The player's auto-fire keeps shooting at whoever crosses the crosshair, as in a real fight,
+// but nobody dies: the crowd stays the same size and the mission does not end.
 void keep_mission_going(engine::World& world) {
     if (auto* health = world.find_component<kit::PlayerHealth>()) {
         health->max_hit_points = unkillable;
         health->hit_points = unkillable;
+    }
+    for (kit::EnemyHealth* enemy : world.find_components<kit::EnemyHealth>()) {
+        enemy->hit_points = unkillable;
     }
     if (auto* gui = world.find_component<InGameGUI>()) gui->time_remain = endless_seconds;
 }
@@ -102,9 +111,31 @@ bool fill_with_enemies(engine::World& world, int wanted) {
     return true;
 }
 
-bool mission_still_running(const engine::World& world, int enemies) {
+double median_of(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void report_frames(benchmark::State& state, const std::vector<double>& seconds) {
+    if (seconds.empty()) return;
+    const double median = median_of(seconds);
+    const double worst = *std::max_element(seconds.begin(), seconds.end());
+    double total = 0.0;
+    for (double frame : seconds) total += frame;
+    state.counters["median_us"] = median * 1e6;
+    state.counters["worst_us"] = worst * 1e6;
+    state.counters["worst_to_median"] = worst / median;
+    state.counters["budget_share_60Hz"] =
+        total / frame_budget_seconds / static_cast<double>(seconds.size());
+}
+
+// Why the timed frames do not count, if they do not.
+const char* fault_after_timing(const engine::World& world, int enemies) {
     const auto* gui = world.find_component<InGameGUI>();
-    return gui && !gui->is_game_ended && live_enemies(world) == enemies;
+    if (!gui || gui->is_game_ended) return "the mission ended while it was timed";
+    if (live_enemies(world) != enemies) return "enemies died while the mission was timed";
+    return nullptr;
 }
 
 void BM_MissionFrameWithEnemies(benchmark::State& state) {
@@ -118,17 +149,27 @@ void BM_MissionFrameWithEnemies(benchmark::State& state) {
     keep_mission_going(world);
     for (int frame = 0; frame < warm_up_frames; ++frame) world.run_frame();
 
-    const auto began = std::chrono::steady_clock::now();
-    for (auto _ : state) world.run_frame();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
+    std::vector<double> frame_seconds;
+    frame_seconds.reserve(timed_frames);
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        world.run_frame();
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
+        frame_seconds.push_back(spent.count());
+    }
 
-    if (!mission_still_running(world, enemies)) {
-        state.SkipWithError("the mission ended or lost enemies while it was timed");
+    if (const char* fault = fault_after_timing(world, enemies)) {
+        state.SkipWithError(fault);
         return;
     }
-    state.counters["budget_share_60Hz"] =
-        spent.count() / frame_budget_seconds / static_cast<double>(state.iterations());
+    report_frames(state, frame_seconds);
 }
-BENCHMARK(BM_MissionFrameWithEnemies)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MissionFrameWithEnemies)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Iterations(timed_frames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
