@@ -9,9 +9,29 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, Scene& scene, std::string name, SceneObject* parent)
-    : world_(world), scene_(&scene), name_(std::move(name)), parent_(parent) {}
+    : world_(world),
+      scene_(&scene),
+      order_(world.next_order()),
+      name_(std::move(name)),
+      parent_(parent) {
+    world_.tags_.add(*this);
+}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    world_.tags_.remove(*this);
+}
+
+void SceneObject::set_tag(std::string tag) {
+    if (tag == tag_) return;
+    world_.tags_.remove(*this);
+    tag_ = std::move(tag);
+    world_.tags_.add(*this);
+}
+
+void SceneObject::placed_anew() {
+    order_ = world_.next_order();
+    world_.frame_list_.order_changed();
+}
 
 bool SceneObject::active_in_hierarchy() const {
     for (const SceneObject* object = this; object; object = object->parent_) {
@@ -76,6 +96,7 @@ void SceneObject::set_parent(SceneObject* parent) {
     } else {
         scene_->adopt_root(std::move(owned));
     }
+    placed_anew();
     // The local pose now sits in another frame.
     transform_.touch();
     if (world_.is_building() || was_active == active_in_hierarchy()) return;
@@ -105,6 +126,7 @@ SceneObject* SceneObject::find_child(std::string_view path) const {
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->order_ = world_.next_order();
     components_.push_back(std::move(component));
     Component& added = *components_.back();
     if (is_gone()) {
@@ -131,6 +153,7 @@ void SceneObject::keep_across_loads() {
     if (!owned) return;
     root->move_to_scene(survivors);
     survivors.adopt_root(std::move(owned));
+    root->placed_anew();
 }
 
 void SceneObject::send_message(std::string_view message, const Value& argument, Delivery delivery) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    void set_tag(std::string tag);
     int layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }
 
@@ -77,15 +78,22 @@ private:
     friend class Scene;
     friend class World;
     friend class Lifecycle;
+    friend class TagIndex;
+    friend bool comes_before(const SceneObject& a, const SceneObject& b);
 
     Component& attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> detach_child(SceneObject& child);
     void move_to_scene(Scene& scene);
+    // After joining the end of another parent's children or another scene's roots.
+    void placed_anew();
 
     World& world_;
     Scene* scene_;
+    // Among its siblings, objects come in the order of this stamp: the order they joined.
+    std::uint64_t order_;
     std::string name_;
     std::string tag_ = "Untagged";
+    std::size_t tag_slot_ = 0;
     int layer_ = 0;
     bool active_ = true;
     SceneObject* parent_ = nullptr;

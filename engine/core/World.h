@@ -14,10 +14,13 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/FrameList.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SequenceRunner.h"
+#include "engine/core/TagIndex.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/BuildList.h"
@@ -55,6 +58,7 @@ public:
     BuildList& build_list() { return build_list_; }
     SequenceRunner& sequences() { return sequences_; }
     DelayedCalls& delayed_calls() { return delayed_calls_; }
+    FramePhases& frame_phases() { return phases_; }
 
     void open_address(const std::string& address) { address_opener_->open(address); }
     void set_address_opener(std::unique_ptr<AddressOpener> opener) {
@@ -96,6 +100,7 @@ public:
     void for_each_object(const std::function<void(SceneObject&)>& visit, Search search) const;
     Camera* main_camera() const;
 
+    // Advances the clocks and runs the frame's phases.
     void run_frame(float unscaled_step = Clock::headless_step);
 
     // One shared instance per type of outside-service stand-in, made on first use.
@@ -106,14 +111,28 @@ public:
     void queue_release(SceneObject& object) { released_.push_back(&object); }
 
 private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class Lifecycle;
+
+    void add_own_phases();
     void build_scene(const SceneEntry& entry, int build_index);
     void close_open_scenes();
     void start_pending_scene();
     void advance_loads();
     void run_started();
-    void collect_frame_list();
+    void run_components(void (Component::*step)());
     void release_destroyed();
+    // Stamps of the order in which objects, components and scenes were placed.
+    std::uint64_t next_order() { return ++placed_; }
 
+    std::uint64_t placed_ = 0;
+    // Before the scenes, so that it outlives every object.
+    TagIndex tags_;
+    FrameList frame_list_;
+    // The frame list as the frame's components step found it.
+    std::vector<Component*> this_frame_;
+    FramePhases phases_;
     Log log_;
     std::unique_ptr<PreferenceStore> prefs_;
     Clock clock_;
@@ -133,7 +152,6 @@ private:
     int pending_scene_ = -1;
     std::vector<std::shared_ptr<SceneLoad>> loads_;
     std::vector<SceneObject*> released_;
-    std::vector<Component*> frame_list_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     int building_ = 0;
     bool quit_requested_ = false;

@@ -34,6 +34,8 @@ PhysicsSpace::PhysicsSpace(World& world)
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())) {
     dynamics_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    world.frame_phases().add(FramePhase::physics_step, "physics step",
+                             [this] { step_for_frame(); });
 }
 
 // Components still registered (only possible when the space goes before its world's objects)
@@ -79,11 +81,13 @@ void PhysicsSpace::add(RigidBody& body) {
     if (body.space_) return;
     physics_of(body.object()).add(body);
     body.space_ = this;
+    ++body_count_;
 }
 
 void PhysicsSpace::remove(RigidBody& body) {
     if (body.space_ != this) return;
     body.space_ = nullptr;
+    --body_count_;
     const auto holder = std::find_if(objects_.begin(), objects_.end(), [&](const auto& physics) {
         return holds(physics->bodies(), &body);
     });
@@ -94,10 +98,9 @@ void PhysicsSpace::remove(RigidBody& body) {
     wake_bodies_ = true;
 }
 
+// Without bodies there is nothing to move: the colliders are brought up to date by the queries.
 void PhysicsSpace::step_for_frame() {
-    const std::uint64_t frame = world_.clock().frame_count();
-    if (frame == stepped_frame_) return;
-    stepped_frame_ = frame;
+    if (body_count_ == 0) return;
     bring_up_to_date();
     const float wanted = world_.clock().scaled_step();
     if (!(wanted > 0.0f)) return;

@@ -34,7 +34,8 @@ struct RayHit {
 };
 
 // The colliders and bodies of one world (reached as world.service<PhysicsSpace>()), the queries
-// the game asks of them, and the simulation of its rigid bodies.
+// the game asks of them, and the simulation of its rigid bodies, which moves them in the frame's
+// physics step phase, after every component's frame().
 //
 // Every query first brings the space up to date with the scene: colliders follow their objects'
 // transforms, so an object moved by code is met where it now stands. Triggers are seen by the
@@ -80,7 +81,7 @@ private:
     void remove(Collider& collider);
     void add(RigidBody& body);
     void remove(RigidBody& body);
-    // Simulates the frame's scaled time once, however many bodies ask.
+    // Simulates the frame's scaled time.
     void step_for_frame();
 
     void bring_up_to_date();
@@ -96,7 +97,7 @@ private:
     // After dynamics_, so that they leave the Bullet world before it goes. In the order objects
     // joined, so that a run repeats exactly.
     std::vector<std::unique_ptr<ObjectPhysics>> objects_;
-    std::uint64_t stepped_frame_ = 0;
+    std::size_t body_count_ = 0;
     bool wake_bodies_ = false;
 };
 

@@ -23,12 +23,6 @@ void RigidBody::activated() {
     world().service<PhysicsSpace>().add(*this);
 }
 
-// The engine has no physics step of its own: the first body to run in a frame steps the space
-// for everyone, so every body's pose is current before any component reads it this frame.
-void RigidBody::frame() {
-    if (space_) space_->step_for_frame();
-}
-
 void RigidBody::deactivated() {
     if (space_) space_->remove(*this);
 }

@@ -26,7 +26,6 @@ class RigidBody : public Component {
     ~RigidBody() override;
 
     void activated() override;
-    void frame() override;
     void deactivated() override;
 
     bool is_dynamic() const;

@@ -4,11 +4,16 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
 ENGINE_DESCRIBE(Canvas) {
     t.field("render_mode", &Canvas::render_mode).field("sort_order", &Canvas::sort_order);
+}
+
+void Canvas::activated() {
+    start_pointer_routing(world());
 }
 
 ENGINE_DESCRIBE(Text) {

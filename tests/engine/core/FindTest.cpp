@@ -83,6 +83,27 @@ TEST_F(FindTest, TagLookUpGoesInTreeOrderWithinScene) {
     EXPECT_EQ(world.find_with_tag("gun")->name(), "first");
 }
 
+// Tags are indexed, so the index must follow every change of an object's tag, place and life.
+TEST_F(FindTest, TagLookUpFollowsRetaggingMovesAndReleases) {
+    world.find_object("survivor")->set_tag("Untagged");
+    scene.find("first")->set_tag("pistol");
+    EXPECT_THAT(owners(world.find_all_with_tag("gun")), ElementsAre("holder", "nested"));
+    EXPECT_THAT(owners(world.find_all_with_tag("pistol")), ElementsAre("first"));
+
+    scene.find("holder")->set_parent(scene.find("first"));
+    EXPECT_THAT(owners(world.find_all_with_tag("gun")), ElementsAre("holder", "nested"));
+    scene.find("first")->set_tag("gun");
+    EXPECT_EQ(world.find_with_tag("gun")->name(), "first");
+
+    scene.find("first")->destroy();
+    EXPECT_THAT(owners(world.find_all_with_tag("gun")), IsEmpty()) << "gone with their parent";
+    world.run_frame();
+    EXPECT_THAT(owners(world.find_all_with_tag("gun")), IsEmpty());
+    SceneObject& newcomer = scene.create_object("newcomer");
+    newcomer.set_tag("gun");
+    EXPECT_EQ(world.find_with_tag("gun"), &newcomer);
+}
+
 TEST_F(FindTest, TypeLookUpSeesActiveOnlyUnlessAskedForAll) {
     EXPECT_THAT(owners(world.find_components<Marker>()),
                 UnorderedElementsAre("first", "holder", "nested", "survivor"));

@@ -103,6 +103,40 @@ TEST_F(RigidBodyTest, FallsUnderGravityOnceAFrame) {
     EXPECT_NEAR(first.linear_velocity.y, -9.81f, 0.01f);
 }
 
+// Notes the height of a falling ball in its frame() and late_frame().
+class HeightProbe : public Component {
+public:
+    explicit HeightProbe(SceneObject& ball) : ball_(ball) {}
+    void frame() override { in_frame = ball_.transform().position().y; }
+    void late_frame() override { in_late_frame = ball_.transform().position().y; }
+    float in_frame = 0.0f;
+    float in_late_frame = 0.0f;
+
+private:
+    SceneObject& ball_;
+};
+
+// The bodies move in a phase of their own after every component's frame(), so no component reads
+// a pose from another frame than its neighbours, wherever it stands in the tree.
+TEST_F(RigidBodyTest, EveryComponentsFrameReadsThePosesBeforeTheStep) {
+    SceneObject& before = scene.create_object("before");
+    RigidBody& ball = add_falling_ball("ball", {0, 10, 0});
+    HeightProbe& first = before.add<HeightProbe>(ball.object());
+    HeightProbe& last = scene.create_object("after").add<HeightProbe>(ball.object());
+    run_frames(3);
+    const float settled = height_of("ball");
+
+    world.run_frame();
+    EXPECT_EQ(first.in_frame, settled);
+    EXPECT_EQ(last.in_frame, settled);
+    EXPECT_LT(first.in_late_frame, settled);
+    EXPECT_EQ(first.in_late_frame, height_of("ball"));
+    EXPECT_EQ(last.in_late_frame, height_of("ball"));
+    EXPECT_EQ(world.frame_phases().names(),
+              (std::vector<std::string>{"scene switch", "input", "components", "physics step",
+                                        "sequences", "late frame", "delayed calls", "clean-up"}));
+}
+
 TEST_F(RigidBodyTest, TimeScaleZeroHoldsBodiesStill) {
     RigidBody& ball = add_falling_ball("ball", {0, 5, 0});
     run_frames(5);
