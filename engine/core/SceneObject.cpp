@@ -28,6 +28,33 @@ void SceneObject::set_tag(std::string tag) {
     world_.tags_.add(*this);
 }
 
+void SceneObject::set_layer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (watcher_) watcher_->layer_changed(*this);
+}
+
+void SceneObject::set_watcher(ObjectWatcher* watcher) {
+    const bool was_watched = watcher_ != nullptr;
+    watcher_ = watcher;
+    if (was_watched == (watcher != nullptr)) return;
+    const int change = watcher ? 1 : -1;
+    watched_in_tree_ += change;
+    count_watched_above(change);
+}
+
+void SceneObject::count_watched_above(int change) {
+    for (SceneObject* above = parent_; above; above = above->parent_) {
+        above->watched_in_tree_ += change;
+    }
+}
+
+void SceneObject::pose_changed() {
+    if (watched_in_tree_ == 0) return;
+    if (watcher_) watcher_->pose_changed(*this);
+    for (const auto& child : children_) child->pose_changed();
+}
+
 void SceneObject::placed_anew() {
     order_ = world_.next_order();
     world_.frame_list_.order_changed();
@@ -89,7 +116,9 @@ void SceneObject::set_parent(SceneObject* parent) {
     std::unique_ptr<SceneObject> owned =
         parent_ ? parent_->detach_child(*this) : scene_->detach_root(*this);
     if (!owned) return;
+    count_watched_above(-watched_in_tree_);
     parent_ = parent;
+    count_watched_above(watched_in_tree_);
     if (parent) {
         if (parent->scene_ != scene_) move_to_scene(*parent->scene_);
         parent->children_.push_back(std::move(owned));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectWatcher.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
@@ -31,7 +32,10 @@ public:
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag);
     int layer() const { return layer_; }
-    void set_layer(int layer) { layer_ = layer; }
+    void set_layer(int layer);
+
+    // The one part of the engine that mirrors this object, told of its changes; nullptr for none.
+    void set_watcher(ObjectWatcher* watcher);
 
     bool active_self() const { return active_; }
     bool active_in_hierarchy() const;
@@ -79,6 +83,7 @@ private:
     friend class World;
     friend class Lifecycle;
     friend class TagIndex;
+    friend class Transform;
     friend bool comes_before(const SceneObject& a, const SceneObject& b);
 
     Component& attach(std::unique_ptr<Component> component);
@@ -86,6 +91,9 @@ private:
     void move_to_scene(Scene& scene);
     // After joining the end of another parent's children or another scene's roots.
     void placed_anew();
+    // Tells the watchers in this subtree; a subtree without any costs one look.
+    void pose_changed();
+    void count_watched_above(int change);
 
     World& world_;
     Scene* scene_;
@@ -99,6 +107,9 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    ObjectWatcher* watcher_ = nullptr;
+    // Objects with a watcher in this subtree, this one included.
+    int watched_in_tree_ = 0;
     Transform transform_{*this};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/ObjectPhysics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
@@ -34,39 +35,64 @@ ObjectPose ObjectPose::of(const SceneObject& object) {
              glm::length(glm::vec3(to_world[2]))}};
 }
 
-ObjectPhysics::ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world)
-    : object_(object), world_(world) {}
+ObjectPhysics::ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world,
+                             ChangeList& changes, std::uint64_t joined)
+    : object_(object), world_(world), changes_(changes), joined_(joined) {
+    object_.set_watcher(this);
+}
 
 ObjectPhysics::~ObjectPhysics() {
     tear_down();
+    if (on_change_list_) erase_one(changes_, this);
+    if (!object_lost_) object_.set_watcher(nullptr);
 }
 
 void ObjectPhysics::add(Collider& collider) {
     colliders_.push_back(&collider);
+    mark_changed(true);
 }
 
 void ObjectPhysics::remove(Collider& collider) {
     erase_one(colliders_, &collider);
     tear_down();
+    mark_changed(true);
 }
 
 void ObjectPhysics::add(RigidBody& body) {
     bodies_.push_back(&body);
+    mark_changed(true);
 }
 
 void ObjectPhysics::remove(RigidBody& body) {
     erase_one(bodies_, &body);
     tear_down();
+    mark_changed(true);
+}
+
+void ObjectPhysics::pose_changed(SceneObject&) {
+    mark_changed(false);
+}
+
+void ObjectPhysics::layer_changed(SceneObject&) {
+    mark_changed(true);
+}
+
+void ObjectPhysics::mark_changed(bool reshaped) {
+    reshaped_ = reshaped_ || reshaped;
+    if (on_change_list_) return;
+    on_change_list_ = true;
+    changes_.push_back(this);
 }
 
 bool ObjectPhysics::refresh() {
-    // Most objects stand still between queries: nothing to rebuild or move.
-    const std::uint64_t revision = object_.transform().newest_revision();
-    if (built_ && revision == seen_revision_ && still_built_as(built_scale_)) return false;
+    on_change_list_ = false;
+    const bool reshaped = std::exchange(reshaped_, false);
     const ObjectPose pose = ObjectPose::of(object_);
-    seen_revision_ = revision;
+    // A move keeps the shapes unless it also rescaled them.
+    const bool same_shapes =
+        built_ && ((!reshaped && pose.scale == built_scale_) || still_built_as(pose.scale));
     built_scale_ = pose.scale;
-    if (still_built_as(pose.scale)) return follow(pose);
+    if (same_shapes) return follow(pose);
     const btVector3 spin = rigid_ ? rigid_->getAngularVelocity() : btVector3(0, 0, 0);
     tear_down();
     build(blueprint(pose.scale), pose);
@@ -82,7 +108,8 @@ std::optional<ObjectBlueprint::Body> ObjectPhysics::body_settings() const {
 }
 
 ObjectBlueprint::Part ObjectPhysics::part_of(const Collider& collider, const glm::vec3& scale) {
-    return {collider.shape().scaled_by(scale), collider.centre * scale, collider.is_trigger};
+    return {collider.shape().scaled_by(scale), collider.centre.value() * scale,
+            collider.is_trigger};
 }
 
 // Compares what is built with what the colliders ask for now, without building a blueprint.
@@ -208,9 +235,8 @@ void ObjectPhysics::after_step() {
     const btTransform& where = rigid_->getWorldTransform();
     object_.transform().set_position(to_glm(where.getOrigin()));
     object_.transform().set_rotation(to_glm(where.getRotation()));
+    // The body moved the object itself: the refresh this brings finds it where the body is.
     agreed_ = ObjectPose::of(object_);
-    // The body moved the object itself; the next refresh has nothing to follow.
-    seen_revision_ = object_.transform().newest_revision();
     velocity_out_ = to_glm(rigid_->getLinearVelocity());
     bodies_.front()->linear_velocity = velocity_out_;
 }

@@ -19,9 +19,8 @@ namespace {
 constexpr float longest_step = 1.0f / 60.0f;
 constexpr int most_steps_per_frame = 8;
 
-template <class T>
-bool holds(const std::vector<T*>& list, const T* item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
+bool joined_earlier(const ObjectPhysics* a, const ObjectPhysics* b) {
+    return a->joined() < b->joined();
 }
 }  // namespace
 
@@ -63,15 +62,12 @@ void PhysicsSpace::add(Collider& collider) {
     collider.space_ = this;
 }
 
-void PhysicsSpace::remove(Collider& collider) {
+void PhysicsSpace::remove(Collider& collider, Departure departure) {
     if (collider.space_ != this) return;
     collider.space_ = nullptr;
-    const auto holder = std::find_if(objects_.begin(), objects_.end(), [&](const auto& physics) {
-        return holds(physics->colliders(), &collider);
-    });
-    if (holder != objects_.end()) {
-        (*holder)->remove(collider);
-        drop_if_empty(**holder);
+    if (ObjectPhysics* holder = known_physics_of(collider.object())) {
+        holder->remove(collider);
+        leave(collider.object(), *holder, departure);
     }
     // Whatever rested on it must fall.
     wake_bodies_ = true;
@@ -84,18 +80,19 @@ void PhysicsSpace::add(RigidBody& body) {
     ++body_count_;
 }
 
-void PhysicsSpace::remove(RigidBody& body) {
+void PhysicsSpace::remove(RigidBody& body, Departure departure) {
     if (body.space_ != this) return;
     body.space_ = nullptr;
     --body_count_;
-    const auto holder = std::find_if(objects_.begin(), objects_.end(), [&](const auto& physics) {
-        return holds(physics->bodies(), &body);
-    });
-    if (holder != objects_.end()) {
-        (*holder)->remove(body);
-        drop_if_empty(**holder);
+    if (ObjectPhysics* holder = known_physics_of(body.object())) {
+        holder->remove(body);
+        leave(body.object(), *holder, departure);
     }
     wake_bodies_ = true;
+}
+
+void PhysicsSpace::reshape(const SceneObject& object) {
+    if (ObjectPhysics* physics = known_physics_of(object)) physics->reshape();
 }
 
 // Without bodies there is nothing to move: the colliders are brought up to date by the queries.
@@ -113,19 +110,30 @@ void PhysicsSpace::step_for_frame() {
 }
 
 void PhysicsSpace::bring_up_to_date() {
-    for (const auto& physics : objects_) wake_bodies_ = physics->refresh() || wake_bodies_;
+    if (changes_.empty()) return;
+    std::vector<ObjectPhysics*> changed;
+    changed.swap(changes_);
+    std::sort(changed.begin(), changed.end(), joined_earlier);
+    for (ObjectPhysics* physics : changed) wake_bodies_ = physics->refresh() || wake_bodies_;
 }
 
 ObjectPhysics& PhysicsSpace::physics_of(SceneObject& object) {
-    for (const auto& physics : objects_) {
-        if (physics->belongs_to(object)) return *physics;
-    }
-    objects_.push_back(std::make_unique<ObjectPhysics>(object, *dynamics_));
+    if (ObjectPhysics* known = known_physics_of(object)) return *known;
+    objects_.push_back(std::make_unique<ObjectPhysics>(object, *dynamics_, changes_, ++joins_));
+    by_object_[&object] = objects_.back().get();
     return *objects_.back();
 }
 
-void PhysicsSpace::drop_if_empty(ObjectPhysics& physics) {
+ObjectPhysics* PhysicsSpace::known_physics_of(const SceneObject& object) const {
+    const auto found = by_object_.find(&object);
+    return found == by_object_.end() ? nullptr : found->second;
+}
+
+// The object is only a key here: it may be half taken apart.
+void PhysicsSpace::leave(const SceneObject& object, ObjectPhysics& physics, Departure departure) {
+    if (departure == Departure::with_object) physics.lose_object();
     if (!physics.empty()) return;
+    by_object_.erase(&object);
     std::erase_if(objects_, [&](const auto& owned) { return owned.get() == &physics; });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,6 +24,10 @@ class RigidBody;
 class SceneObject;
 class World;
 
+// How a collider or body leaves the space: on its own, or with its object, which is being taken
+// apart and must not be reached any more.
+enum class Departure { alone, with_object };
+
 // What a query touched: the point on the surface, the surface's normal there, how far along the
 // query it lies, and whose collider it is.
 struct RayHit {
@@ -38,10 +43,12 @@ struct RayHit {
 // physics step phase, after every component's frame().
 //
 // Every query first brings the space up to date with the scene: colliders follow their objects'
-// transforms, so an object moved by code is met where it now stands. Triggers are seen by the
-// queries that ask for them and never block a sweep or a body. A ray or sweep that starts inside
-// a collider does not meet that collider. Bad arguments (a zero or broken direction, a distance
-// or overlap radius of 0 or less, a mask of 0) find nothing.
+// transforms, so an object moved by code is met where it now stands, and a collider whose
+// settings changed is met as it now is. Only what changed since the last query is looked at:
+// objects tell the space when they move, and colliders when their settings change. Triggers are
+// seen by the queries that ask for them and never block a sweep or a body. A ray or sweep that
+// starts inside a collider does not meet that collider. Bad arguments (a zero or broken direction,
+// a distance or overlap radius of 0 or less, a mask of 0) find nothing.
 class PhysicsSpace {
 public:
     explicit PhysicsSpace(World& world);
@@ -78,15 +85,18 @@ private:
     friend class RigidBody;
 
     void add(Collider& collider);
-    void remove(Collider& collider);
+    void remove(Collider& collider, Departure departure);
     void add(RigidBody& body);
-    void remove(RigidBody& body);
+    void remove(RigidBody& body, Departure departure);
+    // A collider or body of the object changed its settings.
+    void reshape(const SceneObject& object);
     // Simulates the frame's scaled time.
     void step_for_frame();
 
     void bring_up_to_date();
     ObjectPhysics& physics_of(SceneObject& object);
-    void drop_if_empty(ObjectPhysics& physics);
+    ObjectPhysics* known_physics_of(const SceneObject& object) const;
+    void leave(const SceneObject& object, ObjectPhysics& physics, Departure departure);
 
     World& world_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -94,9 +104,13 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
-    // After dynamics_, so that they leave the Bullet world before it goes. In the order objects
+    // What changed since the space was last brought up to date.
+    std::vector<ObjectPhysics*> changes_;
+    // After dynamics_ and changes_, so that they leave both before those go. In the order objects
     // joined, so that a run repeats exactly.
     std::vector<std::unique_ptr<ObjectPhysics>> objects_;
+    std::unordered_map<const SceneObject*, ObjectPhysics*> by_object_;
+    std::uint64_t joins_ = 0;
     std::size_t body_count_ = 0;
     bool wake_bodies_ = false;
 };

@@ -14,9 +14,10 @@ ENGINE_DESCRIBE(RigidBody) {
         .operation("is_dynamic", &RigidBody::is_dynamic);
 }
 
-// Normally the body has left at deactivation; this covers one released without it.
+// Normally the body has left at deactivation; this covers one released without it, whose object
+// is being taken apart.
 RigidBody::~RigidBody() {
-    if (space_) space_->remove(*this);
+    if (space_) space_->remove(*this, Departure::with_object);
 }
 
 void RigidBody::activated() {
@@ -24,15 +25,19 @@ void RigidBody::activated() {
 }
 
 void RigidBody::deactivated() {
-    if (space_) space_->remove(*this);
+    if (space_) space_->remove(*this, Departure::alone);
+}
+
+void RigidBody::settings_changed() {
+    if (space_) space_->reshape(object());
 }
 
 bool RigidBody::is_dynamic() const {
-    return std::isfinite(mass) && mass > 0.0f && !kinematic;
+    return std::isfinite(mass.value()) && mass > 0.0f && !kinematic;
 }
 
 void RigidBody::add_impulse(const glm::vec3& impulse) {
-    if (is_dynamic()) linear_velocity += impulse / mass;
+    if (is_dynamic()) linear_velocity += impulse / mass.value();
 }
 
 }  // namespace engine

@@ -3,15 +3,18 @@
 // cannot die, so each frame runs the enemies' sight rays, their walking sweeps, their shots and
 // every mission component, as a hard fight does. Each run plays the same 3,000 frames (50 s at
 // 60 Hz) and times every frame on its own, so besides the mean it reports the median frame and
-// the worst one: a fight must not stutter when many enemies go for cover at once.
+// the worst one: a fight must not stutter when many enemies go for cover at once. Frames are
+// timed in the CPU time of the thread, so that another process taking the core away does not
+// read as a slow frame on a busy machine.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <vector>
+
+#include <time.h>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -111,6 +114,12 @@ bool fill_with_enemies(engine::World& world, int wanted) {
     return true;
 }
 
+double thread_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double median_of(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -152,10 +161,9 @@ void BM_MissionFrameWithEnemies(benchmark::State& state) {
     std::vector<double> frame_seconds;
     frame_seconds.reserve(timed_frames);
     for (auto _ : state) {
-        const auto began = std::chrono::steady_clock::now();
+        const double began = thread_seconds();
         world.run_frame();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
-        frame_seconds.push_back(spent.count());
+        frame_seconds.push_back(thread_seconds() - began);
     }
 
     if (const char* fault = fault_after_timing(world, enemies)) {

@@ -180,6 +180,19 @@ INSTANTIATE_TEST_SUITE_P(Settings, RigidBodyStillTest,
                                            StillCase{"WithoutGravity", 1, false, false}),
                          CaseName());
 
+TEST_F(RigidBodyTest, BodyMadeKinematicMidFallStopsThere) {
+    RigidBody& ball = add_falling_ball("ball", {0, 50, 0});
+    run_frames(10);
+    ball.kinematic = true;
+    const float held = height_of("ball");
+    run_frames(10);
+    EXPECT_EQ(height_of("ball"), held);
+
+    ball.kinematic = false;
+    run_frames(1);
+    EXPECT_LT(height_of("ball"), held);
+}
+
 TEST_F(RigidBodyTest, ImpulseAndVelocitySetByCodeMoveTheBody) {
     RigidBody& ball = add_falling_ball("ball", {0, 5, 0});
     ball.use_gravity = false;
