@@ -14,11 +14,20 @@ SceneObject::SceneObject(World& world, Scene& scene, std::string name, SceneObje
       order_(world.next_order()),
       name_(std::move(name)),
       parent_(parent) {
+    world_.names_.add(*this);
     world_.tags_.add(*this);
 }
 
 SceneObject::~SceneObject() {
+    world_.names_.remove(*this);
     world_.tags_.remove(*this);
+}
+
+void SceneObject::set_name(std::string name) {
+    if (name == name_) return;
+    world_.names_.remove(*this);
+    name_ = std::move(name);
+    world_.names_.add(*this);
 }
 
 void SceneObject::set_tag(std::string tag) {
@@ -58,6 +67,7 @@ void SceneObject::pose_changed() {
 void SceneObject::placed_anew() {
     order_ = world_.next_order();
     world_.frame_list_.order_changed();
+    world_.components_.order_changed();
 }
 
 bool SceneObject::active_in_hierarchy() const {
@@ -158,6 +168,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     component->order_ = world_.next_order();
     components_.push_back(std::move(component));
     Component& added = *components_.back();
+    world_.components_.added(added);
     if (is_gone()) {
         Lifecycle::finish(added);
     } else if (!world_.is_building() && active_in_hierarchy()) {

@@ -28,7 +28,7 @@ public:
     ~SceneObject();
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void set_name(std::string name);
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag);
     int layer() const { return layer_; }
@@ -82,7 +82,6 @@ private:
     friend class Scene;
     friend class World;
     friend class Lifecycle;
-    friend class TagIndex;
     friend class Transform;
     friend bool comes_before(const SceneObject& a, const SceneObject& b);
 
@@ -101,6 +100,8 @@ private:
     std::uint64_t order_;
     std::string name_;
     std::string tag_ = "Untagged";
+    // Places in the world's indexes by name and by tag.
+    std::size_t name_slot_ = 0;
     std::size_t tag_slot_ = 0;
     int layer_ = 0;
     bool active_ = true;

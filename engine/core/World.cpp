@@ -175,24 +175,23 @@ void World::for_each_object(const std::function<void(SceneObject&)>& visit, Sear
 }
 
 SceneObject* World::find_with_tag(std::string_view tag) const {
-    return tags_.first_active_with(tag);
+    return tags_.first_with(tag, Search::active_only);
 }
 
 std::vector<SceneObject*> World::find_all_with_tag(std::string_view tag) const {
-    return tags_.active_with(tag);
+    return tags_.all_with(tag, Search::active_only);
+}
+
+bool World::seen_by(const Component& component, Search search) {
+    if (component.is_gone()) return false;
+    return search == Search::include_inactive || component.object().active_in_hierarchy();
 }
 
 std::vector<Component*> World::find_components_of(const TypeInfo& type, Search search) const {
     std::vector<Component*> found;
-    for_each_object(
-        [&](SceneObject& object) {
-            for (const auto& component : object.components()) {
-                if (!component->is_gone() && type.matches(*component)) {
-                    found.push_back(component.get());
-                }
-            }
-        },
-        search);
+    for (Component* component : components_.of(type, *this)) {
+        if (seen_by(*component, search)) found.push_back(component);
+    }
     return found;
 }
 
@@ -211,13 +210,7 @@ SceneObject* World::find_object(std::string_view name, Search search) const {
         }
         return nullptr;
     }
-    SceneObject* found = nullptr;
-    for_each_object(
-        [&](SceneObject& object) {
-            if (!found && object.name() == name) found = &object;
-        },
-        search);
-    return found;
+    return names_.first_with(name, search);
 }
 
 Camera* World::main_camera() const {
@@ -273,6 +266,7 @@ void World::run_frame(float unscaled_step) {
 void World::release_destroyed() {
     this_frame_.clear();
     frame_list_.drop_sleepers();
+    if (!released_.empty()) components_.drop_gone();
     std::vector<SceneObject*> released = std::move(released_);
     released_.clear();
     for (SceneObject* object : released) {

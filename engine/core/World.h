@@ -13,14 +13,15 @@
 #include "engine/app/ScreenSettings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/FrameList.h"
 #include "engine/core/FramePhases.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SequenceRunner.h"
-#include "engine/core/TagIndex.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/BuildList.h"
@@ -122,14 +123,18 @@ private:
     void advance_loads();
     void run_started();
     void run_components(void (Component::*step)());
+    static bool seen_by(const Component& component, Search search);
     void release_destroyed();
     // Stamps of the order in which objects, components and scenes were placed.
     std::uint64_t next_order() { return ++placed_; }
 
     std::uint64_t placed_ = 0;
-    // Before the scenes, so that it outlives every object.
-    TagIndex tags_;
+    // Before the scenes, so that they outlive every object.
+    ObjectIndex names_{&SceneObject::name, &SceneObject::name_slot_};
+    ObjectIndex tags_{&SceneObject::tag, &SceneObject::tag_slot_};
     FrameList frame_list_;
+    // Filled as look-ups ask for kinds of components.
+    mutable ComponentIndex components_;
     // The frame list as the frame's components step found it.
     std::vector<Component*> this_frame_;
     FramePhases phases_;
@@ -165,11 +170,12 @@ T* World::find_component(Search search) const {
 
 template <class T>
 std::vector<T*> World::find_components(Search search) const {
+    const auto is_one = [](const Component& component) {
+        return dynamic_cast<const T*>(&component) != nullptr;
+    };
     std::vector<T*> matches;
-    for (Scene* scene : open_scenes()) {
-        for (SceneObject* root : scene->roots()) {
-            for (T* match : root->get_in_tree<T>(search)) matches.push_back(match);
-        }
+    for (Component* component : components_.of(typeid(T), is_one, *this)) {
+        if (seen_by(*component, search)) matches.push_back(dynamic_cast<T*>(component));
     }
     return matches;
 }
