@@ -22,12 +22,25 @@ constexpr int most_steps_per_frame = 8;
 bool joined_earlier(const ObjectPhysics* a, const ObjectPhysics* b) {
     return a->joined() < b->joined();
 }
+
+// Bullet would also work out the contacts of overlapping objects that no simulation moves (a wall
+// standing on the ground, an enemy's capsule placed by code inside a doorway), which its solver
+// never uses: only pairs with a dynamic body are worth their narrow phase.
+class MovingPairsDispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+};
 }  // namespace
 
 PhysicsSpace::PhysicsSpace(World& world)
     : world_(world),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<MovingPairsDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
