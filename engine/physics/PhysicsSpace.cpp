@@ -23,29 +23,35 @@ bool joined_earlier(const ObjectPhysics* a, const ObjectPhysics* b) {
     return a->joined() < b->joined();
 }
 
-// Bullet would also work out the contacts of overlapping objects that no simulation moves (a wall
-// standing on the ground, an enemy's capsule placed by code inside a doorway), which its solver
-// never uses: only pairs with a dynamic body are worth their narrow phase.
-class MovingPairsDispatcher final : public btCollisionDispatcher {
-public:
-    using btCollisionDispatcher::btCollisionDispatcher;
+bool is_moved_by_simulation(const btBroadphaseProxy& proxy) {
+    return !static_cast<const btCollisionObject*>(proxy.m_clientObject)
+                ->isStaticOrKinematicObject();
+}
 
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
-        return btCollisionDispatcher::needsCollision(a, b);
+// Bullet would also pair and collide overlapping objects that no simulation moves (a wall standing
+// on the ground, an enemy's capsule placed by code inside a doorway), whose contacts its solver
+// never uses: only pairs with a dynamic body are worth keeping. Whether an object is dynamic is
+// settled when it is built, and it is built anew when that changes.
+struct MovingPairsOnly final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const bool groups_meet = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                                 (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+        return groups_meet && (is_moved_by_simulation(*a) || is_moved_by_simulation(*b));
     }
 };
 }  // namespace
 
 PhysicsSpace::PhysicsSpace(World& world)
     : world_(world),
+      pair_filter_(std::make_unique<MovingPairsOnly>()),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<MovingPairsDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())) {
     dynamics_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pair_filter_.get());
     world.frame_phases().add(FramePhase::physics_step, "physics step",
                              [this] { step_for_frame(); });
 }

@@ -14,6 +14,7 @@ class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+struct btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 
 namespace engine {
@@ -99,6 +100,8 @@ private:
     void leave(const SceneObject& object, ObjectPhysics& physics, Departure departure);
 
     World& world_;
+    // Before the broad phase, which keeps it until it goes.
+    std::unique_ptr<btOverlapFilterCallback> pair_filter_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
