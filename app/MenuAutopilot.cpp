@@ -20,7 +20,7 @@ std::string unlocked_key(int weapon) {
 }  // namespace
 
 MenuAutopilot::MenuAutopilot(engine::World& world, ScreenHands& hands)
-    : world_(world), hands_(hands), prices_(load_shop_prices(default_shop_file(), world.log())) {}
+    : world_(world), hands_(hands), prices_(shop_prices(world)) {}
 
 int MenuAutopilot::coins() const {
     return world_.prefs().get_int("total_coins");

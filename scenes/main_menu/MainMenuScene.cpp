@@ -61,7 +61,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     menu.level_selection_panel = &menu_panels::level_selection(canvas, menu_object);
     menu.languages_panel = &menu_panels::languages(canvas, menu_object);
 
-    const ShopPrices prices = load_shop_prices(default_shop_file(), menu_object.world().log());
+    const ShopPrices& prices = shop_prices(menu_object.world());
     engine::SceneObject& not_enough = not_enough_coins(canvas);
     engine::SceneObject& loading =
         common_objects::loading_panel(canvas, {&main, menu.level_selection_panel.get()});
