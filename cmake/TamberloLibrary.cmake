@@ -29,15 +29,16 @@ function(tamberlo_library name)
 endfunction()
 
 # tamberlo_tests(FOLDER LIBRARY...) builds the tests below tests/FOLDER into one executable and
-# lets CTest list every test case in it.
+# lets CTest list every test case in it. The folder defines register_tested_types(), which the
+# shared test main calls before the first test.
 function(tamberlo_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
     if(NOT sources)
         return()
     endif()
     set(target ${folder}_tests)
-    add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
+    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()

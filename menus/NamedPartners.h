@@ -7,6 +7,6 @@ class World;
 }
 
 // Calls an operation on the first component of a type known only by its reflected name (the
-// language manager, the share plug-in's component), in any open scene. False when the game has
+// share plug-in's component), in any open scene. False when the game has
 // no such component.
 bool call_first_named(engine::World& world, std::string_view type, std::string_view operation);

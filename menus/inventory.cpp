@@ -1,6 +1,7 @@
 #include "menus/inventory.h"
 
 #include "engine/core/World.h"
+#include "language/Language_Changer_Manager.h"
 #include "menus/ShopCoins.h"
 #include "menus/UpgradeLevels.h"
 #include "menus/show_values.h"
@@ -56,7 +57,7 @@ void inventory::show_next_price(int level) {
 
 void inventory::show_finished() {
     if (upgrade_btn) upgrade_btn->set_active(false);
-    if (upgrade_price_text) upgrade_price_text->text = "UPGRADED";
+    if (upgrade_price_text) upgrade_price_text->text = translated_words(upgraded_text);
 }
 
 void inventory::upgrade_pressed() {

@@ -11,6 +11,9 @@
 class inventory : public engine::Component {
     ENGINE_DESCRIBED(inventory)
 
+    // Shown, translated, once every upgrade is bought; the language files carry it as a key.
+    static constexpr const char* upgraded_text = "UPGRADED";
+
     std::string inventory_name;
     int weapon_number = 1;
     int initial_value = 1;

@@ -1,7 +1,7 @@
 #include "menus/main_menu_1.h"
 
 #include "engine/core/World.h"
-#include "menus/NamedPartners.h"
+#include "language/Language_Changer_Manager.h"
 #include "menus/PanelSwitch.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
@@ -60,7 +60,7 @@ ENGINE_DESCRIBE(main_menu_1) {
 }
 
 void main_menu_1::started() {
-    ads_obj = world().find_with_tag("ads_obj");
+    ads_obj = find_ads_object(world());
     read_mute_flags();
     auto& prefs = world().prefs();
     if (!prefs.has("levels_unlocked")) prefs.set_int("levels_unlocked", 1);
@@ -97,28 +97,20 @@ void main_menu_1::open_first_panel() {
     }
 }
 
-AdPlacements* main_menu_1::ad_manager() const {
-    if (!ads_obj) return nullptr;
-    for (const auto& component : ads_obj->components()) {
-        if (auto* placements = dynamic_cast<AdPlacements*>(component.get())) return placements;
-    }
-    return nullptr;
-}
-
 void main_menu_1::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ad_manager()) ads->ShowBanner(type);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowBanner(type);
 }
 
 void main_menu_1::Hide_Banner() {
-    if (AdPlacements* ads = ad_manager()) ads->HideBanner();
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->HideBanner();
 }
 
 void main_menu_1::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager()) ads->ShowInterstitial(type, true);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, true);
 }
 
 void main_menu_1::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager()) ads->ShowInterstitial(type, false);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, false);
 }
 
 void main_menu_1::play_btn_presssed() {
@@ -159,8 +151,8 @@ void main_menu_1::language_change() {
 
 void main_menu_1::language_selection_panel(int lang_id) {
     world().prefs().set_int("language_selected", lang_id);
-    // The string tables may not be part of this build; the choice is stored all the same.
-    call_first_named(world(), "Language_Changer_Manager", "language_has_been_changed");
+    // Before the string tables' manager exists the choice is stored all the same.
+    if (auto* strings = Language_Changer_Manager::Instance()) strings->language_has_been_changed();
     set_panel_active(languages_panel, false);
     set_panel_active(main_menu_panel, true);
     Hide_Banner();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "language/Language_Changer_Manager.h"
 
 ENGINE_DESCRIBE(loading_text) {
     t.field("loading_string", &loading_text::loading_string)
@@ -76,7 +77,7 @@ bool loading_text::show_progress(engine::SceneLoad& load) {
         return false;
     }
     loaded = true;
-    if (percentage_loaded) percentage_loaded->text = "Done";
+    if (percentage_loaded) percentage_loaded->text = translated_words(done_text);
     if (loading_bar) loading_bar->fill_amount = 1.0f;
     load.set_activation_allowed(true);
     return true;

@@ -14,6 +14,9 @@
 class loading_text : public engine::Component {
     ENGINE_DESCRIBED(loading_text)
 
+    // Shown, translated, once the scene is ready; the language files carry it as a key.
+    static constexpr const char* done_text = "Done";
+
     engine::Ref<engine::Text> loading_string;
     std::vector<engine::Ref<engine::SceneObject>> objs;
     engine::Ref<engine::Text> percentage_loaded;

@@ -333,10 +333,12 @@ const TypeInfo& describe_once() {
     return info;
 }
 
+// Makes a described type known by its name (the console, scene bindings, look-ups by name).
+// Each folder's registration function calls this for every type the folder describes; the game
+// and the tests call those functions at start, so no type depends on the linker keeping its file.
 template <class T>
-bool register_type() {
+void register_type() {
     TypeRegistry::instance().add(describe_once<T>());
-    return true;
 }
 
 }  // namespace engine
@@ -351,13 +353,13 @@ public:                                                  \
     const ::engine::TypeInfo& type() const override;     \
     static void describe(::engine::TypeBuilder<T>& t);
 
-// In the component's source file, followed by the body of describe(t).
-#define ENGINE_DESCRIBE(T)                                                               \
-    const ::engine::TypeInfo& T::reflected_type() {                                      \
-        return ::engine::describe_once<T>();                                             \
-    }                                                                                    \
-    const ::engine::TypeInfo& T::type() const {                                          \
-        return reflected_type();                                                         \
-    }                                                                                    \
-    [[maybe_unused]] static const bool T##_is_registered = ::engine::register_type<T>(); \
+// In the component's source file, followed by the body of describe(t). The type is known by name
+// once its folder's registration function has run (see register_type).
+#define ENGINE_DESCRIBE(T)                          \
+    const ::engine::TypeInfo& T::reflected_type() { \
+        return ::engine::describe_once<T>();        \
+    }                                               \
+    const ::engine::TypeInfo& T::type() const {     \
+        return reflected_type();                    \
+    }                                               \
     void T::describe([[maybe_unused]] ::engine::TypeBuilder<T>& t)

@@ -10,6 +10,7 @@
 
 #include "engine/app/AddressOpener.h"
 #include "engine/app/AppFacts.h"
+#include "engine/app/DeviceActivity.h"
 #include "engine/app/ScreenSettings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
@@ -104,6 +105,11 @@ public:
     // Advances the clocks and runs the frame's phases.
     void run_frame(float unscaled_step = Clock::headless_step);
 
+    // Runs at the start of every frame from now on, for the rest of the world's life.
+    void add_device_activity(DeviceActivity& activity);
+    // Whether a device activity holds the game: frames then pass without the game.
+    bool game_held() const;
+
     // One shared instance per type of outside-service stand-in, made on first use.
     template <class S>
     S& service();
@@ -125,6 +131,8 @@ private:
     void run_components(void (Component::*step)());
     static bool seen_by(const Component& component, Search search);
     void release_destroyed();
+    // False when a device activity holds the game this frame.
+    bool run_device_activities(float unscaled_step);
     // Stamps of the order in which objects, components and scenes were placed.
     std::uint64_t next_order() { return ++placed_; }
 
@@ -158,6 +166,7 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> loads_;
     std::vector<SceneObject*> released_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<DeviceActivity*> device_activities_;
     int building_ = 0;
     bool quit_requested_ = false;
 };

@@ -25,8 +25,8 @@ void add_pack(SceneObject& tab, SceneObject& store, const Tab& kind, const ShopP
               std::size_t index) {
     const float x = -300.0f + 300.0f * static_cast<float>(index);
     const std::string name = std::string(kind.name) + "_pack_" + std::to_string(index + 1);
-    ui_kit::text(tab, name + "_size", "x" + std::to_string(pack.number_of_items), {x, 60},
-                 {200, 40}, 34);
+    ui_kit::readout(tab, name + "_size", "x" + std::to_string(pack.number_of_items), {x, 60},
+                    {200, 40}, 34);
     engine::Button& buy = ui_kit::button(tab, name, "", {x, -40}, {220, 80});
     buy.on_click.bind(store, kind.buy_operation, &buy.object());
     auto& tag = buy.object().add<purchase_meta>();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
+#include "language/Langauge_Changer_UI_Text.h"
 
 namespace ui_kit {
 
@@ -19,15 +20,24 @@ engine::SceneObject& panel(engine::SceneObject& parent, std::string name, engine
     return object;
 }
 
-engine::Text& text(engine::SceneObject& parent, std::string name, std::string words,
-                   glm::vec2 offset, glm::vec2 size, int font_size) {
+engine::Text& readout(engine::SceneObject& parent, std::string name, std::string value,
+                      glm::vec2 offset, glm::vec2 size, int font_size) {
     engine::SceneObject& object = parent.add_child(std::move(name));
     object.add<engine::RectArea>().place(offset, size);
     auto& label = object.add<engine::Text>();
-    label.text = std::move(words);
+    label.text = std::move(value);
     label.font_size = font_size;
     // Labels never block the touches meant for the button they sit on.
     label.touch_target = false;
+    return label;
+}
+
+engine::Text& text(engine::SceneObject& parent, std::string name, std::string words,
+                   glm::vec2 offset, glm::vec2 size, int font_size) {
+    const bool translated = Langauge_Changer_UI_Text::worth_translating(words);
+    engine::Text& label =
+        readout(parent, std::move(name), std::move(words), offset, size, font_size);
+    if (translated) label.object().add<Langauge_Changer_UI_Text>();
     return label;
 }
 

@@ -22,8 +22,12 @@ engine::SceneObject& canvas(engine::Scene& scene, std::string name, int sort_ord
 // A full-screen panel with a backdrop that catches touches meant for what lies under it.
 engine::SceneObject& panel(engine::SceneObject& parent, std::string name,
                            engine::Color backdrop = {0, 0, 0, 0.8f});
+// Words a player reads, authored in English: the label shows them in the selected language.
 engine::Text& text(engine::SceneObject& parent, std::string name, std::string words,
                    glm::vec2 offset, glm::vec2 size, int font_size = 28);
+// A value a component writes (a count, a price, a size): shown as it is in every language.
+engine::Text& readout(engine::SceneObject& parent, std::string name, std::string value,
+                      glm::vec2 offset, glm::vec2 size, int font_size = 28);
 engine::Image& image(engine::SceneObject& parent, std::string name, glm::vec2 offset,
                      glm::vec2 size, engine::Color tint = engine::colors::white);
 // A button with a label and no binding yet.

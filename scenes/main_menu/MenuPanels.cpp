@@ -183,18 +183,6 @@ SceneObject& level_selection(SceneObject& canvas, SceneObject& menu) {
     return panel;
 }
 
-SceneObject& languages(SceneObject& canvas, SceneObject& menu) {
-    SceneObject& panel = hidden(canvas, "languages_panel", "LANGUAGE");
-    const char* names[] = {"ENGLISH", "ESPANOL", "FRANCAIS", "DEUTSCH", "PORTUGUES", "ARABIC"};
-    for (int i = 0; i < 6; ++i) {
-        ui_kit::button(panel, "language_" + std::to_string(i + 1), names[i],
-                       {-220.0f + 440.0f * static_cast<float>(i % 2),
-                        150.0f - 110.0f * static_cast<float>(i / 2)},
-                       {360, 90}, menu, "language_selection_panel", i + 1);
-    }
-    return panel;
-}
-
 void prompts(SceneObject& canvas, SceneObject& menu_object, main_menu_1& menu) {
     SceneObject& want = hidden(canvas, "want_to_rate", "Rate Tamberlo before you go?");
     ui_kit::button(want, "yes_button", "YES", {-180, -100}, {260, 90}, menu_object, "yes_or_no", 1);

@@ -1,8 +1,13 @@
 #include "scenes/preloading/PreloadingScene.h"
 
+#include "ads/AdManager.h"
+#include "ads/AdsDeployment.h"
+#include "ads/Get_Data_From_Server.h"
+#include "ads/VantixAds.h"
 #include "ads/read_date.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/common/CommonObjects.h"
+#include "scenes/common/GameLanguages.h"
 #include "scenes/common/UiKit.h"
 #include "startup/fake_loading.h"
 #include "startup/preloadingscene.h"
@@ -36,9 +41,23 @@ engine::SceneObject& timed_loading_panel(engine::SceneObject& canvas, preloading
     return panel;
 }
 
+// The ads object: its downloader tags it and keeps it for the whole run. The deployment names
+// the game at the video ad network and the account the build belongs to.
+engine::SceneObject& ads_object(engine::Scene& scene) {
+    engine::SceneObject& ads = scene.create_object("ads_obj");
+    const AdsDeployment& deployment = ads_deployment();
+    ads.add<Get_Data_From_Server>().account_is = static_cast<account>(deployment.account);
+    ads.add<AdManager>();
+    ads.add<VantixAds>().GameId = deployment.vantix_game_id;
+    return ads;
+}
+
 }  // namespace
 
 void build_preloading_scene(engine::Scene& scene) {
+    // The first scene of a run makes the string tables' manager, so every scene's labels speak
+    // the player's language.
+    game_languages::manager(scene);
     common_objects::main_camera(scene);
     common_objects::run_settings(scene);
 
@@ -48,6 +67,7 @@ void build_preloading_scene(engine::Scene& scene) {
 
     engine::SceneObject& starter_object = scene.create_object("preloadingscene");
     auto& starter = starter_object.add<preloadingscene>();
+    starter.ads_obj = &ads_object(scene);
 
     engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
     starter.dialog = &consent_dialog(canvas, starter_object);

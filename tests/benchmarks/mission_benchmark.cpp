@@ -30,6 +30,7 @@
 #include "mission/InGameGUI.h"
 #include "mission/game_starter.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameTypes.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int live_enemies(const engine::World& world) {
 
 // Opens the mission the way a returning player meets it (no tutorial) and presses start.
 void start_mission(engine::World& world) {
+    register_game_types();
     GameManager::reset_run();
     world.prefs().set_int("TutFirstLevel", 1);
     world.prefs().set_int("TutSecondLevel", 1);

@@ -261,8 +261,12 @@ TEST_F(ReflectionTest, BaseClassMembersCountAsOwn) {
     EXPECT_EQ(type.find_operation("no_such_operation"), nullptr);
 }
 
-TEST_F(ReflectionTest, RegistryFindsTypesByName) {
-    const TypeRegistry& registry = TypeRegistry::instance();
+TEST_F(ReflectionTest, RegistryFindsTypesByNameOnceRegistered) {
+    TypeRegistry& registry = TypeRegistry::instance();
+    EXPECT_EQ(registry.find("Gadget"), nullptr);
+    register_type<Gadget>();
+    register_type<GadgetBase>();
+    register_type<Gadget>();
     EXPECT_EQ(registry.find("Gadget"), &Gadget::reflected_type());
     EXPECT_EQ(registry.find("GadgetBase"), &GadgetBase::reflected_type());
     EXPECT_EQ(registry.find("Gizmo"), nullptr);

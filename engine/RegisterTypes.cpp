@@ -1,0 +1,32 @@
+#include "engine/RegisterTypes.h"
+
+#include "engine/animation/AnimationController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scenes/Camera.h"
+#include "engine/ui/RectArea.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine {
+
+void register_engine_types() {
+    register_type<AnimationController>();
+    register_type<AudioSource>();
+    register_type<Collider>();
+    register_type<BoxCollider>();
+    register_type<SphereCollider>();
+    register_type<CapsuleCollider>();
+    register_type<RigidBody>();
+    register_type<Camera>();
+    register_type<RectArea>();
+    register_type<Canvas>();
+    register_type<Text>();
+    register_type<Image>();
+    register_type<RawImage>();
+    register_type<Button>();
+    register_type<Toggle>();
+    register_type<Slider>();
+}
+
+}  // namespace engine

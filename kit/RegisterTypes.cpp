@@ -1,0 +1,25 @@
+#include "kit/RegisterTypes.h"
+
+#include "kit/AirStrikeJet.h"
+#include "kit/EnemyAI.h"
+#include "kit/EnemyHealth.h"
+#include "kit/PlayerHealth.h"
+#include "kit/Radar.h"
+#include "kit/Walker.h"
+#include "kit/Weapon.h"
+#include "kit/WeaponSlots.h"
+
+namespace kit {
+
+void register_kit_types() {
+    engine::register_type<AirStrikeJet>();
+    engine::register_type<EnemyAI>();
+    engine::register_type<EnemyHealth>();
+    engine::register_type<PlayerHealth>();
+    engine::register_type<Radar>();
+    engine::register_type<Walker>();
+    engine::register_type<Weapon>();
+    engine::register_type<WeaponSlots>();
+}
+
+}  // namespace kit

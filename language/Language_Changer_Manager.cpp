@@ -1,0 +1,91 @@
+#include "language/Language_Changer_Manager.h"
+
+#include "engine/core/World.h"
+#include "language/ArabicShaping.h"
+#include "language/LanguageFile.h"
+
+bool Language_Changer_Manager::objCreated = false;
+engine::Ref<Language_Changer_Manager> Language_Changer_Manager::instance;
+
+namespace {
+constexpr const char* selected_language_key = "language_selected";
+}  // namespace
+
+ENGINE_DESCRIBE(Language_Changer_Manager) {
+    t.field("languageFiles", &Language_Changer_Manager::languageFiles)
+        .static_field("objCreated", &Language_Changer_Manager::objCreated)
+        .static_field("instance", &Language_Changer_Manager::instance)
+        .field("Current_Language_Number", &Language_Changer_Manager::Current_Language_Number)
+        .operation("language_has_been_changed",
+                   &Language_Changer_Manager::language_has_been_changed)
+        .operation("GetText", &Language_Changer_Manager::GetText);
+}
+
+void Language_Changer_Manager::reset_run() {
+    objCreated = false;
+    instance = nullptr;
+}
+
+void Language_Changer_Manager::created() {
+    if (objCreated && instance) {
+        object().destroy();
+        return;
+    }
+    instance = this;
+    object().keep_across_loads();
+    objCreated = true;
+    language_has_been_changed();
+}
+
+void Language_Changer_Manager::destroyed() {
+    // A run that closes its world and opens another (the console's reset) gets a new manager.
+    if (instance.get() == this) reset_run();
+}
+
+void Language_Changer_Manager::language_has_been_changed() {
+    Current_Language_Number = world().prefs().get_int(selected_language_key);
+    lang_dictionary.clear();
+    key_text_dictionary.clear();
+    const int number = Current_Language_Number;
+    if (number < 0 || number >= static_cast<int>(languageFiles.size())) return;
+    if (const engine::TextFileRef& file = languageFiles[static_cast<std::size_t>(number)]) {
+        load_file(number, *file);
+    }
+}
+
+void Language_Changer_Manager::load_file(int number, const engine::TextFile& file) {
+    engine::Log& log = world().log();
+    language::LanguageTable table = language::read_language_file(file);
+    for (const std::string& fault : table.faults) log.error(language::fault_line(file, fault));
+    if (!table.id) return;
+    if (*table.id != number) {
+        log.error(language::fault_line(file, "has the ID " + std::to_string(*table.id) +
+                                                 " but is language " + std::to_string(number) +
+                                                 "; none of its texts is found"));
+    }
+    lang_dictionary[*table.id] = table.name;
+    key_text_dictionary = std::move(table.texts);
+}
+
+std::string Language_Changer_Manager::GetText(std::string key) {
+    Current_Language_Number = world().prefs().get_int(selected_language_key);
+    const auto text = key_text_dictionary.find(key);
+    if (!lang_dictionary.contains(Current_Language_Number) || text == key_text_dictionary.end()) {
+        return missing_text(key);
+    }
+    if (Current_Language_Number == arabic_language)
+        return language::shape_right_to_left(text->second);
+    return text->second;
+}
+
+std::string translated_words(const std::string& words) {
+    Language_Changer_Manager* manager = Language_Changer_Manager::Instance();
+    return manager ? manager->GetText(words) : words;
+}
+
+std::string Language_Changer_Manager::missing_text(const std::string& key) const {
+    const engine::AppFacts& app = world().app();
+    // Development builds show the gap; players see the key, which is the English text.
+    if (app.development_build() || app.platform() == engine::Platform::editor) return "Undefined";
+    return key;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace language {
+
+// Language files are outside input: a broken sequence decodes as U+FFFD instead of being read
+// past, and code points outside Unicode never reach the shaping library.
+std::u32string decode_utf8(std::string_view text);
+std::string encode_utf8(std::u32string_view text);
+
+}  // namespace language
