@@ -7,6 +7,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerTrees.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RigidBody.h"
 
@@ -35,9 +36,9 @@ ObjectPose ObjectPose::of(const SceneObject& object) {
              glm::length(glm::vec3(to_world[2]))}};
 }
 
-ObjectPhysics::ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world,
+ObjectPhysics::ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world, LayerTrees& trees,
                              ChangeList& changes, std::uint64_t joined)
-    : object_(object), world_(world), changes_(changes), joined_(joined) {
+    : object_(object), world_(world), trees_(trees), changes_(changes), joined_(joined) {
     object_.set_watcher(this);
 }
 
@@ -158,6 +159,7 @@ void ObjectPhysics::build(const ObjectBlueprint& blueprint, const ObjectPose& po
         }
         loose.object->setWorldTransform(frame * loose.offset);
         world_.addCollisionObject(loose.object.get(), blueprint.group, meets_every_group);
+        trees_.add(*loose.object, object_.layer());
         loose_.push_back(std::move(loose));
     }
 }
@@ -178,6 +180,7 @@ void ObjectPhysics::build_body(const ObjectBlueprint::Body& settings, const Obje
     }
     if (!settings.use_gravity) rigid_->setFlags(rigid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     world_.addRigidBody(rigid_.get(), group, meets_every_group);
+    trees_.add(*rigid_, object_.layer());
     if (!settings.use_gravity) rigid_->setGravity(btVector3(0, 0, 0));
     velocity_out_ = bodies_.front()->linear_velocity;
     if (is_dynamic()) rigid_->setLinearVelocity(to_bullet(velocity_out_));
@@ -185,10 +188,16 @@ void ObjectPhysics::build_body(const ObjectBlueprint::Body& settings, const Obje
 }
 
 void ObjectPhysics::tear_down() {
-    if (rigid_) world_.removeRigidBody(rigid_.get());
+    if (rigid_) {
+        trees_.remove(*rigid_);
+        world_.removeRigidBody(rigid_.get());
+    }
     rigid_.reset();
     compound_.reset();
-    for (Loose& loose : loose_) world_.removeCollisionObject(loose.object.get());
+    for (Loose& loose : loose_) {
+        trees_.remove(*loose.object);
+        world_.removeCollisionObject(loose.object.get());
+    }
     loose_.clear();
     shapes_.clear();
     built_.reset();
@@ -203,6 +212,7 @@ bool ObjectPhysics::follow(const ObjectPose& pose) {
         if (object.getWorldTransform() == where) return false;
         object.setWorldTransform(where);
         world_.updateSingleAabb(&object);
+        trees_.moved(object);
         return true;
     };
     const btTransform frame = to_bullet(pose.rotation, pose.position);
@@ -232,6 +242,7 @@ void ObjectPhysics::before_step(bool wake) {
 
 void ObjectPhysics::after_step() {
     if (!is_dynamic()) return;
+    trees_.moved(*rigid_);
     const btTransform& where = rigid_->getWorldTransform();
     object_.transform().set_position(to_glm(where.getOrigin()));
     object_.transform().set_rotation(to_glm(where.getRotation()));

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Collider;
+class LayerTrees;
 class RigidBody;
 class SceneObject;
 
@@ -61,8 +62,8 @@ public:
 
     // `joined` orders the objects of a space: changes are brought up to date in that order, so a
     // run repeats exactly.
-    ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world, ChangeList& changes,
-                  std::uint64_t joined);
+    ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world, LayerTrees& trees,
+                  ChangeList& changes, std::uint64_t joined);
     ~ObjectPhysics() override;
     ObjectPhysics(const ObjectPhysics&) = delete;
     ObjectPhysics& operator=(const ObjectPhysics&) = delete;
@@ -111,6 +112,7 @@ private:
 
     SceneObject& object_;
     btDiscreteDynamicsWorld& world_;
+    LayerTrees& trees_;
     ChangeList& changes_;
     std::uint64_t joined_;
     std::vector<Collider*> colliders_;

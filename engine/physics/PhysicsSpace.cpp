@@ -138,7 +138,8 @@ void PhysicsSpace::bring_up_to_date() {
 
 ObjectPhysics& PhysicsSpace::physics_of(SceneObject& object) {
     if (ObjectPhysics* known = known_physics_of(object)) return *known;
-    objects_.push_back(std::make_unique<ObjectPhysics>(object, *dynamics_, changes_, ++joins_));
+    objects_.push_back(
+        std::make_unique<ObjectPhysics>(object, *dynamics_, trees_, changes_, ++joins_));
     by_object_[&object] = objects_.back().get();
     return *objects_.back();
 }

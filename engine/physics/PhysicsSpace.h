@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/physics/LayerTrees.h"
 #include "engine/physics/Layers.h"
 
 class btBroadphaseInterface;
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     // What changed since the space was last brought up to date.
     std::vector<ObjectPhysics*> changes_;
+    LayerTrees trees_;
     // After dynamics_ and changes_, so that they leave both before those go. In the order objects
     // joined, so that a run repeats exactly.
     std::vector<std::unique_ptr<ObjectPhysics>> objects_;

@@ -251,6 +251,19 @@ TEST_F(RigidBodyTest, RayHitsTheColliderOfABodyThatWasHit) {
     EXPECT_NEAR(hit->distance, 9.5f, 1e-3);
 }
 
+// Queries look the bodies up in trees of their own, which must follow what the simulation moves.
+TEST_F(RigidBodyTest, QueriesMeetAFallingBodyWhereItNowIs) {
+    add_falling_ball("ball", {0, 50, 0});
+    ASSERT_EQ(name_of(space().ray_cast({0, 50, 10}, {0, 0, -1}, 50)), "ball");
+    run_frames(2 * frames_per_second);
+    const float now = height_of("ball");
+    ASSERT_LT(now, 40.0f);
+
+    EXPECT_FALSE(space().ray_cast({0, 50, 10}, {0, 0, -1}, 50));
+    EXPECT_EQ(name_of(space().ray_cast({0, now, 10}, {0, 0, -1}, 50)), "ball");
+    EXPECT_EQ(name_of(space().sphere_sweep({0, now, 10}, {0, now, -10}, 0.2f)), "ball");
+}
+
 TEST_F(RigidBodyTest, RestingBodyFallsWhenTheGroundGoes) {
     SceneObject& ground = add_ground();
     add_falling_ball("ball", {0, 1.5f, 0});
