@@ -111,8 +111,8 @@ private:
     // What changed since the space was last brought up to date.
     std::vector<ObjectPhysics*> changes_;
     LayerTrees trees_;
-    // After dynamics_ and changes_, so that they leave both before those go. In the order objects
-    // joined, so that a run repeats exactly.
+    // After dynamics_, changes_ and trees_, so that they leave those before they go. In the order
+    // objects joined, so that a run repeats exactly.
     std::vector<std::unique_ptr<ObjectPhysics>> objects_;
     std::unordered_map<const SceneObject*, ObjectPhysics*> by_object_;
     std::uint64_t joins_ = 0;
