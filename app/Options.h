@@ -16,8 +16,14 @@ struct Options {
     std::optional<std::filesystem::path> save_dir;
     std::optional<std::uint64_t> seed;
     bool development = false;
-    // Missions the headless play run plays after reaching the menu.
+    // Missions the autopilot plays after reaching the menu.
     int missions = 3;
+    // Where the game shows: in a window, headless, or (neither set) in a window when there is a
+    // display. The console is headless unless --window is given.
+    bool window = false;
+    bool headless = false;
+    // In a window, the autopilot plays while a person watches.
+    bool autopilot = false;
     bool help = false;
     bool version = false;
 };

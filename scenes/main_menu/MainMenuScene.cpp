@@ -13,6 +13,7 @@
 #include "scenes/common/GameLanguages.h"
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/PanelOpener.h"
+#include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/main_menu/MenuPanels.h"
@@ -51,9 +52,10 @@ engine::SceneObject& not_enough_coins(engine::SceneObject& canvas) {
 
 void build_main_menu_scene(engine::Scene& scene) {
     game_languages::manager(scene);
-    common_objects::main_camera(scene);
+    engine::SceneObject& camera = common_objects::main_camera(scene);
     common_objects::run_settings(scene);
     scene.create_object("links").add<links>();
+    rate_and_share::add_share(scene);
     build_music(scene);
 
     engine::SceneObject& menu_object = scene.create_object("main_menu");
@@ -73,7 +75,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     engine::SceneObject& loading =
         common_objects::loading_panel(canvas, {&main, menu.level_selection_panel.get()});
     const WeaponShopPanels shop =
-        build_weapon_shop(canvas, prices, {loading, not_enough, main}, weapons_in_shop);
+        build_weapon_shop(canvas, prices, {loading, not_enough, main, camera}, weapons_in_shop);
     menu.Weapon_Selection = shop.selection;
     menu.Weapon_Upgrade_panel = shop.upgrade;
     auto& weapons_button = main.add<PanelOpener>();
