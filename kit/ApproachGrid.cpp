@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSpace.h"
 #include "kit/EnemyAI.h"
 #include "kit/Weapon.h"
@@ -24,6 +26,45 @@ constexpr int cost_buckets = 4;
 constexpr int look_ahead = 2;
 // How far from the target a walkable stand-in cell is looked for.
 constexpr int goal_search_cells = 3;
+
+// What a sampling of the ground depends on: the grid's own settings and every collider that can
+// block it, where it stands and what shape it has, written out as numbers.
+std::vector<float> ground_sampled_with(const ApproachGrid& grid) {
+    std::vector<float> key{grid.min_corner.x, grid.min_corner.y, grid.max_corner.x,
+                           grid.max_corner.y, grid.cell_size,    grid.clearance,
+                           grid.check_height};
+    for (const engine::Collider* collider : grid.world().find_components<engine::Collider>()) {
+        const engine::SceneObject& holder = collider->object();
+        if ((engine::layer_bit(holder.layer()) & obstacle_mask) == 0) continue;
+        const engine::ColliderShape shape = collider->shape();
+        const glm::mat4 pose = holder.transform().to_world();
+        key.insert(key.end(), {static_cast<float>(holder.layer()), static_cast<float>(shape.kind),
+                               shape.extent.x, shape.extent.y, shape.extent.z,
+                               collider->centre.value().x, collider->centre.value().y,
+                               collider->centre.value().z, collider->is_trigger ? 1.0f : 0.0f});
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row) key.push_back(pose[column][row]);
+        }
+    }
+    return key;
+}
+
+// The grounds this world sampled: every mission of a run plays on the same map, so the ground
+// is sampled in the first and found again in the others, as long as nothing that blocks it moved.
+struct SampledGrounds {
+    struct Ground {
+        std::vector<float> sampled_with;
+        std::vector<std::uint8_t> walkable;
+    };
+    std::vector<Ground> known;
+
+    const std::vector<std::uint8_t>* find(const std::vector<float>& sampled_with) const {
+        for (const Ground& ground : known) {
+            if (ground.sampled_with == sampled_with) return &ground.walkable;
+        }
+        return nullptr;
+    }
+};
 
 }  // namespace
 
@@ -68,11 +109,19 @@ void ApproachGrid::sample_ground() {
     const glm::vec2 span = max_corner - min_corner;
     columns_ = std::max(0, static_cast<int>(span.x / cell_size));
     rows_ = std::max(0, static_cast<int>(span.y / cell_size));
-    walkable_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
-    for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            walkable_[static_cast<std::size_t>(index({column, row}))] = sample_cell(column, row);
+    auto& grounds = world().service<SampledGrounds>();
+    std::vector<float> sampled_with = ground_sampled_with(*this);
+    if (const std::vector<std::uint8_t>* known = grounds.find(sampled_with)) {
+        walkable_ = *known;
+    } else {
+        walkable_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+        for (int row = 0; row < rows_; ++row) {
+            for (int column = 0; column < columns_; ++column) {
+                walkable_[static_cast<std::size_t>(index({column, row}))] =
+                    sample_cell(column, row);
+            }
         }
+        grounds.known.push_back({std::move(sampled_with), walkable_});
     }
     cost_.assign(walkable_.size(), -1);
 }
