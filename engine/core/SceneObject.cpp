@@ -30,10 +30,10 @@ void SceneObject::set_name(std::string name) {
     world_.names_.add(*this);
 }
 
-void SceneObject::set_tag(std::string tag) {
+void SceneObject::set_tag(std::string_view tag) {
     if (tag == tag_) return;
     world_.tags_.remove(*this);
-    tag_ = std::move(tag);
+    tag_ = std::string(tag);
     world_.tags_.add(*this);
 }
 

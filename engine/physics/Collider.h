@@ -15,6 +15,7 @@ class PhysicsSpace;
 // hierarchy, and follows the object's pose and scale. A trigger marks a zone: bodies pass through
 // it, and queries see it only when they ask for triggers.
 class Collider : public Component, public SettingsHolder {
+public:
     ENGINE_DESCRIBED(Collider)
 
     // Where the shape sits in the object's frame.
@@ -35,6 +36,7 @@ private:
 };
 
 class BoxCollider : public Collider {
+public:
     ENGINE_DESCRIBED(BoxCollider)
 
     PhysicsSetting<glm::vec3> size{*this, glm::vec3(1.0f)};
@@ -43,6 +45,7 @@ class BoxCollider : public Collider {
 };
 
 class SphereCollider : public Collider {
+public:
     ENGINE_DESCRIBED(SphereCollider)
 
     PhysicsSetting<float> radius{*this, 0.5f};
@@ -52,6 +55,7 @@ class SphereCollider : public Collider {
 
 // Stands along its object's local Y; the height runs from tip to tip.
 class CapsuleCollider : public Collider {
+public:
     ENGINE_DESCRIBED(CapsuleCollider)
 
     PhysicsSetting<float> radius{*this, 0.5f};
