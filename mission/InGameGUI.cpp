@@ -17,8 +17,6 @@
 #include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
-bool InGameGUI::IsGiftShown = false;
-
 void InGameGUI::reset_run() {
     IsGiftShown = false;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SlideHolds.h"
 
 class EnemyWaveSystem;
 class GameManager;
@@ -84,7 +85,7 @@ public:
     ObjectRef Weapons;
 
     // True while a gift or armour panel is on screen after a won mission.
-    static bool IsGiftShown;
+    static inline bool& IsGiftShown = slide_holds::gift_shown;
     static void reset_run();
 
     void created() override;

@@ -15,6 +15,8 @@ enum class FramePhase {
     input,
     // Pointer and touch events reach the interface's widgets.
     pointer_routing,
+    // Presses reach the objects under them whose components answer pointers.
+    collider_pointers,
     // started() where due, then frame() of every awake component.
     components,
     // The rigid bodies move under the frame's scaled time.

@@ -94,25 +94,12 @@ public:
 
     template <class R, class A, class C>
     TypeBuilder& operation(std::string_view name, R (C::*method)(A)) {
-        using Traits = ArgumentTraits<A>;
-        info_.operations.push_back(
-            {std::string(name), Traits::name,
-             [method, op = std::string(name)](Component& c, const Value& argument) {
-                 typename Traits::Stored stored{};
-                 if (!Traits::from_value(argument, stored)) {
-                     return CallResult{
-                         false,
-                         {},
-                         op + " takes " + article(Traits::name) + ", not " + argument.kind_name()};
-                 }
-                 return run<R>([&] { return (static_cast<T&>(c).*method)(stored); }, c);
-             },
-             [](const Value& argument) {
-                 typename Traits::Stored stored{};
-                 return Traits::from_value(argument, stored);
-             },
-             method});
-        return *this;
+        return add_operation_with_argument<R, A>(name, method);
+    }
+
+    template <class R, class A, class C>
+    TypeBuilder& operation(std::string_view name, R (C::*method)(A) const) {
+        return add_operation_with_argument<R, A>(name, method);
     }
 
     // The operation that answers a declared message: its name is the message's, and its
@@ -190,6 +177,29 @@ public:
     TypeInfo build() { return std::move(info_); }
 
 private:
+    template <class R, class A, class Method>
+    TypeBuilder& add_operation_with_argument(std::string_view name, Method method) {
+        using Traits = ArgumentTraits<A>;
+        info_.operations.push_back(
+            {std::string(name), Traits::name,
+             [method, op = std::string(name)](Component& c, const Value& argument) {
+                 typename Traits::Stored stored{};
+                 if (!Traits::from_value(argument, stored)) {
+                     return CallResult{
+                         false,
+                         {},
+                         op + " takes " + article(Traits::name) + ", not " + argument.kind_name()};
+                 }
+                 return run<R>([&] { return (static_cast<T&>(c).*method)(stored); }, c);
+             },
+             [](const Value& argument) {
+                 typename Traits::Stored stored{};
+                 return Traits::from_value(argument, stored);
+             },
+             method});
+        return *this;
+    }
+
     template <class Method>
     TypeBuilder& add_operation_without_argument(std::string_view name, Method method) {
         info_.operations.push_back({std::string(name), "",

@@ -97,7 +97,7 @@ bool ObjectPhysics::refresh() {
     const btVector3 spin = rigid_ ? rigid_->getAngularVelocity() : btVector3(0, 0, 0);
     tear_down();
     build(blueprint(pose.scale), pose);
-    if (is_dynamic()) rigid_->setAngularVelocity(spin);
+    if (is_dynamic() && !built_->body->freeze_rotation) rigid_->setAngularVelocity(spin);
     return true;
 }
 
@@ -105,7 +105,7 @@ std::optional<ObjectBlueprint::Body> ObjectPhysics::body_settings() const {
     if (bodies_.empty()) return std::nullopt;
     const RigidBody& body = *bodies_.front();
     return ObjectBlueprint::Body{body.is_dynamic() ? body.mass : 0.0f, body.kinematic,
-                                 body.use_gravity};
+                                 body.use_gravity, body.freeze_rotation};
 }
 
 ObjectBlueprint::Part ObjectPhysics::part_of(const Collider& collider, const glm::vec3& scale) {
@@ -179,6 +179,7 @@ void ObjectPhysics::build_body(const ObjectBlueprint::Body& settings, const Obje
         rigid_->setActivationState(DISABLE_DEACTIVATION);
     }
     if (!settings.use_gravity) rigid_->setFlags(rigid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (settings.freeze_rotation) rigid_->setAngularFactor(0.0f);
     world_.addRigidBody(rigid_.get(), group, meets_every_group);
     trees_.add(*rigid_, object_.layer());
     if (!settings.use_gravity) rigid_->setGravity(btVector3(0, 0, 0));

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/ObjectPhysics.h"
 #include "engine/physics/RigidBody.h"
 
@@ -52,6 +53,8 @@ PhysicsSpace::PhysicsSpace(World& world)
                                                           solver_.get(), configuration_.get())) {
     dynamics_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pair_filter_.get());
+    world.frame_phases().add(FramePhase::collider_pointers, "collider pointers",
+                             [&world] { route_collider_pointers(world); });
     world.frame_phases().add(FramePhase::physics_step, "physics step",
                              [this] { step_for_frame(); });
 }

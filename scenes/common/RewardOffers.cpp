@@ -3,14 +3,17 @@
 #include <string>
 
 #include "ads/BannerHandlerScript.h"
-#include "engine/animation/AnimationController.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GiftPanelController.h"
 #include "mission/reward_video_interface.h"
+#include "scenes/common/Motions.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/UiKit.h"
+#include "ui_fx/ScifiCrate.h"
 
 namespace reward_offers {
 
@@ -91,11 +94,19 @@ void in_mission_offer(SceneObject& play_layer, EnemyWaveSystem& waves) {
 }
 
 void gift_crate(SceneObject& gift_panel) {
-    gift_panel.add<engine::AnimationController>().animation = "gift_panel_enter";
+    const motions::Library motion(gift_panel.world().log());
+    gift_panel.add<engine::AnimationController>().add_state(
+        {"entrance", motion.clip("gift_entrance"), {}});
     engine::Image& crate =
         ui_kit::image(gift_panel, "crate", {0, 40}, {160, 160}, {0.6f, 0.4f, 0.2f, 1});
+    // What the crate holds shows as it bursts open.
+    engine::Image& weapon =
+        ui_kit::image(gift_panel, "gift_weapon", {0, 40}, {240, 100}, {0.7f, 0.7f, 0.75f, 1});
+    weapon.touch_target = false;
+    weapon.object().set_active(false);
+    crate.object().add<ScifiCrate>().objs.push_back(&weapon.object());
     auto& opening = crate.object().add<engine::AnimationController>();
-    opening.animation = "crate_open";
+    opening.add_state({"open", motion.clip("crate_open"), {}});
     opening.set_enabled(false);
     crate.object().set_active(false);
     auto& controller = gift_panel.add<GiftPanelController>();

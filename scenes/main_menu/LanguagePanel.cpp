@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "language/LanguageBG.h"
 #include "language/LanguageFile.h"
@@ -38,7 +39,10 @@ SceneObject& flag(SceneObject& panel, SceneObject& menu_object, int number, int 
     engine::Image& picture = *object.get<engine::Image>();
     picture.color = engine::colors::white;
     picture.sprite = std::make_shared<engine::Sprite>(game_languages::flag_sprite(stem));
-    object.find_child("label")->get<engine::Text>()->font_size = 30;
+    // The name is written on the dark band along the flag's foot.
+    SceneObject& label = *object.find_child("label");
+    label.get<engine::Text>()->font_size = 26;
+    label.get<engine::RectArea>()->place({0, -48}, {240, 40});
     object.add<LanguageSetter>().language_name = name;
     button.on_click.bind(menu_object, "language_selection_panel", number);
     return object;

@@ -16,6 +16,7 @@
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
+#include "scenes/main_menu/MenuMotions.h"
 #include "scenes/main_menu/MenuPanels.h"
 #include "scenes/main_menu/WeaponShopPanels.h"
 
@@ -85,6 +86,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     menu.store_panel = &build_item_store(canvas, prices, false, loading);
     menu_panels::prompts(canvas, menu_object, menu);
     reward_offers::banner_watchdog(canvas);
+    add_menu_motions(scene, menu, main, shop, weapons_in_shop);
     // Drawn over everything else while a scene loads.
     loading.set_parent(nullptr);
     loading.set_parent(&canvas);

@@ -156,7 +156,8 @@ SceneObject& main_panel(SceneObject& canvas, SceneObject& menu) {
     rate_and_share::rate_button(panel, "rate_button", {-210, -250}, {180, 70});
     ui_kit::button(panel, "more_games_button", "MORE GAMES", {0, -250}, {180, 70}, menu,
                    "more_game_pressed");
-    ui_kit::button(panel, "privacy_button", "PRIVACY", {210, -250}, {180, 70}, menu, "privacy_btn");
+    // In the corner, beside the info button that slides it out.
+    ui_kit::button(panel, "privacy_button", "PRIVACY", {455, -320}, {180, 60}, menu, "privacy_btn");
     ui_kit::button(panel, "exit_button", "EXIT", {420, -250}, {180, 70}, menu, "exit");
     return panel;
 }

@@ -18,6 +18,10 @@ namespace {
 
 using engine::SceneObject;
 
+// A page reads from the top: the weapon's name, its model on show (the band from 40 to 150 is
+// kept clear for it), then whether it is owned or its price, and what can be done with it.
+constexpr float status_line = 15.0f;
+
 SceneObject& hidden_panel(SceneObject& canvas, std::string name, std::string title) {
     SceneObject& panel = ui_kit::panel(canvas, std::move(name), {0.05f, 0.07f, 0.06f, 1});
     ui_kit::text(panel, "title", std::move(title), {0, 300}, {600, 60}, 48);
@@ -72,11 +76,11 @@ void clip_blips(SceneObject& face, const ShopPrices& prices, SceneObject& panel,
 SceneObject& owned_face(SceneObject& page, const ShopPrices& prices, SceneObject& panel,
                         SceneObject& sound_player, int weapon) {
     SceneObject& owned = page.add_child("unlocked");
-    ui_kit::text(owned, "owned", "OWNED", {0, 100}, {300, 50}, 40);
-    level_bar(owned, prices, saved::statistic::damage, "DAMAGE", weapon, 50);
-    clip_blips(owned, prices, panel, weapon, 10);
-    level_bar(owned, prices, saved::statistic::zoom, "ZOOM", weapon, -30);
-    ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -110}, {260, 80}, panel,
+    ui_kit::text(owned, "owned", "OWNED", {0, status_line}, {300, 40}, 32);
+    level_bar(owned, prices, saved::statistic::damage, "DAMAGE", weapon, -25);
+    clip_blips(owned, prices, panel, weapon, -60);
+    level_bar(owned, prices, saved::statistic::zoom, "ZOOM", weapon, -95);
+    ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -155}, {260, 80}, panel,
                    "upgrade_btn_pressed", weapon);
     engine::Button& play =
         ui_kit::button(owned, "play_button", "PLAY", {220, -300}, {240, 80}, panel, "next_pressed");
@@ -91,13 +95,13 @@ SceneObject& weapon_page(SceneObject& panel, const ShopPrices& prices, SceneObje
     auto& gun = page.add<guns>();
     gun.this_weapon_no = weapon;
     gun.weapon_string = "WEAPON " + number;
-    ui_kit::text(page, "weapon_name", gun.weapon_string, {0, 160}, {600, 60}, 44);
+    ui_kit::text(page, "weapon_name", gun.weapon_string, {0, 200}, {600, 60}, 44);
 
     SceneObject& locked = page.add_child("locked");
     const int price = prices.weapon_price(weapon).value_or(0);
     engine::Text& price_text =
-        ui_kit::text(locked, "price", std::to_string(price), {0, 40}, {300, 50}, 40);
-    ui_kit::button(locked, "buy_button", "BUY", {0, -60}, {260, 80}, panel, "buy_weapon",
+        ui_kit::text(locked, "price", std::to_string(price), {0, status_line}, {300, 50}, 40);
+    ui_kit::button(locked, "buy_button", "BUY", {0, -80}, {260, 80}, panel, "buy_weapon",
                    &price_text.object());
     gun.locked_obj = &locked;
     gun.unlocked_obj = &owned_face(page, prices, panel, sound_player, weapon);
@@ -141,7 +145,7 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
         shop.guns.push_back(&weapon_page(selection, prices, links.sound_player, weapon));
         shop.guns_activated_blip.push_back(
             &ui_kit::image(selection, "blip_" + std::to_string(weapon),
-                           {-60.0f + 40.0f * static_cast<float>(weapon - 1), -200}, {20, 20},
+                           {-60.0f + 40.0f * static_cast<float>(weapon - 1), -212}, {20, 20},
                            {1, 0.8f, 0.2f, 1})
                  .object());
     }

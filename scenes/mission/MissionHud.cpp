@@ -29,6 +29,7 @@
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/mission/MissionEndPanels.h"
+#include "scenes/mission/MissionMotions.h"
 #include "startup/GameTags.h"
 
 namespace {
@@ -75,6 +76,8 @@ void build_readouts(SceneObject& hud, const MissionHudTargets& t) {
         &ui_kit::text(hud, "enemies_killed_count", "0", {450, 320}, {120, 30});
     gui.head_shot_count_text =
         &ui_kit::text(hud, "head_shot_count_text", "0", {450, 285}, {120, 30});
+    // A dark backing keeps the clock and the objective readable against a bright sky.
+    ui_kit::image(hud, "time_back", {0, 302}, {420, 80}, {0, 0, 0, 0.3f}).touch_target = false;
     gui.time_remain_text = &ui_kit::text(hud, "time_remain_text", "00:00", {0, 320}, {160, 40}, 34);
     // The objective stands with the readouts, which resume brings back after a pause.
     ui_kit::text(hud, "objective", "Clear every wave", {0, 280}, {400, 30}, 22);
@@ -123,8 +126,10 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     slider.player_obj = &t.player;
     starter.ZoomButton = &zoom;
 
-    engine::Button& auto_shoot = ui_kit::button(play, "AutoShootButton", "AUTO", {400, 20},
-                                                {100, 60}, t.gui_object, "AutoShootButtonPressed");
+    engine::Button& auto_shoot = ui_kit::button(play, "AutoShootButton", "AUTO", {390, 20},
+                                                {150, 60}, t.gui_object, "AutoShootButtonPressed");
+    // The label stands right of the sight drawn on the button's face.
+    auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({20, 0}, {100, 60});
     t.gui.AutoShootImage = auto_shoot.sibling<engine::Image>();
     t.gui.OnAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_on");
     t.gui.OffAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_off");
@@ -213,7 +218,8 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     SceneObject& canvas = ui_kit::canvas(scene, "HudCanvas");
     canvas.set_tag(tags::HudCanvas);
     SceneObject& radar = canvas.add_child("Radar");
-    radar.add<engine::RectArea>().place({-540, 200}, {180, 180});
+    // Between the health bar and the air strike button.
+    radar.add<engine::RectArea>().place({-555, 232}, {140, 140});
     auto& scanner = radar.add<kit::Radar>();
     scanner.player_tag = kit_names().player_tag;
     scanner.enemy_tag = kit_names().enemy_tag;
@@ -245,4 +251,5 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     gui.loading_obj = &loading;
     const ShopPrices& prices = shop_prices(t.player.world());
     gui.store_panel = &build_item_store(canvas, prices, true, loading);
+    add_mission_motions(canvas, gui);
 }
