@@ -18,7 +18,7 @@ constexpr int most_levels = 195;
 }  // namespace
 
 MenuAutopilot::MenuAutopilot(engine::World& world, ScreenHands& hands)
-    : world_(world), hands_(hands), prices_(load_shop_prices(default_shop_file(), world.log())) {
+    : world_(world), hands_(hands), prices_(shop_prices(world)) {
     items_ = {{"medic", saved::medic_pack_count, "med kit", "med kits", med_kits_wanted,
                &prices_.medic_packs},
               {"air_strike", saved::air_strike_count, "air strike", "air strikes",
@@ -49,12 +49,14 @@ const MenuAutopilot::Item* MenuAutopilot::item_to_stock_up() const {
     return nullptr;
 }
 
+// The stock comes first: a player who spends everything on a weapon goes into the next fight
+// without a med kit.
 void MenuAutopilot::choose_errand() {
     coins_before_ = coins();
-    weapon_ = next_weapon_to_buy();
-    item_ = weapon_ != 0 ? nullptr : item_to_stock_up();
+    item_ = item_to_stock_up();
+    weapon_ = item_ ? 0 : next_weapon_to_buy();
     count_before_ = item_ ? item_->count.get(world_.prefs()) : 0;
-    errand_ = weapon_ != 0 ? Errand::weapon : item_ ? Errand::item : Errand::none;
+    errand_ = item_ ? Errand::item : weapon_ != 0 ? Errand::weapon : Errand::none;
 }
 
 std::vector<std::string> MenuAutopilot::look() {

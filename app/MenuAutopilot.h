@@ -10,9 +10,9 @@
 
 namespace app {
 
-// Plays the main menu as a person would: picks a language on the first run, spends coins on the
-// next weapon when it can afford one, keeps a few med kits and air strikes in stock, and starts
-// the highest unlocked level.
+// Plays the main menu as a person would: picks a language on the first run, keeps a few med kits
+// and air strikes in stock, spends what is left on the next weapon when it can afford one, and
+// starts the highest unlocked level.
 class MenuAutopilot {
 public:
     MenuAutopilot(engine::World& world, ScreenHands& hands);

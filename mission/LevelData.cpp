@@ -1,14 +1,14 @@
 #include "mission/LevelData.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "kit/DataFiles.h"
+#include "kit/DataNumbers.h"
 
 namespace {
 
@@ -23,82 +23,66 @@ const json& member(const json& entry, int level, const char* key) {
     return entry.at(key);
 }
 
-float non_negative_number(const json& entry, int level, const char* key) {
-    const json& value = member(entry, level, key);
-    if (!value.is_number() || value.get<double>() < 0.0) {
-        reject(level, std::string("\"") + key + "\" must be a number of 0 or more");
-    }
-    return value.get<float>();
+// Distances in metres and times in seconds that a mission can use; enemy counts and weapon
+// numbers that a mission can hold.
+constexpr kit::RealRange distances{0.0, 10000.0};
+constexpr kit::RealRange time_limits{0.0, 86400.0, true};
+constexpr kit::WholeRange counts{0, 1000};
+// More waves than any level plays is a mistake in the file.
+constexpr std::size_t most_waves = 1000;
+
+std::string entry_name(int level) {
+    return "level " + std::to_string(level);
 }
 
-// Enemy counts and weapon numbers: whole numbers within what a mission can hold.
-constexpr long long largest_count = 1000;
+// A level's soldiers within what keeps a mission playable: one who dies of nothing, or who
+// kills with one stray shot, is not.
+constexpr kit::RealRange soldier_hit_points{1.0, 5000.0};
+constexpr kit::RealRange soldier_damage{0.0, 100.0};
+constexpr kit::RealRange soldier_spread_degrees{0.0, 45.0};
 
-bool is_count(const json& value) {
-    return value.is_number_integer() && value.get<long long>() >= 0 &&
-           value.get<long long>() <= largest_count;
-}
-
-int count_member(const json& entry, int level, const char* key) {
-    const json& value = member(entry, level, key);
-    if (!is_count(value)) {
-        reject(level, std::string("\"") + key + "\" must be a whole number from 0 to " +
-                          std::to_string(largest_count));
-    }
-    return value.get<int>();
-}
-
-float number_within(const json& entry, int level, const char* key, double least, double most) {
-    const json& value = member(entry, level, key);
-    if (!value.is_number() || value.get<double>() < least || value.get<double>() > most) {
-        char range[64];
-        std::snprintf(range, sizeof range, "%g to %g", least, most);
-        reject(level, std::string("\"") + key + "\" must be a number from " + range);
-    }
-    return value.get<float>();
-}
-
-// The level's enemies, when the level says: each of the three numbers within what keeps a
-// mission playable (a soldier who dies of nothing, or who kills with one stray shot, is not).
+// The level's enemies, when the level says; else the kit's plain soldier.
 kit::SoldierTuning parse_enemies(const json& entry, int level) {
     kit::SoldierTuning tuning;
     if (!entry.contains("enemy")) return tuning;
     const json& enemy = entry.at("enemy");
     if (!enemy.is_object()) reject(level, "\"enemy\" must be an object");
-    tuning.hit_points = number_within(enemy, level, "hit_points", 1, 5000);
-    tuning.damage_per_shot = number_within(enemy, level, "damage", 0, 100);
-    tuning.spread_degrees = number_within(enemy, level, "spread_degrees", 0, 45);
+    const std::string name = entry_name(level) + " enemy";
+    tuning.hit_points = kit::checked_member(enemy, "hit_points", soldier_hit_points, name);
+    tuning.damage_per_shot = kit::checked_member(enemy, "damage", soldier_damage, name);
+    tuning.spread_degrees =
+        kit::checked_member(enemy, "spread_degrees", soldier_spread_degrees, name);
     return tuning;
 }
 
 LEVELS parse_waves(const json& entry, int level) {
     const json& waves = member(entry, level, "waves");
-    if (!waves.is_array() || waves.empty()) reject(level, "\"waves\" must list at least one wave");
+    if (!waves.is_array() || waves.empty() || waves.size() > most_waves) {
+        reject(level, "\"waves\" must list 1 to " + std::to_string(most_waves) + " waves");
+    }
     LEVELS parsed;
     for (const json& size : waves) {
-        if (!is_count(size)) {
-            reject(level, "every wave size must be a whole number from 0 to " +
-                              std::to_string(largest_count));
-        }
-        parsed.NumOfWaves.push_back({size.get<int>()});
+        parsed.NumOfWaves.push_back(
+            {kit::checked_number(size, counts, entry_name(level), "waves")});
     }
     return parsed;
 }
 
 void parse_level(const json& entry, int level, LevelTable& table) {
     if (!entry.is_object()) reject(level, "each level must be an object");
-    const float min = non_negative_number(entry, level, "MinDist");
-    const float max = non_negative_number(entry, level, "MaxDist");
+    const std::string name = entry_name(level);
+    const float min = kit::checked_member(entry, "MinDist", distances, name);
+    const float max = kit::checked_member(entry, "MaxDist", distances, name);
     if (max != 0.0f && max < min) reject(level, "\"MaxDist\" is below \"MinDist\"");
-    const float time_limit = non_negative_number(entry, level, "time_limit");
-    if (time_limit <= 0.0f) reject(level, "\"time_limit\" must be above 0");
+    const float time_limit = kit::checked_member(entry, "time_limit", time_limits, name);
     table.levels.push_back(parse_waves(entry, level));
     table.min_distance.push_back(min);
     table.max_distance.push_back(max);
-    table.single_wave_size.push_back(count_member(entry, level, "single_wave"));
+    table.single_wave_size.push_back(kit::checked_member(entry, "single_wave", counts, name));
     table.time_limit_seconds.push_back(time_limit);
-    table.gift_weapon.push_back(
-        entry.contains("gift_weapon") ? count_member(entry, level, "gift_weapon") : 0);
+    table.gift_weapon.push_back(entry.contains("gift_weapon")
+                                    ? kit::checked_member(entry, "gift_weapon", counts, name)
+                                    : 0);
     table.enemies.push_back(parse_enemies(entry, level));
 }
 
@@ -184,6 +168,19 @@ std::string default_level_file() {
 kit::SoldierTuning enemies_of_level(const LevelTable& table, int level) {
     if (level < 0 || static_cast<std::size_t>(level) >= table.enemies.size()) return {};
     return table.enemies[static_cast<std::size_t>(level)];
+}
+
+namespace {
+// The shipped file, read the first time a world asks for it.
+struct LoadedLevels {
+    explicit LoadedLevels(engine::World& world)
+        : levels(load_level_table(default_level_file(), world.log())) {}
+    LevelTable levels;
+};
+}  // namespace
+
+const LevelTable& level_table(engine::World& world) {
+    return world.service<LoadedLevels>().levels;
 }
 
 void apply_level_table(const LevelTable& table, EnemyWaveSystem& waves) {
