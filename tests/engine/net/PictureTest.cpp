@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/net/Picture.h"
+#include "engine/ui/SpriteCut.h"
+#include "tests/support/SamplePictures.h"
+
+namespace {
+
+using test_support::bytes_of;
+
+std::array<int, 4> pixel(const engine::Texture& texture, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * texture.width() + x) * 4;
+    const auto& p = texture.pixels();
+    return {p[at], p[at + 1], p[at + 2], p[at + 3]};
+}
+
+TEST(Picture, PngDecodesWithItsRowsFromTheBottom) {
+    const auto picture = engine::decode_picture(
+        bytes_of(test_support::tiny_png, sizeof test_support::tiny_png), 4096, "tiny");
+    ASSERT_TRUE(picture.texture) << picture.error;
+    const engine::Texture& texture = *picture.texture;
+    EXPECT_EQ(texture.width(), 4);
+    EXPECT_EQ(texture.height(), 2);
+    EXPECT_EQ(texture.name(), "tiny");
+    EXPECT_EQ(pixel(texture, 0, 0), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(pixel(texture, 0, 1), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(texture, 3, 1), (std::array<int, 4>{0, 255, 0, 128}));
+}
+
+TEST(Picture, JpegDecodesIntoOpaquePixels) {
+    const auto picture = engine::decode_picture(
+        bytes_of(test_support::tiny_jpeg, sizeof test_support::tiny_jpeg), 4096, "tiny");
+    ASSERT_TRUE(picture.texture) << picture.error;
+    EXPECT_EQ(picture.texture->width(), 16);
+    EXPECT_EQ(picture.texture->height(), 8);
+    const auto bottom = pixel(*picture.texture, 8, 1);
+    const auto top = pixel(*picture.texture, 8, 6);
+    EXPECT_LT(bottom[0], 30);
+    EXPECT_GT(top[0], 225);
+    EXPECT_EQ(top[3], 255);
+}
+
+TEST(Picture, RefusesWhatIsNotAWholeJpegOrPngOfAFittingSize) {
+    const std::string text = "<html>not found</html>";
+    const std::string gif = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
+    const auto png = bytes_of(test_support::tiny_png, sizeof test_support::tiny_png);
+    struct Case {
+        const char* what;
+        std::span<const std::uint8_t> bytes;
+        int largest_side;
+        const char* reason;
+    };
+    const auto as_bytes = [](const std::string& s) {
+        return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()),
+                                             s.size());
+    };
+    for (const Case& c : {
+             Case{"empty", {}, 4096, "not a JPEG or PNG"},
+             Case{"a web page", as_bytes(text), 4096, "not a JPEG or PNG"},
+             Case{"a GIF", as_bytes(gif), 4096, "not a JPEG or PNG"},
+             Case{"a cut PNG", png.first(40), 4096, "does not decode"},
+             Case{"a PNG wider than allowed", png, 3, "4x2, larger than 3"},
+         }) {
+        const auto picture = engine::decode_picture(c.bytes, c.largest_side, "x");
+        EXPECT_FALSE(picture.texture) << c.what;
+        EXPECT_NE(picture.error.find(c.reason), std::string::npos)
+            << c.what << ": " << picture.error;
+    }
+}
+
+TEST(SpriteCut, CutsRectanglesInsideTheTextureOnly) {
+    auto texture = std::make_shared<engine::Texture>("atlas", 512, 512);
+    const auto icon = engine::cut_sprite(texture, {128, 384, 128, 128}, {0.5f, 0.5f}, "icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->area(), (engine::PixelRect{128, 384, 128, 128}));
+    EXPECT_EQ(icon->pivot(), glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(icon->texture(), texture);
+    EXPECT_FALSE(engine::cut_sprite(texture, {400, 0, 128, 128}, {0.5f, 0.5f}, "past the edge"));
+    EXPECT_FALSE(engine::cut_sprite(texture, {-1, 0, 8, 8}, {0.5f, 0.5f}, "before the edge"));
+    EXPECT_FALSE(engine::cut_sprite(texture, {0, 0, 0, 8}, {0.5f, 0.5f}, "empty"));
+    EXPECT_FALSE(engine::cut_sprite(nullptr, {0, 0, 8, 8}, {0.5f, 0.5f}, "no texture"));
+}
+
+}  // namespace
