@@ -7,6 +7,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
+#include "services/Analytics.h"
 
 namespace app {
 
@@ -61,6 +62,7 @@ const std::vector<ConsoleCommands::Command>& ConsoleCommands::commands() {
         {"timescale", "timescale", 0, 0, false, &C::timescale},
         {"log", "log", 0, 0, false, &C::log},
         {"sounds", "sounds", 0, 0, false, &C::sounds},
+        {"analytics", "analytics", 0, 0, false, &C::analytics},
         {"network", "network on|off", 1, 1, false, &C::network},
         {"platform", "platform android|ios|editor|desktop", 1, 1, false, &C::platform},
         {"today", "today YYYY-MM-DD", 1, 1, false, &C::today},
@@ -326,6 +328,15 @@ Reply ConsoleCommands::sounds(Args) {
     std::vector<std::string> lines;
     for (const engine::PlayedSound& sound : record->take_unread()) {
         lines.push_back(sound_text(sound));
+    }
+    return lines_then_end(std::move(lines));
+}
+
+Reply ConsoleCommands::analytics(Args) {
+    std::vector<std::string> lines;
+    for (const services::AnalyticsEvent& event :
+         world().service<services::Analytics>().take_unread()) {
+        lines.push_back(event.name + " " + event.parameter + "=" + std::to_string(event.value));
     }
     return lines_then_end(std::move(lines));
 }

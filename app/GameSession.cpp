@@ -2,8 +2,12 @@
 
 #include <chrono>
 
+#include "ads/HouseAdSettings.h"
 #include "app/SaveFolder.h"
+#include "app/WebSettings.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "kit/DataFiles.h"
+#include "services/Analytics.h"
 
 namespace app {
 
@@ -19,6 +23,7 @@ GameSession::GameSession(const SessionSettings& settings, const SceneFiller& fil
     adopt_save_log();
     world_->random().reseed(settings.seed ? *settings.seed : seed_from_clock());
     world_->app().set_development_build(settings.development);
+    set_up_web(settings);
     fill_build_list(world_->build_list());
 }
 
@@ -26,6 +31,7 @@ GameSession::~GameSession() = default;
 
 std::unique_ptr<engine::PreferenceStore> GameSession::open_save(const SessionSettings& settings) {
     const auto folder = choose_save_folder(settings.save_dir);
+    save_folder_ = folder;
     if (!folder) {
         save_log_.error(
             "no save folder: neither --save-dir nor HOME is set, so this run's save is kept in "
@@ -33,6 +39,18 @@ std::unique_ptr<engine::PreferenceStore> GameSession::open_save(const SessionSet
         return engine::PreferenceStore::open_in_memory(save_log_);
     }
     return engine::PreferenceStore::open_file(*folder / "save.db", save_log_);
+}
+
+// The web's limits and the analytics collector come from the data file unless the command line
+// names them; analytics events wait beside the save.
+void GameSession::set_up_web(const SessionSettings& settings) {
+    const WebSettings web = read_web_settings(kit::data_folder() / "web.json");
+    if (!web.problem.empty()) world_->log().error("web settings web.json: " + web.problem);
+    world_->web().set_limits(web.limits);
+    auto& analytics = world_->service<services::Analytics>();
+    if (save_folder_) analytics.open_queue(*save_folder_ / "analytics_queue.jsonl");
+    analytics.set_collector(settings.analytics.value_or(web.analytics_collector));
+    if (settings.house_ads) house_ad_settings(*world_).web_space = *settings.house_ads;
 }
 
 void GameSession::adopt_save_log() {

@@ -25,6 +25,9 @@ struct SessionSettings {
     // Where log lines go as they are written (the terminal in a play run); none keeps them in
     // memory only.
     engine::Log::Sink log_sink;
+    // The house-ad web space and the analytics collector given on the command line.
+    std::optional<std::string> house_ads;
+    std::optional<std::string> analytics;
 };
 
 // One run of the game: the world, its save file, its random seed and its scenes, up to the
@@ -45,10 +48,12 @@ public:
 private:
     std::unique_ptr<engine::PreferenceStore> open_save(const SessionSettings& settings);
     void adopt_save_log();
+    void set_up_web(const SessionSettings& settings);
 
     // The save is opened before the world exists, so it reports to a log of its own whose lines
     // are passed on to the world's. Declared first, it outlives the store that writes to it.
     engine::Log save_log_;
+    std::optional<std::filesystem::path> save_folder_;
     std::unique_ptr<engine::World> world_;
     bool launched_ = false;
 };

@@ -9,7 +9,18 @@ namespace app {
 
 namespace {
 
-enum class OptionId { console, script, save_dir, seed, development, missions, help, version };
+enum class OptionId {
+    console,
+    script,
+    save_dir,
+    seed,
+    development,
+    missions,
+    house_ads,
+    analytics,
+    help,
+    version
+};
 
 struct OptionEntry {
     OptionId id;
@@ -18,7 +29,7 @@ struct OptionEntry {
     std::string_view meaning;
 };
 
-constexpr std::array<OptionEntry, 8> option_table{{
+constexpr std::array<OptionEntry, 10> option_table{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
@@ -26,6 +37,8 @@ constexpr std::array<OptionEntry, 8> option_table{{
     {OptionId::seed, "--seed", "N", "seed the random source with N instead of the clock"},
     {OptionId::development, "--development", "", "run as a development build"},
     {OptionId::missions, "--missions", "N", "missions the autopilot plays after the menu (3)"},
+    {OptionId::house_ads, "--house-ads", "URL", "take the house ads from the web space at URL"},
+    {OptionId::analytics, "--analytics", "URL", "deliver analytics events to the collector at URL"},
     {OptionId::help, "--help", "", "print this help and exit"},
     {OptionId::version, "--version", "", "print the version and exit"},
 }};
@@ -67,6 +80,12 @@ void apply(const OptionEntry& option, std::string_view value, Options& options, 
             }
             break;
         }
+        case OptionId::house_ads:
+            options.house_ads = std::string(value);
+            break;
+        case OptionId::analytics:
+            options.analytics = std::string(value);
+            break;
         case OptionId::help:
             options.help = true;
             break;

@@ -18,6 +18,10 @@ struct Options {
     bool development = false;
     // Missions the headless play run plays after reaching the menu.
     int missions = 3;
+    // The house-ad web space to use instead of the account's own.
+    std::optional<std::string> house_ads;
+    // Where analytics events are delivered; the data file's collector otherwise.
+    std::optional<std::string> analytics;
     bool help = false;
     bool version = false;
 };

@@ -269,6 +269,8 @@ void World::run_frame(float unscaled_step) {
         if (takes_part_in_frame(*component)) component->late_frame();
     }
     delayed_calls_.run_due();
+    // By index: a step may add another.
+    for (std::size_t i = 0; i < frame_steps_.size(); ++i) frame_steps_[i]();
     release_destroyed();
 }
 

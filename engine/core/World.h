@@ -58,6 +58,9 @@ public:
     DelayedCalls& delayed_calls() { return delayed_calls_; }
     // Web requests; the background thread starts with the first request.
     WebClient& web() { return web_; }
+    // A step of an outside-service stand-in run at the end of every frame, for as long as the
+    // world lasts (a service delivering what it was handed, say).
+    void every_frame(std::function<void()> step) { frame_steps_.push_back(std::move(step)); }
 
     void open_address(const std::string& address) { address_opener_->open(address); }
     void set_address_opener(std::unique_ptr<AddressOpener> opener) {
@@ -138,6 +141,7 @@ private:
     std::vector<SceneObject*> released_;
     std::vector<Component*> frame_list_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::function<void()>> frame_steps_;
     int building_ = 0;
     bool quit_requested_ = false;
     // Last, so its thread stops before anything else goes.

@@ -27,7 +27,7 @@ protected:
     void SetUp() override { probe::total = 0; }
 
     std::vector<std::string> run(const std::string& script) {
-        app::GameSession session({folder_.path(), 1, false, {}}, add_console_scenes);
+        app::GameSession session({folder_.path(), 1, false, {}, {}, {}}, add_console_scenes);
         // What opening the save said is not the scripts' business.
         session.world().log().take_unread();
         std::ostringstream out;
@@ -51,6 +51,7 @@ std::string case_name(const ::testing::TestParamInfo<ScriptCase>& info) {
 
 const ScriptCase before_launch[] = {
     {"EmptySave", "prefs\npref has coins\npref get coins\n", {"end", "false", "absent"}},
+    {"NoAnalyticsEventsYet", "analytics\n", {"end"}},
     {"PrefTypes",
      "pref set int coins 10\npref set float ratio 0.5\npref set string name \"yes\"\n"
      "pref set string word bare\npref get coins\npref get ratio\npref get name\nprefs\n",
@@ -138,7 +139,8 @@ const ScriptCase mistakes[] = {
      "jump\n",
      {"error: unknown command jump; the commands are reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
-      "tap, pref, prefs, timescale, log, sounds, network, platform, today, seed, autopilot, "
+      "tap, pref, prefs, timescale, log, sounds, analytics, network, platform, today, seed, "
+      "autopilot, "
       "expect"}},
     {"UnclosedQuote", "pref set string k \"abc\n", {"error: a quoted string is not closed"}},
     {"WrongArgumentCount",
@@ -287,7 +289,7 @@ TEST_F(ConsoleExitTest, IsZeroOnlyWhenNothingFailed) {
 
 TEST(ConsoleTest, GoesOnAfterAMistakeAndCountsEveryFailure) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     std::ostringstream out;
     app::Console console(session, out);
     for (const char* line :
@@ -300,7 +302,7 @@ TEST(ConsoleTest, GoesOnAfterAMistakeAndCountsEveryFailure) {
 
 TEST(ConsoleTest, LaunchDevelopmentMakesADevelopmentBuild) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     std::ostringstream out;
     app::Console console(session, out);
     EXPECT_FALSE(session.world().app().development_build());
@@ -311,7 +313,7 @@ TEST(ConsoleTest, LaunchDevelopmentMakesADevelopmentBuild) {
 
 TEST(ConsoleTest, AppFactsReachTheWorld) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     std::ostringstream out;
     app::Console console(session, out);
     for (const char* line : {"network off", "platform android", "today 2031-12-24", "seed 42"}) {

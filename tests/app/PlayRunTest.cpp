@@ -17,7 +17,7 @@ namespace {
 class PlayRunTest : public ::testing::Test {
 protected:
     std::vector<std::string> play(const app::SceneFiller& scenes) {
-        app::GameSession session({folder_.path(), 1, false, {}}, scenes);
+        app::GameSession session({folder_.path(), 1, false, {}, {}, {}}, scenes);
         std::ostringstream out;
         exit_code_ = app::PlayRun(session, out).run();
         return lines_of(out.str());
