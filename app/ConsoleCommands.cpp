@@ -68,6 +68,7 @@ const std::vector<ConsoleCommands::Command>& ConsoleCommands::commands() {
         {"today", "today YYYY-MM-DD", 1, 1, false, &C::today},
         {"seed", "seed N", 1, 1, false, &C::seed},
         {"autopilot", "autopilot on|off", 1, 1, true, &C::autopilot},
+        {"ad", "ad playing|details|shown|ready|fill|close|end ...", 1, 2, true, &C::ad},
     };
     return table;
 }
@@ -252,6 +253,10 @@ Reply ConsoleCommands::press(Args args) {
     std::string why;
     engine::SceneObject* object = find_target(world(), args[0].text, why);
     if (!object) return Reply::error(why);
+    // A full-screen ad takes every touch until it has gone.
+    if (world().game_held()) {
+        return Reply::error("a video ad covers the screen; close it (ad close) or end it first");
+    }
     if (!engine::press(*object, &why)) return Reply::error(object->name() + ": " + why);
     return Reply::ok();
 }

@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/DataFiles.h"
 #include "services/Analytics.h"
+#include "services/VideoAdNetwork.h"
 
 namespace app {
 
@@ -24,6 +25,9 @@ GameSession::GameSession(const SessionSettings& settings, const SceneFiller& fil
     world_->random().reseed(settings.seed ? *settings.seed : seed_from_clock());
     world_->app().set_development_build(settings.development);
     set_up_web(settings);
+    // The video ad network serves what the deployment's network file says.
+    world_->service<services::VideoAdNetwork>().configure(services::load_ad_network_settings(
+        kit::data_folder() / "video_ad_network.json", world_->log()));
     fill_build_list(world_->build_list());
 }
 

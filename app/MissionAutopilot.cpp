@@ -21,6 +21,8 @@ constexpr float on_target_degrees = 1.5f;
 constexpr float too_close = 9.0f;
 constexpr double seconds_between_pauses = 45.0;
 constexpr int player_layer = 8;
+// Every third won mission the autopilot watches a video to double its coins.
+constexpr int wins_per_double_coins = 3;
 
 engine::SceneObject* top_most(engine::SceneObject* object) {
     while (object && object->parent()) object = object->parent();
@@ -49,6 +51,7 @@ double MissionAutopilot::now() const {
 
 std::vector<std::string> MissionAutopilot::look() {
     std::vector<std::string> events;
+    if (ads_.look(events)) return events;
     const std::string& scene = world_.active_scene().name();
     if (scene == "main_menu") {
         release_controls();
@@ -67,16 +70,11 @@ void MissionAutopilot::play_mission(std::vector<std::string>& events) {
         // The end sequence shows its panel, with the coins paid, a second after the result.
         const bool won = hands_.is_active("level_success_panel");
         if (!ended_at_ && (won || hands_.is_active("level_fail_panel"))) note_end(events, won);
-        // Gift, armour and prompt panels stand over the end panel until they are closed; the
-        // autopilot declines to rate and to share.
-        for (const char* close : {"ok_button", "no_button", "close_button"}) {
-            if (hands_.tap_when_active(close)) return;
-        }
-        if (hands_.tap_when_active("next_button")) return;
-        hands_.tap_when_active("restart_button");
+        close_end_panels();
         return;
     }
     ended_at_.reset();
+    doubled_this_mission_ = false;
     if (hands_.tap_when_active("start_button")) {
         mission_started_at_ = now();
         next_pause_at_ = now() + seconds_between_pauses;
@@ -86,6 +84,21 @@ void MissionAutopilot::play_mission(std::vector<std::string>& events) {
     if (hands_.is_active("TutSecondLevel") && hands_.tap_when_active("WeaponSwitchButton")) return;
     pause_now_and_then();
     fight();
+}
+
+// Gift, armour and prompt panels stand over the end panel until they are closed; the autopilot
+// declines to rate and to share.
+void MissionAutopilot::close_end_panels() {
+    for (const char* close : {"ok_button", "no_button", "close_button"}) {
+        if (hands_.tap_when_active(close)) return;
+    }
+    if (!doubled_this_mission_ && wins_ % wins_per_double_coins == 0 &&
+        hands_.tap_when_active("double_coins_button")) {
+        doubled_this_mission_ = true;
+        return;
+    }
+    if (hands_.tap_when_active("next_button")) return;
+    hands_.tap_when_active("restart_button");
 }
 
 void MissionAutopilot::pause_now_and_then() {
@@ -218,6 +231,7 @@ void MissionAutopilot::release_controls() {
 
 void MissionAutopilot::note_end(std::vector<std::string>& events, bool won) {
     ended_at_ = now();
+    if (won) ++wins_;
     auto* gui = world_.find_component<InGameGUI>();
     MissionResult result{GameManager::level_no,
                          won,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AdWatcher.h"
 #include "app/MenuAutopilot.h"
 #include "app/ScreenHands.h"
 #include "engine/core/World.h"
@@ -23,15 +24,17 @@ struct MissionResult {
 
 // Plays missions as a person would, through the controls a person has: taps the start, pause,
 // switch and end-panel buttons, turns with the look axes toward the nearest enemy it can see,
-// walks with the movement keys and holds the trigger while the sights are on the enemy.
+// walks with the movement keys and holds the trigger while the sights are on the enemy. Now and
+// then it doubles a won mission's coins with a rewarded video; interstitials it closes.
 class MissionAutopilot {
 public:
     explicit MissionAutopilot(engine::World& world)
-        : world_(world), hands_(world), menu_(world, hands_) {}
+        : world_(world), hands_(world), menu_(world, hands_), ads_(world) {}
 
     // Sets this frame's input; answers a line for each mission that ended since the last look.
     std::vector<std::string> look();
     const std::vector<MissionResult>& results() const { return results_; }
+    const AdWatcher& ads() const { return ads_; }
 
 private:
     struct Target {
@@ -42,6 +45,7 @@ private:
     };
 
     void play_mission(std::vector<std::string>& events);
+    void close_end_panels();
     bool is_active(std::string_view name) const;
     bool tap_when_active(std::string_view button);
     void fight();
@@ -60,6 +64,9 @@ private:
     engine::World& world_;
     ScreenHands hands_;
     MenuAutopilot menu_;
+    AdWatcher ads_;
+    int wins_ = 0;
+    bool doubled_this_mission_ = false;
     std::vector<MissionResult> results_;
     std::vector<std::string> held_keys_;
     std::optional<double> mission_started_at_;

@@ -21,6 +21,11 @@ std::string seconds_text(double seconds) {
     return text.str();
 }
 
+// "1 ad", "13 ads".
+std::string counted(int count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 int PlayRun::run() {
@@ -71,7 +76,8 @@ int PlayRun::play_missions() {
     }
     out_ << "summary: " << missions_ << " missions, " << won << " won, " << missions_ - won
          << " lost, " << kills << " kills, " << head_shots << " head shots, " << coins
-         << " coins paid\n";
+         << " coins paid, " << counted(pilot.ads().ads_seen(), "ad") << " shown, "
+         << counted(pilot.ads().rewards_paid(), "reward") << " paid\n";
     return 0;
 }
 

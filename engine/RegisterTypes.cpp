@@ -1,5 +1,6 @@
 #include "engine/RegisterTypes.h"
 
+#include "engine/animation/AnimationController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 void register_engine_types() {
+    register_type<AnimationController>();
     register_type<AudioSource>();
     register_type<Collider>();
     register_type<BoxCollider>();

@@ -60,7 +60,7 @@ ENGINE_DESCRIBE(main_menu_1) {
 }
 
 void main_menu_1::started() {
-    ads_obj = world().find_with_tag("ads_obj");
+    ads_obj = find_ads_object(world());
     read_mute_flags();
     auto& prefs = world().prefs();
     if (!prefs.has("levels_unlocked")) prefs.set_int("levels_unlocked", 1);
@@ -97,28 +97,20 @@ void main_menu_1::open_first_panel() {
     }
 }
 
-AdPlacements* main_menu_1::ad_manager() const {
-    if (!ads_obj) return nullptr;
-    for (const auto& component : ads_obj->components()) {
-        if (auto* placements = dynamic_cast<AdPlacements*>(component.get())) return placements;
-    }
-    return nullptr;
-}
-
 void main_menu_1::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ad_manager()) ads->ShowBanner(type);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowBanner(type);
 }
 
 void main_menu_1::Hide_Banner() {
-    if (AdPlacements* ads = ad_manager()) ads->HideBanner();
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->HideBanner();
 }
 
 void main_menu_1::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager()) ads->ShowInterstitial(type, true);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, true);
 }
 
 void main_menu_1::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager()) ads->ShowInterstitial(type, false);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, false);
 }
 
 void main_menu_1::play_btn_presssed() {

@@ -66,7 +66,6 @@ class main_menu_1 : public engine::Component {
     void fb_btn();
 
 private:
-    AdPlacements* ad_manager() const;
     void read_mute_flags();
     void open_first_panel();
     void load_mission_scene();

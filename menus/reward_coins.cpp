@@ -25,14 +25,10 @@ bool is_showing(const engine::Ref<engine::SceneObject>& panel) {
     return panel && panel->active_in_hierarchy();
 }
 
-AdPlacements* ad_manager(const engine::Ref<engine::SceneObject>& ads_obj) {
-    return ads_obj ? ads_obj->get<AdPlacements>() : nullptr;
-}
-
 }  // namespace
 
 void reward_coins::activated() {
-    ads_obj = world().find_with_tag("ads_obj");
+    ads_obj = find_ads_object(world());
     const std::array<ObjectRef, 4> covered = {main_menu_panel, setting_menu_panel,
                                               level_selection_panel, character_Selection};
     for (const ObjectRef& panel : covered) {
@@ -59,9 +55,9 @@ void reward_coins::ok_pressed() {
 }
 
 void reward_coins::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->ShowBanner(type);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowBanner(type);
 }
 
 void reward_coins::Hide_Banner() {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->HideBanner();
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->HideBanner();
 }

@@ -1,6 +1,6 @@
 #include "menus/store_selection.h"
 
-#include "ads/AdPlacements.h"
+#include "ads/BannerManager.h"
 #include "engine/core/World.h"
 #include "menus/ShopCoins.h"
 #include "menus/purchase_meta.h"
@@ -166,11 +166,10 @@ void store_selection::leave_store_for_loading(const char* message) {
 void store_selection::back_pressed() {
     set_active(prev_panel, true);
     object().set_active(false);
+    // Inside a mission the banner is hidden through the banner manager, whose banner calls do
+    // nothing; the house banner stays as it is.
     if (is_game_play) {
-        engine::SceneObject* ads = world().find_with_tag("ads_obj");
-        if (AdPlacements* manager = ads ? ads->get<AdPlacements>() : nullptr) {
-            manager->HideBanner();
-        }
+        if (BannerManager* banners = BannerManager::Instance()) banners->Hide_Banner();
     }
     shop::click(world());
 }

@@ -21,10 +21,6 @@ namespace {
 constexpr engine::Color auto_shoot_on_tint = engine::colors::white;
 constexpr engine::Color auto_shoot_off_tint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
 
-AdPlacements* ad_manager(const engine::Ref<engine::SceneObject>& ads_obj) {
-    return ads_obj ? ads_obj->get<AdPlacements>() : nullptr;
-}
-
 }  // namespace
 
 using hud::set_active;
@@ -145,7 +141,7 @@ void InGameGUI::started() {
         store_controller = engine::component_named(*holder, "store_item_controller");
     }
     manager_script = sibling<GameManager>();
-    if (engine::SceneObject* ads = world().find_with_tag("ads_obj")) ads_obj = ads;
+    if (engine::SceneObject* ads = find_ads_object(world())) ads_obj = ads;
     if (!world().prefs().has("video_watched")) world().prefs().set_int("video_watched", 0);
     health_changes(0);
 }
@@ -265,19 +261,19 @@ void InGameGUI::update_time_gui() {
 }
 
 void InGameGUI::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->ShowBanner(type);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowBanner(type);
 }
 
 void InGameGUI::Hide_Banner() {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->HideBanner();
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->HideBanner();
 }
 
 void InGameGUI::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->ShowInterstitial(type, false);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, false);
 }
 
 void InGameGUI::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_manager(ads_obj)) ads->ShowInterstitial(type, true);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, true);
 }
 
 void InGameGUI::click() const {

@@ -2,6 +2,7 @@
 
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
+#include "mission/GiftPanelController.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
 #include "mission/LevelMarkers.h"
@@ -15,11 +16,13 @@
 #include "mission/game_starter.h"
 #include "mission/interactive_sound_player.h"
 #include "mission/radial_slider_zoom.h"
+#include "mission/reward_video_interface.h"
 #include "mission/store_item_controller.h"
 
 void register_mission_types() {
     engine::register_type<EnemyWaveSystem>();
     engine::register_type<GameManager>();
+    engine::register_type<GiftPanelController>();
     engine::register_type<HealthReadout>();
     engine::register_type<InGameGUI>();
     engine::register_type<EnemyGizmo>();
@@ -34,5 +37,6 @@ void register_mission_types() {
     engine::register_type<game_starter>();
     engine::register_type<interactive_sound_player>();
     engine::register_type<radial_slider_zoom>();
+    engine::register_type<reward_video_interface>();
     engine::register_type<store_item_controller>();
 }

@@ -52,10 +52,6 @@ void set_shown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->set_active(shown);
 }
 
-AdPlacements* ad_placements(const engine::Ref<engine::SceneObject>& ads_obj) {
-    return ads_obj ? ads_obj->get<AdPlacements>() : nullptr;
-}
-
 engine::SceneObject* game_play_canvas(const engine::Ref<InGameGUI>& hud) {
     return hud ? hud->GamePlayCanvas.get() : nullptr;
 }
@@ -68,7 +64,7 @@ void game_starter::created() {
 }
 
 void game_starter::activated() {
-    if (engine::SceneObject* ads = world().find_with_tag("ads_obj")) ads_obj = ads;
+    if (engine::SceneObject* ads = find_ads_object(world())) ads_obj = ads;
     spawn_player();
     world().clock().set_time_scale(0.0f);
     mark_gift_weapons();
@@ -186,17 +182,17 @@ void game_starter::watch_tutorial_enemy() {
 }
 
 void game_starter::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ad_placements(ads_obj)) ads->ShowBanner(type);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowBanner(type);
 }
 
 void game_starter::Hide_Banner() {
-    if (AdPlacements* ads = ad_placements(ads_obj)) ads->HideBanner();
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->HideBanner();
 }
 
 void game_starter::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_placements(ads_obj)) ads->ShowInterstitial(type, false);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, false);
 }
 
 void game_starter::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ad_placements(ads_obj)) ads->ShowInterstitial(type, true);
+    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, true);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "services/VideoAdNetwork.h"
+#include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
 #include "startup/UiSound.h"
 
@@ -50,6 +51,8 @@ void preloadingscene::run_testing_mode() {
 void preloadingscene::started() {
     if (world().prefs().has("PlayerConsent")) {
         if (dialog) dialog->set_active(false);
+        // Our network keeps no metadata between runs, so it hears the stored answer again.
+        tell_network_consent(world().prefs().get_int("PlayerConsent") == 1);
         consent_taken();
     } else if (dialog) {
         dialog->set_active(true);
@@ -60,9 +63,13 @@ void preloadingscene::started() {
     if (asyncOperation) asyncOperation->set_activation_allowed(false);
 }
 
-void preloadingscene::yes_consent(bool temp) {
+void preloadingscene::tell_network_consent(bool agreed) {
     world().service<services::VideoAdNetwork>().set_metadata("gdpr", "consent",
-                                                             temp ? "true" : "false");
+                                                             agreed ? "true" : "false");
+}
+
+void preloadingscene::yes_consent(bool temp) {
+    tell_network_consent(temp);
     world().prefs().set_int("PlayerConsent", temp ? 1 : 0);
     if (dialog) dialog->set_active(false);
     consent_taken();
@@ -120,14 +127,5 @@ void preloadingscene::set_player_prefs() {
     write_int_when_absent("grenade_count", 2);
     write_int_when_absent("tut", 0);
     write_int_when_absent("rate_us_pressed", 0);
-    refresh_counter_displays();
-}
-
-// The coin and item displays belong to the shop; they are asked by name so that this scene
-// works with or without them.
-void preloadingscene::refresh_counter_displays() {
-    for (engine::Component* display :
-         world().find_components_named("show_values", engine::Search::active_only)) {
-        engine::call_operation(*display, "show");
-    }
+    refresh_counter_displays(world());
 }

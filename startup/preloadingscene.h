@@ -34,7 +34,7 @@ class preloadingscene : public engine::Component {
 
 private:
     void run_testing_mode();
+    void tell_network_consent(bool agreed);
     void write_int_when_absent(const char* key, int value);
     void write_float_when_absent(const char* key, float value);
-    void refresh_counter_displays();
 };

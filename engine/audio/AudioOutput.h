@@ -25,6 +25,13 @@ public:
     virtual ~AudioOutput() = default;
     virtual void play(const PlayedSound& sound) = 0;
     virtual void stop(const std::string& source) = 0;
+    // The device holds the game's sound while something else has the screen; a backend that
+    // plays samples pauses them.
+    virtual void set_held(bool held) { held_ = held; }
+    bool held() const { return held_; }
+
+private:
+    bool held_ = false;
 };
 
 class SilentAudio : public AudioOutput {

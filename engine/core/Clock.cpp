@@ -9,4 +9,8 @@ void Clock::advance(float unscaled_step) {
     ++frame_count_;
 }
 
+void Clock::pass_held(float unscaled_step) {
+    unscaled_time_ += unscaled_step;
+}
+
 }  // namespace engine

@@ -12,6 +12,8 @@ public:
     static constexpr float headless_step = 1.0f / 60.0f;
 
     void advance(float unscaled_step);
+    // A frame the device held the game through: only the unscaled clock moves on.
+    void pass_held(float unscaled_step);
 
     float time_scale() const { return time_scale_; }
     void set_time_scale(float scale) { time_scale_ = scale < 0.0f ? 0.0f : scale; }

@@ -255,6 +255,7 @@ void World::run_started() {
 }
 
 void World::run_frame(float unscaled_step) {
+    if (!run_device_activities(unscaled_step)) return;
     clock_.advance(unscaled_step);
     start_pending_scene();
     advance_loads();
@@ -272,6 +273,28 @@ void World::run_frame(float unscaled_step) {
     // By index: a step may add another.
     for (std::size_t i = 0; i < frame_steps_.size(); ++i) frame_steps_[i]();
     release_destroyed();
+}
+
+void World::add_device_activity(DeviceActivity& activity) {
+    device_activities_.push_back(&activity);
+}
+
+bool World::game_held() const {
+    return std::any_of(device_activities_.begin(), device_activities_.end(),
+                       [](const DeviceActivity* activity) { return activity->holds_game(); });
+}
+
+// A held frame lets the device's time pass and nothing of the game's: no scaled time, no frame
+// of the components, no sequences or delayed calls. Touches made meanwhile land on whatever
+// holds the screen.
+bool World::run_device_activities(float unscaled_step) {
+    for (DeviceActivity* activity : device_activities_) activity->run_device_step(unscaled_step);
+    const bool held = game_held();
+    audio_->set_held(held);
+    if (!held) return true;
+    clock_.pass_held(unscaled_step);
+    input_.drop_pointer_events();
+    return false;
 }
 
 void World::release_destroyed() {

@@ -10,6 +10,7 @@
 
 #include "engine/app/AddressOpener.h"
 #include "engine/app/AppFacts.h"
+#include "engine/app/DeviceActivity.h"
 #include "engine/app/ScreenSettings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
@@ -104,6 +105,11 @@ public:
 
     void run_frame(float unscaled_step = Clock::headless_step);
 
+    // Runs at the start of every frame from now on, for the rest of the world's life.
+    void add_device_activity(DeviceActivity& activity);
+    // Whether a device activity holds the game: frames then pass without the game.
+    bool game_held() const;
+
     // One shared instance per type of outside-service stand-in, made on first use.
     template <class S>
     S& service();
@@ -119,6 +125,8 @@ private:
     void run_started();
     void collect_frame_list();
     void release_destroyed();
+    // False when a device activity holds the game this frame.
+    bool run_device_activities(float unscaled_step);
 
     Log log_;
     std::unique_ptr<PreferenceStore> prefs_;
@@ -142,6 +150,7 @@ private:
     std::vector<Component*> frame_list_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::function<void()>> frame_steps_;
+    std::vector<DeviceActivity*> device_activities_;
     int building_ = 0;
     bool quit_requested_ = false;
     // Last, so its thread stops before anything else goes.

@@ -47,6 +47,10 @@ void Input::begin_frame() {
     queued_keys_.clear();
 }
 
+void Input::drop_pointer_events() {
+    queued_pointers_.clear();
+}
+
 void Input::apply_pointer(const PointerEvent& event) {
     pointer_events_.push_back(event);
     auto touch = std::find_if(touches_.begin(), touches_.end(),

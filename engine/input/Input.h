@@ -42,6 +42,8 @@ public:
     void set_axis(std::string name, float value);
 
     void begin_frame();
+    // Touches queued while something else had the screen never reach the game.
+    void drop_pointer_events();
 
     // This frame's events, in the order they were queued.
     const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }

@@ -13,6 +13,7 @@
 #include "scenes/common/GameLanguages.h"
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/PanelOpener.h"
+#include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/main_menu/MenuPanels.h"
 #include "scenes/main_menu/WeaponShopPanels.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int weapons_in_shop = 4;
+constexpr int coin_gift = 100;
 
 void build_music(engine::Scene& scene) {
     engine::SceneObject& speaker = scene.create_object("menu_music");
@@ -65,6 +67,9 @@ void build_main_menu_scene(engine::Scene& scene) {
 
     const ShopPrices prices = load_shop_prices(default_shop_file(), menu_object.world().log());
     engine::SceneObject& not_enough = not_enough_coins(canvas);
+    reward_offers::coin_gift(not_enough, canvas, coin_gift);
+    reward_offers::weapon_unlock(not_enough, canvas, weapons_in_shop);
+    reward_offers::level_unlock(*menu.level_selection_panel, canvas);
     engine::SceneObject& loading =
         common_objects::loading_panel(canvas, {&main, menu.level_selection_panel.get()});
     const WeaponShopPanels shop =
@@ -77,6 +82,7 @@ void build_main_menu_scene(engine::Scene& scene) {
 
     menu.store_panel = &build_item_store(canvas, prices, false, loading);
     menu_panels::prompts(canvas, menu_object, menu);
+    reward_offers::banner_watchdog(canvas);
     // Drawn over everything else while a scene loads.
     loading.set_parent(nullptr);
     loading.set_parent(&canvas);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "mission/InGameGUI.h"
+#include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 
 namespace {
@@ -49,6 +50,7 @@ void build_success_panel(SceneObject& canvas, InGameGUI& gui, SceneObject& targe
                    "home_btn_pressed");
     ui_kit::button(panel, "restart_button", "REPLAY", {0, -180}, {160, 90}, target,
                    "restart_btn_pressed");
+    reward_offers::double_coins(panel);
     gui.level_success_panel = &panel;
 }
 
@@ -97,6 +99,7 @@ void build_gift_panels(SceneObject& canvas, InGameGUI& gui, SceneObject& target,
             hidden_panel(canvas, "gift_panel_" + std::to_string(level), "NEW WEAPON UNLOCKED");
         ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, target, "GiftOkPressed",
                        &panel);
+        reward_offers::gift_crate(panel);
         gui.GiftWeaponPanel[level] = &panel;
     }
     SceneObject& armour = hidden_panel(canvas, "armour_panel", "ARMOUR UPGRADED");

@@ -9,6 +9,7 @@
 #include "kit/Radar.h"
 #include "kit/Walker.h"
 #include "menus/ShopPrices.h"
+#include "mission/EnemyWaveSystem.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
 #include "mission/MakeCrossHairRed.h"
@@ -21,6 +22,7 @@
 #include "mission/store_item_controller.h"
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/ItemStore.h"
+#include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/mission/MissionEndPanels.h"
 
@@ -194,9 +196,11 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     build_controls(play, t);
     build_consumables(scene, play, t);
     build_weapon_readouts(ui, t);
+    if (gui.WaveSystem) reward_offers::in_mission_offer(ui, *gui.WaveSystem);
     build_tutorial(canvas, t.starter);
     build_end_panels(canvas, t, gift_weapon_by_level);
     build_start_panel(canvas, t);
+    reward_offers::banner_watchdog(canvas);
 
     auto& readout = t.gui_object.add<HealthReadout>();
     readout.player = t.player.get<kit::PlayerHealth>();

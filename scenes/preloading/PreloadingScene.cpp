@@ -1,5 +1,9 @@
 #include "scenes/preloading/PreloadingScene.h"
 
+#include "ads/AdManager.h"
+#include "ads/AdsDeployment.h"
+#include "ads/Get_Data_From_Server.h"
+#include "ads/VantixAds.h"
 #include "ads/read_date.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/common/CommonObjects.h"
@@ -37,6 +41,17 @@ engine::SceneObject& timed_loading_panel(engine::SceneObject& canvas, preloading
     return panel;
 }
 
+// The ads object: its downloader tags it and keeps it for the whole run. The deployment names
+// the game at the video ad network and the account the build belongs to.
+engine::SceneObject& ads_object(engine::Scene& scene) {
+    engine::SceneObject& ads = scene.create_object("ads_obj");
+    const AdsDeployment& deployment = ads_deployment();
+    ads.add<Get_Data_From_Server>().account_is = static_cast<account>(deployment.account);
+    ads.add<AdManager>();
+    ads.add<VantixAds>().GameId = deployment.vantix_game_id;
+    return ads;
+}
+
 }  // namespace
 
 void build_preloading_scene(engine::Scene& scene) {
@@ -52,6 +67,7 @@ void build_preloading_scene(engine::Scene& scene) {
 
     engine::SceneObject& starter_object = scene.create_object("preloadingscene");
     auto& starter = starter_object.add<preloadingscene>();
+    starter.ads_obj = &ads_object(scene);
 
     engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
     starter.dialog = &consent_dialog(canvas, starter_object);

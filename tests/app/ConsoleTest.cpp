@@ -140,7 +140,7 @@ const ScriptCase mistakes[] = {
      {"error: unknown command jump; the commands are reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
       "tap, pref, prefs, timescale, log, sounds, analytics, network, platform, today, seed, "
-      "autopilot, "
+      "autopilot, ad, "
       "expect"}},
     {"UnclosedQuote", "pref set string k \"abc\n", {"error: a quoted string is not closed"}},
     {"WrongArgumentCount",
@@ -168,6 +168,21 @@ const ScriptCase mistakes[] = {
       "error: wait-scene needs a number of seconds, 0 or more", "error: usage: tap X Y",
       "error: tap needs two numbers: X Y on the 1280x720 canvas",
       "error: seed needs a whole number, 0 or more"}},
+    {"AdMistakes",
+     "ad playing\nlaunch\nad\nad fly\nad ready\nad fill maybe\nad close\nad end done\n"
+     "ad end skipped\nad playing\nad shown\nad ready video\n",
+     {"error: ad needs a running game; launch it first", "ok",
+      "error: usage: ad playing|details|shown|ready|fill|close|end ...",
+      "error: usage: ad playing | ad details | ad shown | ad ready PLACEMENT | ad fill on|off | "
+      "ad close | ad end finished|skipped|failed",
+      "error: usage: ad playing | ad details | ad shown | ad ready PLACEMENT | ad fill on|off | "
+      "ad close | ad end finished|skipped|failed",
+      "error: usage: ad playing | ad details | ad shown | ad ready PLACEMENT | ad fill on|off | "
+      "ad close | ad end finished|skipped|failed",
+      "error: no video ad is playing",
+      "error: usage: ad playing | ad details | ad shown | ad ready PLACEMENT | ad fill on|off | "
+      "ad close | ad end finished|skipped|failed",
+      "error: no video ad is playing", "none", "0", "false"}},
     {"BadAppFacts",
      "network maybe\nplatform nokia\ntoday 2023-02-29\n",
      {"error: usage: network on|off",

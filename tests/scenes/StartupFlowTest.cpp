@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "ads/AdManager.h"
+#include "ads/VantixAds.h"
 #include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/GameScenes.h"
@@ -143,6 +145,37 @@ TEST_F(StartupFlow, StoredAnswerSkipsTheQuestion) {
         EXPECT_EQ(world.active_scene().name(), "main_menu");
         EXPECT_GE(world.clock().frame_count() - launched, 300u);
     }
+}
+
+TEST_F(StartupFlow, TheAdsObjectStartsTheNetworkAfterTheAnswerAndOutlivesThePreloading) {
+    auto& network = world.service<services::VideoAdNetwork>();
+    launch();
+    world.run_frame();
+    ASSERT_NE(world.find_with_tag("ads_obj"), nullptr);
+    EXPECT_FALSE(network.is_initialized());
+    answer_consent(true);
+    EXPECT_TRUE(network.is_initialized());
+    engine::SceneObject* ads = world.find_with_tag("ads_obj");
+    run_until_scene("main_menu", 400);
+    ASSERT_EQ(world.active_scene().name(), "main_menu");
+    EXPECT_EQ(world.find_with_tag("ads_obj"), ads);
+    EXPECT_NE(ads->get<AdManager>(), nullptr);
+    EXPECT_NE(ads->get<VantixAds>(), nullptr);
+}
+
+// A later start finds the answer stored: the network hears it again and starts, once a run.
+TEST_F(StartupFlow, AStoredAnswerReachesTheNetworkWhichStartsOnce) {
+    auto& network = world.service<services::VideoAdNetwork>();
+    world.prefs().set_int("PlayerConsent", 1);
+    launch();
+    EXPECT_TRUE(network.is_initialized());
+    EXPECT_EQ(network.metadata("gdpr", "consent"), "true");
+    launch();
+    int starts = 0;
+    for (const auto& line : world.log().lines()) {
+        starts += line.text.starts_with("video ads: started") ? 1 : 0;
+    }
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(StartupFlow, DeclinedConsentStillLoadsTheMenu) {

@@ -1,0 +1,112 @@
+#include "scenes/common/RewardOffers.h"
+
+#include <string>
+
+#include "ads/BannerHandlerScript.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/ui/RectArea.h"
+#include "engine/ui/Widgets.h"
+#include "mission/EnemyWaveSystem.h"
+#include "mission/GiftPanelController.h"
+#include "mission/reward_video_interface.h"
+#include "scenes/common/PanelOpener.h"
+#include "scenes/common/UiKit.h"
+
+namespace reward_offers {
+
+namespace {
+
+using engine::SceneObject;
+
+constexpr float crate_opens_after = 1.5f;
+constexpr glm::vec2 offer_size{420, 80};
+
+SceneObject& reward_panel(SceneObject& canvas, std::string name, std::string title) {
+    SceneObject& panel = ui_kit::panel(canvas, std::move(name), {0.03f, 0.06f, 0.03f, 0.95f});
+    ui_kit::text(panel, "title", std::move(title), {0, 160}, {900, 60}, 44);
+    panel.set_active(false);
+    return panel;
+}
+
+reward_video_interface& offer_button(SceneObject& parent, std::string name, std::string label,
+                                     glm::vec2 offset, glm::vec2 size = offer_size) {
+    engine::Button& button = ui_kit::button(parent, name, std::move(label), offset, size);
+    button.object().get<engine::Image>()->color = {0.75f, 0.55f, 0.1f, 1};
+    auto& offer = button.object().add<reward_video_interface>();
+    button.on_click.bind(button.object(), "double_coins_pressed");
+    return offer;
+}
+
+}  // namespace
+
+void coin_gift(SceneObject& prompt, SceneObject& canvas, int coins) {
+    auto& offer = offer_button(prompt, "coin_gift_button", "FREE COINS (VIDEO)", {-230, 10});
+    offer.is_any_panel_to_enable = true;
+    offer.how_much_coins_to_give = coins;
+    SceneObject& panel = reward_panel(canvas, "coin_gift_panel", "COINS ADDED");
+    offer.coins_text = &ui_kit::readout(panel, "coins_text", "0", {0, 40}, {300, 60}, 48);
+    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer.object(),
+                   "panel_close_button");
+    offer.panel_to_enable_for_reward = &panel;
+}
+
+void weapon_unlock(SceneObject& prompt, SceneObject& canvas, int weapon) {
+    auto& offer = offer_button(prompt, "weapon_unlock_button", "FREE WEAPON (VIDEO)", {230, 10});
+    offer.IsUnlockCarsOrWeapons = true;
+    offer.num = weapon;
+    SceneObject& panel = reward_panel(canvas, "weapon_unlocked_panel", "NEW WEAPON UNLOCKED");
+    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer.object(),
+                   "Weaponpanel_close_button");
+    offer.panel_to_enable_for_reward = &panel;
+}
+
+void level_unlock(SceneObject& level_selection, SceneObject& canvas) {
+    auto& offer = offer_button(level_selection, "level_unlock_button", "NEXT LEVEL (VIDEO)",
+                               {-240, -310}, {260, 70});
+    offer.IsUnlockLevels = true;
+    offer.LevelSelection = &level_selection;
+    SceneObject& panel = reward_panel(canvas, "level_unlocked_panel", "NEW LEVEL UNLOCKED");
+    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, panel, "open");
+    auto& back = panel.add<PanelOpener>();
+    back.show = &level_selection;
+    back.hide = &panel;
+    offer.panel_to_enable_for_reward = &panel;
+}
+
+void double_coins(SceneObject& success_panel) {
+    offer_button(success_panel, "double_coins_button", "DOUBLE COINS (VIDEO)", {0, -60})
+        .is_double_coins = true;
+}
+
+void in_mission_offer(SceneObject& play_layer, EnemyWaveSystem& waves) {
+    SceneObject& panel = play_layer.add_child("get_ammo_panel");
+    panel.add<engine::RectArea>().place({0, 200}, {460, 150});
+    panel.add<engine::Image>().color = {0.02f, 0.03f, 0.05f, 0.7f};
+    auto& offer = offer_button(panel, "get_ammo_button", "CEASEFIRE (VIDEO)", {0, 20});
+    offer.IsGetAmmoButton = true;
+    offer.PanelToOffAfterAd_GetAmmo = &panel;
+    offer.WaveSystem = &waves;
+    ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40}, offer.object(),
+                   "OffPanelIfAdGetAmmoNotAvailable");
+}
+
+void gift_crate(SceneObject& gift_panel) {
+    gift_panel.add<engine::AnimationController>().animation = "gift_panel_enter";
+    engine::Image& crate =
+        ui_kit::image(gift_panel, "crate", {0, 40}, {160, 160}, {0.6f, 0.4f, 0.2f, 1});
+    auto& opening = crate.object().add<engine::AnimationController>();
+    opening.animation = "crate_open";
+    opening.set_enabled(false);
+    crate.object().set_active(false);
+    auto& controller = gift_panel.add<GiftPanelController>();
+    controller.Crate = &crate.object();
+    controller.time = crate_opens_after;
+}
+
+void banner_watchdog(SceneObject& canvas) {
+    SceneObject& place = canvas.add_child("house_banner");
+    place.add<engine::RectArea>().place({0, -335}, {640, 50});
+    place.add<BannerHandlerScript>();
+}
+
+}  // namespace reward_offers
