@@ -1,3 +1,4 @@
+#include "mission/LevelAnalytics.h"
 #include "mission/RegisterTypes.h"
 
 #include "mission/EnemyWaveSystem.h"
@@ -23,6 +24,9 @@ void register_mission_types() {
     engine::register_type<EnemyWaveSystem>();
     engine::register_type<GameManager>();
     engine::register_type<GiftPanelController>();
+    engine::register_type<level_Start_analytics>();
+    engine::register_type<level_complete_analytics>();
+    engine::register_type<Level_Fail_Analytics>();
     engine::register_type<HealthReadout>();
     engine::register_type<InGameGUI>();
     engine::register_type<EnemyGizmo>();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/animation/AnimationController.h"
+#include "engine/core/Reflection.h"
+
+// Keeps its object's animation running whenever no house interstitial is open.
+class check : public engine::Component {
+    ENGINE_DESCRIBED(check)
+
+    void started() override;
+    void frame() override;
+
+private:
+    engine::Ref<engine::AnimationController> animator_;
+};
