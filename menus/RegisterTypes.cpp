@@ -1,5 +1,5 @@
-#include "menus/Top_new_games.h"
 #include "menus/RegisterTypes.h"
+#include "menus/Top_new_games.h"
 
 #include "menus/ButtonPulse.h"
 #include "menus/LevelUnlockedHandler.h"

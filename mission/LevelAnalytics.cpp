@@ -67,7 +67,6 @@ void Level_Fail_Analytics::started() {
     const std::string counter = "level_no_" + std::to_string(level) + "_fail_count";
     engine::PreferenceStore& prefs = world().prefs();
     const int failures = prefs.get_int(counter);
-    send(world(), *server_script, "_Level_no_" + std::to_string(level), "_Fail_count_is",
-         failures);
+    send(world(), *server_script, "_Level_no_" + std::to_string(level), "_Fail_count_is", failures);
     prefs.set_int(counter, failures + 1);
 }

@@ -1,5 +1,6 @@
-#include "mission/LevelAnalytics.h"
 #include "mission/RegisterTypes.h"
+#include "mission/LevelAnalytics.h"
+#include "mission/WinReport.h"
 
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
@@ -27,6 +28,7 @@ void register_mission_types() {
     engine::register_type<level_Start_analytics>();
     engine::register_type<level_complete_analytics>();
     engine::register_type<Level_Fail_Analytics>();
+    engine::register_type<WinReport>();
     engine::register_type<HealthReadout>();
     engine::register_type<InGameGUI>();
     engine::register_type<EnemyGizmo>();

@@ -1,7 +1,10 @@
 #include "scenes/main_menu/MainMenuScene.h"
 
+#include "ads/can_enable.h"
+#include "ads/check.h"
 #include "audio/AudioPause.h"
 #include "audio/ingame_music.h"
+#include "engine/animation/AnimationController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "menus/ShopPrices.h"
@@ -11,6 +14,7 @@
 #include "menus/reward_coins.h"
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/GameLanguages.h"
+#include "scenes/common/HouseAds.h"
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/RewardOffers.h"
@@ -45,6 +49,23 @@ engine::SceneObject& not_enough_coins(engine::SceneObject& canvas) {
     panel.add<reward_coins>();
     panel.set_active(false);
     return panel;
+}
+
+// The house ads of the menu: the icon ad and the top-new-game button on the main panel, both
+// held back with the more-games button until the release date; the play button's pulse kept
+// going while no house interstitial is open; the interstitial over everything.
+void house_ad_places(engine::Scene& scene, engine::SceneObject& main) {
+    house_ads::icon_ad(main, {-480, 120});
+    house_ads::top_new_game_button(main, {480, 100});
+    if (engine::SceneObject* more_games = main.find_child("more_games_button")) {
+        more_games->add<can_enable>();
+    }
+    if (engine::SceneObject* play = main.find_child("play_button")) {
+        play->add<engine::AnimationController>().animation = "play_button_pulse";
+        play->add<check>();
+    }
+    house_ads::server_calling(scene);
+    house_ads::interstitial(scene);
 }
 
 }  // namespace
@@ -83,6 +104,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     menu.store_panel = &build_item_store(canvas, prices, false, loading);
     menu_panels::prompts(canvas, menu_object, menu);
     reward_offers::banner_watchdog(canvas);
+    house_ad_places(scene, main);
     // Drawn over everything else while a scene loads.
     loading.set_parent(nullptr);
     loading.set_parent(&canvas);

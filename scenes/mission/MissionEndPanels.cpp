@@ -4,6 +4,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "mission/InGameGUI.h"
+#include "mission/LevelAnalytics.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 
@@ -62,6 +63,7 @@ void build_fail_panel(SceneObject& canvas, InGameGUI& gui, SceneObject& target) 
                    "home_btn_pressed");
     ui_kit::button(panel, "buy_button", "STORE", {220, -150}, {260, 90}, target,
                    "buy_button_pressed");
+    panel.add<Level_Fail_Analytics>();
     gui.level_fail_panel = &panel;
 }
 
