@@ -1,7 +1,9 @@
 #include "app/ConsoleCommands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/ConsoleLookup.h"
 #include "engine/audio/AudioOutput.h"
@@ -17,6 +19,9 @@ constexpr double default_scene_wait = 60.0;
 // The clock adds float steps, so "S seconds have passed" allows for their rounding.
 constexpr double time_tolerance = 1e-6;
 constexpr int frames_per_tap = 2;
+constexpr double default_web_wait = 10.0;
+// A reply is taken up the frame after it arrives, and may lead to new requests.
+constexpr int frames_without_requests = 3;
 constexpr std::string_view pref_usage =
     "pref has KEY | pref get KEY | pref set int|float|string KEY VALUE";
 
@@ -63,6 +68,7 @@ const std::vector<ConsoleCommands::Command>& ConsoleCommands::commands() {
         {"log", "log", 0, 0, false, &C::log},
         {"sounds", "sounds", 0, 0, false, &C::sounds},
         {"analytics", "analytics", 0, 0, false, &C::analytics},
+        {"wait-web", "wait-web [S]", 0, 1, true, &C::wait_web},
         {"network", "network on|off", 1, 1, false, &C::network},
         {"platform", "platform android|ios|editor|desktop", 1, 1, false, &C::platform},
         {"today", "today YYYY-MM-DD", 1, 1, false, &C::today},
@@ -344,6 +350,25 @@ Reply ConsoleCommands::analytics(Args) {
         lines.push_back(event.name + " " + event.parameter + "=" + std::to_string(event.value));
     }
     return lines_then_end(std::move(lines));
+}
+
+// Downloads take real time while frames take none: the frames wait for the replies, and for the
+// requests those replies lead to.
+Reply ConsoleCommands::wait_web(Args args) {
+    const auto limit = args.empty() ? default_web_wait : read_duration(args[0]);
+    if (!limit) return Reply::error("wait-web needs a number of seconds, 0 or more");
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(*limit);
+    int quiet_frames = 0;
+    while (quiet_frames < frames_without_requests) {
+        if (std::chrono::steady_clock::now() > give_up) {
+            return Reply::error("web requests still open after " +
+                                engine::format_float(static_cast<float>(*limit)) + " s");
+        }
+        quiet_frames = world().web().in_flight() == 0 ? quiet_frames + 1 : 0;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return Reply::ok();
 }
 
 Reply ConsoleCommands::network(Args args) {

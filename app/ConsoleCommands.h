@@ -80,6 +80,7 @@ private:
     Reply log(Args args);
     Reply sounds(Args args);
     Reply analytics(Args args);
+    Reply wait_web(Args args);
     Reply network(Args args);
     Reply platform(Args args);
     Reply today(Args args);

@@ -30,7 +30,11 @@ struct MissionResult {
 class MissionAutopilot {
 public:
     explicit MissionAutopilot(engine::World& world)
-        : world_(world), hands_(world), menu_(world, hands_), ads_(world), house_ads_(world, hands_) {}
+        : world_(world),
+          hands_(world),
+          menu_(world, hands_),
+          ads_(world),
+          house_ads_(world, hands_) {}
 
     // Sets this frame's input; answers a line for each mission that ended since the last look.
     std::vector<std::string> look();
