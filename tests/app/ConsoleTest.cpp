@@ -139,8 +139,8 @@ const ScriptCase mistakes[] = {
      "jump\n",
      {"error: unknown command jump; the commands are reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
-      "tap, pref, prefs, timescale, log, sounds, analytics, network, platform, today, seed, "
-      "autopilot, ad, "
+      "tap, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, today, "
+      "seed, autopilot, ad, "
       "expect"}},
     {"UnclosedQuote", "pref set string k \"abc\n", {"error: a quoted string is not closed"}},
     {"WrongArgumentCount",
