@@ -18,9 +18,9 @@ std::string house_ads_line(const Get_Data_From_Server* downloader) {
     if (!downloader) return "house ads: no ads object";
     const std::string from = downloader->MyWebLink.empty() ? "no web space" : downloader->MyWebLink;
     if (!downloader->LinksGot) return "house ads: nothing downloaded from " + from;
-    const auto games = std::count_if(downloader->native_names.begin() + 1,
-                                     downloader->native_names.end(),
-                                     [](const std::string& name) { return !name.empty(); });
+    const auto games =
+        std::count_if(downloader->native_names.begin() + 1, downloader->native_names.end(),
+                      [](const std::string& name) { return !name.empty(); });
     const auto icons =
         std::count_if(downloader->native_images.begin(), downloader->native_images.end(),
                       [](const engine::SpriteRef& icon) { return icon != nullptr; });
