@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/HouseAdLookup.h"
+#include "ads/HouseAdRandom.h"
 #include "ads/HouseAdSettings.h"
 #include "engine/core/World.h"
 
@@ -69,7 +70,7 @@ void Custom_Interstitial::Show_Custom_Interstitial() {
     if (TimerImageObj) TimerImageObj->set_active(true);
     custom_ins_started = true;
     Hide_Banner();
-    const int a = world().random().range(1, 6);
+    const int a = house_ad_random(world()).range(1, 6);
     const engine::TextureRef picture = slot_of(inst_images, a);
     const std::string link = slot_of(links, a);
     // A slot the scene left empty keeps the picture and link already on show.

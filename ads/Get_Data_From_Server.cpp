@@ -3,6 +3,7 @@
 #include "ads/AdsDeployment.h"
 #include "ads/HouseAdAtlas.h"
 #include "ads/HouseAdCatalogue.h"
+#include "ads/HouseAdRandom.h"
 #include "ads/HouseAdSettings.h"
 #include "engine/core/World.h"
 
@@ -135,7 +136,7 @@ engine::Sequence Get_Data_From_Server::DownloadInstImage() {
 int Get_Data_From_Server::draw_picture_number() {
     int n = 0;
     do {
-        n = world().random().range(1, interstitial_pictures + 1);
+        n = house_ad_random(world()).range(1, interstitial_pictures + 1);
     } while (n == PreRandVal);
     PreRandVal = n;
     return n;
@@ -157,6 +158,6 @@ void Get_Data_From_Server::take_picture(int n, const engine::TextureRef& picture
 
 std::string Get_Data_From_Server::get_me_random_inst_link() {
     if (top_new_games_links.size() < 2) return "";
-    const int u = world().random().range(1, static_cast<int>(top_new_games_links.size()));
+    const int u = house_ad_random(world()).range(1, static_cast<int>(top_new_games_links.size()));
     return top_new_games_links[static_cast<std::size_t>(u)];
 }

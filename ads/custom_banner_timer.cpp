@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/HouseAdLookup.h"
+#include "ads/HouseAdRandom.h"
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(custom_banner_timer) {
@@ -81,7 +82,7 @@ engine::Sequence custom_banner_timer::rotation() {
     for (;;) {
         if (banner_obj) {
             banner_obj->set_active(true);
-            rand = world().random().range(1, banner_games + 1);
+            rand = house_ad_random(world()).range(1, banner_games + 1);
             const engine::SpriteRef picture = slot_of(game_images, rand);
             if (picture) {
                 if (icon) icon->sprite = picture;

@@ -1,6 +1,7 @@
 #include "ads/native_icon_ad.h"
 
 #include "ads/HouseAdLookup.h"
+#include "ads/HouseAdRandom.h"
 #include "ads/HouseAdSettings.h"
 #include "engine/core/World.h"
 
@@ -51,7 +52,7 @@ void native_icon_ad::open_sponsored_link() {
 
 engine::Sequence native_icon_ad::rotation() {
     for (;;) {
-        rand = world().random().range(1, icon_games + 1);
+        rand = house_ad_random(world()).range(1, icon_games + 1);
         const engine::SpriteRef picture = slot_of(game_images, rand);
         if (!picture) co_return;
         if (icon) {

@@ -74,6 +74,7 @@ const std::vector<ConsoleCommands::Command>& ConsoleCommands::commands() {
         {"today", "today YYYY-MM-DD", 1, 1, false, &C::today},
         {"seed", "seed N", 1, 1, false, &C::seed},
         {"autopilot", "autopilot on|off", 1, 1, true, &C::autopilot},
+        {"screenshot", "screenshot FILE", 1, 1, true, &C::screenshot},
         {"ad", "ad playing|details|shown|ready|fill|close|end ...", 1, 2, true, &C::ad},
     };
     return table;
@@ -410,7 +411,15 @@ void ConsoleCommands::step() {
     if (autopilot_) {
         for (const std::string& event : autopilot_->look()) world().log().debug(event);
     }
-    world().run_frame();
+    session_.run_frame(engine::Clock::headless_step);
+}
+
+Reply ConsoleCommands::screenshot(Args args) {
+    FrontEnd* window = session_.front_end();
+    if (!window) return Reply::error("no window to take a picture of (run with --window)");
+    std::string why;
+    if (!window->screenshot(std::filesystem::path(args[0].text), why)) return Reply::error(why);
+    return Reply::ok();
 }
 
 // The autopilot's mission lines go to the log, so each command still prints one line.

@@ -86,6 +86,7 @@ private:
     Reply today(Args args);
     Reply seed(Args args);
     Reply autopilot(Args args);
+    Reply screenshot(Args args);
     Reply ad(Args args);
 
     // One frame, with the autopilot's hands on the controls when it is on.

@@ -86,3 +86,17 @@ bool GameSession::launch(std::string& why) {
 }
 
 }  // namespace app
+
+namespace app {
+
+void GameSession::run_frame(float step) {
+    if (front_end_ && !front_end_->before_frame()) window_closed_ = true;
+    world_->run_frame(step);
+    if (front_end_) front_end_->after_frame();
+}
+
+float GameSession::play_step() {
+    return front_end_ ? front_end_->real_step() : engine::Clock::headless_step;
+}
+
+}  // namespace app

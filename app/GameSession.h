@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrontEnd.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scenes/BuildList.h"
@@ -45,6 +46,16 @@ public:
     // launched or has no scenes.
     bool launch(std::string& why);
 
+    // The window the session is shown in, if any; the session does not own it.
+    void set_front_end(FrontEnd* front_end) { front_end_ = front_end; }
+    FrontEnd* front_end() const { return front_end_; }
+    // One frame of the given step, drawn in the window when there is one.
+    void run_frame(float step);
+    // The step a play run advances by: real time in a window, the fixed step headless.
+    float play_step();
+    // Whether the person closed the window.
+    bool window_closed() const { return window_closed_; }
+
 private:
     std::unique_ptr<engine::PreferenceStore> open_save(const SessionSettings& settings);
     void adopt_save_log();
@@ -56,6 +67,8 @@ private:
     std::optional<std::filesystem::path> save_folder_;
     std::unique_ptr<engine::World> world_;
     bool launched_ = false;
+    FrontEnd* front_end_ = nullptr;
+    bool window_closed_ = false;
 };
 
 }  // namespace app

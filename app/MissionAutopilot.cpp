@@ -43,6 +43,11 @@ float look_axis(float degrees) {
     return std::clamp(degrees / look_degrees_per_frame, -1.0f, 1.0f);
 }
 
+// Two opposite directions held as one axis: both at once cancel out.
+float axis_of(bool positive, bool negative) {
+    return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
+}
+
 }  // namespace
 
 double MissionAutopilot::now() const {
@@ -152,8 +157,7 @@ void MissionAutopilot::reload_when_low(const engine::SceneObject& player) {
     const auto* slots = player.get<kit::WeaponSlots>();
     const kit::Weapon* weapon = slots ? slots->current_weapon() : nullptr;
     if (!weapon || weapon->is_reloading() || weapon->rounds_in_clip * 2 > weapon->clip_size) return;
-    world_.input().queue_key("r", true);
-    world_.input().queue_key("r", false);
+    world_.input().pulse(engine::Action::reload);
 }
 
 std::optional<MissionAutopilot::Target> MissionAutopilot::nearest_enemy(
@@ -181,12 +185,12 @@ void MissionAutopilot::aim_and_fire(const engine::SceneObject& eye, const Target
     const glm::vec3 wanted = glm::normalize(target.aim_point - eye.transform().position());
     const float yaw_error = degrees_between_on_ground(facing, wanted);
     const float pitch_error = elevation_degrees(wanted) - elevation_degrees(facing);
-    // Turning right is a positive look axis.
-    world_.input().set_axis("look_x", -look_axis(yaw_error));
-    world_.input().set_axis("look_y", look_axis(pitch_error));
+    engine::Input& input = world_.input();
+    input.drive(engine::Action::look_right, -look_axis(yaw_error));
+    input.drive(engine::Action::look_up, look_axis(pitch_error));
     const bool on_target =
         std::abs(yaw_error) < on_target_degrees && std::abs(pitch_error) < on_target_degrees;
-    hold("mouse0", target.visible && on_target);
+    input.drive(engine::Action::fire, target.visible && on_target ? 1.0f : 0.0f);
 }
 
 void MissionAutopilot::move(const engine::SceneObject& player, const Target& target) {
@@ -194,10 +198,13 @@ void MissionAutopilot::move(const engine::SceneObject& player, const Target& tar
     const bool side_stepping = now() < side_step_until_;
     const bool strafing = target.visible && std::fmod(now(), 6.0) < 1.5;
     const bool strafe_left = std::fmod(now(), 12.0) < 6.0;
-    hold("w", !target.visible);
-    hold("s", target.visible && target.distance < too_close);
-    hold("a", (side_stepping && step_left_) || (strafing && strafe_left));
-    hold("d", (side_stepping && !step_left_) || (strafing && !strafe_left));
+    const bool forward = !target.visible;
+    const bool back = target.visible && target.distance < too_close;
+    const bool left = (side_stepping && step_left_) || (strafing && strafe_left);
+    const bool right = (side_stepping && !step_left_) || (strafing && !strafe_left);
+    engine::Input& input = world_.input();
+    input.drive(engine::Action::move_forward, axis_of(forward, back));
+    input.drive(engine::Action::move_right, axis_of(right, left));
 }
 
 // Walking into a wall gets nowhere: a player steps aside and tries again from there.
@@ -213,21 +220,8 @@ void MissionAutopilot::notice_when_stuck(const glm::vec3& position, bool walking
     last_check_at_ = now();
 }
 
-void MissionAutopilot::hold(const char* key, bool down) {
-    auto held = std::find(held_keys_.begin(), held_keys_.end(), key);
-    if (down == (held != held_keys_.end())) return;
-    world_.input().queue_key(key, down);
-    if (down) {
-        held_keys_.emplace_back(key);
-    } else {
-        held_keys_.erase(held);
-    }
-}
-
 void MissionAutopilot::release_controls() {
-    for (const std::string& key : std::vector<std::string>(held_keys_)) hold(key.c_str(), false);
-    world_.input().set_axis("look_x", 0);
-    world_.input().set_axis("look_y", 0);
+    for (engine::Action action : engine::all_actions) world_.input().drive(action, 0.0f);
 }
 
 void MissionAutopilot::note_end(std::vector<std::string>& events, bool won) {

@@ -24,9 +24,9 @@ struct MissionResult {
 };
 
 // Plays missions as a person would, through the controls a person has: taps the start, pause,
-// switch and end-panel buttons, turns with the look axes toward the nearest enemy it can see,
-// walks with the movement keys and holds the trigger while the sights are on the enemy. Now and
-// then it doubles a won mission's coins with a rewarded video; interstitials it closes.
+// switch and end-panel buttons, turns with the look action toward the nearest enemy it can see,
+// walks with the move actions and holds fire while the sights are on the enemy. Now and then it
+// doubles a won mission's coins with a rewarded video; interstitials it closes.
 class MissionAutopilot {
 public:
     explicit MissionAutopilot(engine::World& world)
@@ -61,7 +61,6 @@ private:
     void aim_and_fire(const engine::SceneObject& eye, const Target& target);
     void move(const engine::SceneObject& player, const Target& target);
     void notice_when_stuck(const glm::vec3& position, bool walking);
-    void hold(const char* key, bool down);
     void release_controls();
     void pause_now_and_then();
     void note_end(std::vector<std::string>& events, bool won);
@@ -75,7 +74,6 @@ private:
     int wins_ = 0;
     bool doubled_this_mission_ = false;
     std::vector<MissionResult> results_;
-    std::vector<std::string> held_keys_;
     std::optional<double> mission_started_at_;
     std::optional<double> ended_at_;
     double next_pause_at_ = 0;

@@ -18,6 +18,9 @@ enum class OptionId {
     missions,
     house_ads,
     analytics,
+    window,
+    headless,
+    autopilot,
     help,
     version
 };
@@ -29,7 +32,7 @@ struct OptionEntry {
     std::string_view meaning;
 };
 
-constexpr std::array<OptionEntry, 10> option_table{{
+constexpr std::array<OptionEntry, 13> option_table{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
@@ -40,6 +43,10 @@ constexpr std::array<OptionEntry, 10> option_table{{
     {OptionId::house_ads, "--house-ads", "URL",
      "take the house ads from the web space at URL (off: none)"},
     {OptionId::analytics, "--analytics", "URL", "deliver analytics events to the collector at URL"},
+    {OptionId::window, "--window", "",
+     "play in a window (with --console: show the console's game)"},
+    {OptionId::headless, "--headless", "", "play without a window, with the autopilot"},
+    {OptionId::autopilot, "--autopilot", "", "in a window, let the autopilot play while you watch"},
     {OptionId::help, "--help", "", "print this help and exit"},
     {OptionId::version, "--version", "", "print the version and exit"},
 }};
@@ -87,6 +94,15 @@ void apply(const OptionEntry& option, std::string_view value, Options& options, 
         case OptionId::analytics:
             options.analytics = std::string(value);
             break;
+        case OptionId::window:
+            options.window = true;
+            break;
+        case OptionId::headless:
+            options.headless = true;
+            break;
+        case OptionId::autopilot:
+            options.autopilot = true;
+            break;
         case OptionId::help:
             options.help = true;
             break;
@@ -130,15 +146,18 @@ ParsedOptions parse_options(std::span<const std::string_view> arguments) {
     for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
         parsed.error = read_option(arguments, i, parsed.options);
     }
+    if (parsed.error.empty() && parsed.options.window && parsed.options.headless) {
+        parsed.error = "--window and --headless exclude each other";
+    }
     return parsed;
 }
 
 std::string help_text() {
     std::string text =
-        "usage: tamberlo [--console [--script FILE]] [--save-dir DIR] [--seed N] "
-        "[--development]\n"
-        "Without --console the game plays headless, with an autopilot answering for the "
-        "player.\n\n";
+        "usage: tamberlo [--window | --headless] [--autopilot] [--console [--script FILE]] "
+        "[--save-dir DIR] [--seed N] [--development]\n"
+        "Without --console the game opens a window when there is a display; without one it "
+        "plays headless, with an autopilot answering for the player.\n\n";
     for (const OptionEntry& option : option_table) {
         std::string left = std::string(option.name);
         if (!option.value.empty()) left += " " + std::string(option.value);

@@ -16,12 +16,18 @@ struct Options {
     std::optional<std::filesystem::path> save_dir;
     std::optional<std::uint64_t> seed;
     bool development = false;
-    // Missions the headless play run plays after reaching the menu.
+    // Missions the autopilot plays after reaching the menu.
     int missions = 3;
     // The house-ad web space to use instead of the account's own.
     std::optional<std::string> house_ads;
     // Where analytics events are delivered; the data file's collector otherwise.
     std::optional<std::string> analytics;
+    // Where the game shows: in a window, headless, or (neither set) in a window when there is a
+    // display. The console is headless unless --window is given.
+    bool window = false;
+    bool headless = false;
+    // In a window, the autopilot plays while a person watches.
+    bool autopilot = false;
     bool help = false;
     bool version = false;
 };

@@ -48,9 +48,13 @@ int PlayRun::run() {
             for (const std::string& line : web_summary(world)) out_ << line << '\n';
             return result;
         }
-        if (world.quit_requested() || game_time() >= give_up_after) break;
-        world.run_frame();
+        if (world.quit_requested() || session_.window_closed() || game_time() >= give_up_after) {
+            break;
+        }
+        session_.run_frame(session_.play_step());
     }
+    // A person who closes the window has not seen the game fail.
+    if (session_.window_closed()) return 0;
     out_ << "gave up: " << goal_scene << " not reached after " << seconds_text(game_time())
          << " s of game time" << (world.quit_requested() ? " (the game quit)" : "")
          << "; the active scene is " << world.active_scene().name() << '\n';
@@ -63,13 +67,14 @@ int PlayRun::play_missions() {
     MissionAutopilot pilot(world);
     const double deadline = game_time() + most_seconds_per_mission * missions_;
     while (pilot.results().size() < static_cast<std::size_t>(missions_)) {
+        if (session_.window_closed()) return 0;
         if (world.quit_requested() || game_time() >= deadline) {
             out_ << "gave up: " << pilot.results().size() << " of " << missions_
                  << " missions played after " << seconds_text(game_time()) << " s\n";
             return 1;
         }
         report(pilot.look());
-        world.run_frame();
+        session_.run_frame(session_.play_step());
     }
     int won = 0, kills = 0, head_shots = 0, coins = 0;
     for (const MissionResult& result : pilot.results()) {

@@ -27,8 +27,33 @@ SessionSettings settings_for(const Options& options, std::ostream& err) {
     return settings;
 }
 
+// The window for a session, or nullptr with the reason when it cannot be had.
+std::unique_ptr<FrontEnd> open_window(const WindowOpener& window, GameSession& session,
+                                      std::string& why) {
+    if (!window.open) {
+        why = "this build has no desktop client";
+        return nullptr;
+    }
+    auto front_end = window.open(session, why);
+    if (front_end) session.set_front_end(front_end.get());
+    return front_end;
+}
+
+// A person at the window plays until they close it or the game quits.
+int play_by_hand(GameSession& session, std::ostream& out) {
+    std::string why;
+    if (!session.launch(why)) {
+        out << "cannot start the game: " << why << '\n';
+        return 1;
+    }
+    while (!session.window_closed() && !session.world().quit_requested()) {
+        session.run_frame(session.play_step());
+    }
+    return 0;
+}
+
 int run_console(const Options& options, const ProgramStreams& streams,
-                const SceneFiller& fill_build_list) {
+                const SceneFiller& fill_build_list, const WindowOpener& window) {
     std::ifstream script;
     if (options.script) {
         script.open(*options.script);
@@ -38,14 +63,64 @@ int run_console(const Options& options, const ProgramStreams& streams,
         }
     }
     GameSession session(settings_for(options, streams.err), fill_build_list);
+    std::unique_ptr<FrontEnd> front_end;
+    if (options.window) {
+        std::string why;
+        front_end = open_window(window, session, why);
+        if (!front_end) {
+            streams.err << "tamberlo: cannot open a window: " << why << '\n';
+            return 1;
+        }
+    }
     Console console(session, streams.out);
-    return console.run(options.script ? script : streams.in);
+    const int code = console.run(options.script ? script : streams.in);
+    session.set_front_end(nullptr);
+    return code;
+}
+
+bool wants_window(const Options& options, const WindowOpener& window) {
+    if (options.headless) return false;
+    if (options.window) return true;
+    return window.open && window.display_present && window.display_present();
+}
+
+int run_play(const Options& options, const ProgramStreams& streams,
+             const SceneFiller& fill_build_list, const WindowOpener& window) {
+    GameSession session(settings_for(options, streams.err), fill_build_list);
+    std::unique_ptr<FrontEnd> front_end;
+    if (wants_window(options, window)) {
+        std::string why;
+        front_end = open_window(window, session, why);
+        if (!front_end && options.window) {
+            streams.err << "tamberlo: cannot open a window: " << why << '\n';
+            return 1;
+        }
+        if (!front_end) {
+            streams.out << "tamberlo: no window (" << why
+                        << "), playing headless with the autopilot\n";
+        }
+    } else {
+        streams.out << "tamberlo: " << (options.headless ? "--headless" : "no display")
+                    << ", playing headless with the autopilot\n";
+    }
+    int code = 0;
+    if (front_end && !options.autopilot) {
+        streams.out << "tamberlo: playing in a window\n";
+        code = play_by_hand(session, streams.out);
+    } else {
+        if (front_end)
+            streams.out << "tamberlo: playing in a window, the autopilot at the controls\n";
+        code = PlayRun(session, streams.out, options.missions).run();
+    }
+    session.set_front_end(nullptr);
+    return code;
 }
 
 }  // namespace
 
 int run_program(std::span<const std::string_view> arguments, const ProgramStreams& streams,
-                std::string_view version, const SceneFiller& fill_build_list) {
+                std::string_view version, const SceneFiller& fill_build_list,
+                const WindowOpener& window) {
     const ParsedOptions parsed = parse_options(arguments);
     if (!parsed.error.empty()) {
         streams.err << "tamberlo: " << parsed.error << " (tamberlo --help lists the options)\n";
@@ -60,9 +135,8 @@ int run_program(std::span<const std::string_view> arguments, const ProgramStream
         streams.out << "tamberlo " << version << '\n';
         return 0;
     }
-    if (options.console) return run_console(options, streams, fill_build_list);
-    GameSession session(settings_for(options, streams.err), fill_build_list);
-    return PlayRun(session, streams.out, options.missions).run();
+    if (options.console) return run_console(options, streams, fill_build_list, window);
+    return run_play(options, streams, fill_build_list, window);
 }
 
 }  // namespace app

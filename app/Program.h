@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "app/FrontEnd.h"
 #include "app/GameSession.h"
 
 namespace app {
@@ -15,9 +19,19 @@ struct ProgramStreams {
     std::ostream& err;
 };
 
-// The executable, given its arguments (without the program name): the console or a play run.
-// Answers the exit code: 0 on success, 1 when the run failed, 2 for a command line it cannot use.
+// Opens the game's window on a session; left empty where the game has no desktop client.
+struct WindowOpener {
+    // Whether there is a display to open a window on.
+    std::function<bool()> display_present;
+    // Nullptr, saying why, when no window can be opened.
+    std::function<std::unique_ptr<FrontEnd>(GameSession&, std::string& why)> open;
+};
+
+// The executable, given its arguments (without the program name): the console or a play run,
+// headless or in a window. Answers the exit code: 0 on success, 1 when the run failed, 2 for a
+// command line it cannot use.
 int run_program(std::span<const std::string_view> arguments, const ProgramStreams& streams,
-                std::string_view version, const SceneFiller& fill_build_list);
+                std::string_view version, const SceneFiller& fill_build_list,
+                const WindowOpener& window = {});
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "audio/play_fx.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
@@ -35,12 +37,24 @@ ENGINE_DESCRIBE(play_fx) {
 }
 
 bool sound_allowed(bool mute_flag, float volume) {
-    return !mute_flag || volume > 0.0f;
+    return !mute_flag && volume > 0.0f;
 }
 
 void play_fx::play(const engine::ClipRef& clip, float volume_scale) {
-    if (!sound_allowed(GameManager1::isSoundMute, GameManager1::sound_volume)) return;
+    if (!clip || !sound_allowed(GameManager1::isSoundMute, GameManager1::sound_volume)) return;
+    if (started_this_frame(clip)) return;
     if (auto* source = sibling<engine::AudioSource>()) source->play_one_shot(clip, volume_scale);
+}
+
+bool play_fx::started_this_frame(const engine::ClipRef& clip) {
+    const std::uint64_t now = world().clock().frame_count();
+    if (now != frame_) {
+        frame_ = now;
+        started_.clear();
+    }
+    if (std::find(started_.begin(), started_.end(), clip.get()) != started_.end()) return true;
+    started_.push_back(clip.get());
+    return false;
 }
 
 void play_fx::play_player_killed_sound() {

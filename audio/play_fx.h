@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Reflection.h"
 
 // The interface sound player on the main camera's object: buttons ask for their sound by
-// message name and it plays the clip once, over anything already playing.
+// message name and it plays the clip once, over anything already playing. A clip asked for
+// again in the frame it started (a screen that clicks as it opens under a button that clicked)
+// is heard once.
 class play_fx : public engine::Component {
     ENGINE_DESCRIBED(play_fx)
 
@@ -41,8 +44,12 @@ class play_fx : public engine::Component {
 
 private:
     void play(const engine::ClipRef& clip, float volume_scale = 1.0f);
+    bool started_this_frame(const engine::ClipRef& clip);
+
+    std::uint64_t frame_ = 0;
+    std::vector<const engine::AudioClip*> started_;
 };
 
-// The sound rule every controlled source follows: silent only when the mute flag is set and the
-// volume is 0 or less.
+// The sound rule every controlled source follows: a muted source is silent whatever its volume,
+// and a volume of 0 or less is silent too.
 bool sound_allowed(bool mute_flag, float volume);

@@ -1,10 +1,17 @@
-# tamberlo_library(NAME DEPENDS ... [DEFINITIONS ...]) builds every .cpp below the folder NAME
-# (except a main/ folder, which holds an executable's entry point) into the static library
-# tamberlo_NAME.
+# tamberlo_library(NAME [FOLDER DIR] [EXCLUDE SUBDIR...] DEPENDS ... [DEFINITIONS ...]) builds
+# every .cpp below the folder NAME (or DIR) into the static library tamberlo_NAME, except a main/
+# folder, which holds an executable's entry point, and the subfolders named after EXCLUDE, which
+# are libraries of their own.
 function(tamberlo_library name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;DEFINITIONS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
+    cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS;DEFINITIONS;EXCLUDE" ${ARGN})
+    if(NOT ARG_FOLDER)
+        set(ARG_FOLDER ${name})
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/(app|tools)/main/")
+    foreach(subfolder IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "/${ARG_FOLDER}/${subfolder}/")
+    endforeach()
     set(target tamberlo_${name})
     set(deps)
     foreach(dep IN LISTS ARG_DEPENDS)

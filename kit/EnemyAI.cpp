@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSpace.h"
+#include "kit/ApproachGrid.h"
 #include "kit/PlayerHealth.h"
 #include "kit/TopMost.h"
 
@@ -58,7 +59,12 @@ void EnemyAI::frame() {
         last_seen_ = target->transform().position();
     }
     // Held enemies stand their ground, alert but silent, until they are let loose.
-    if (isenemyfound && IsAllowToAttack) engage(*target, in_sight, step);
+    if (!IsAllowToAttack) return;
+    if (isenemyfound) {
+        engage(*target, in_sight, step);
+    } else {
+        approach(*target, step);
+    }
 }
 
 void EnemyAI::stop() {
@@ -91,12 +97,27 @@ void EnemyAI::engage(engine::SceneObject& target, bool in_sight, float step) {
         rounds_left_ = burst_size;
     }
     const glm::vec3 position = object().transform().position();
-    if (!in_sight || flat_distance(position, target.transform().position()) > attack_distance) {
-        if (last_seen_) move_towards(*last_seen_, step);
+    if (!in_sight) {
+        approach(target, step);
+        return;
+    }
+    if (flat_distance(position, target.transform().position()) > attack_distance) {
+        move_towards(*last_seen_, step);
         return;
     }
     face(target.transform().position());
     if (now >= next_shot_time_) shoot_at(target);
+}
+
+// The wave comes for the player: one out of sight walks to where the player is now. The grid is
+// looked up once; the scene search is too dear to repeat every frame.
+void EnemyAI::approach(const engine::SceneObject& target, float step) {
+    if (!looked_for_grid_) {
+        grid_ = world().find_component<ApproachGrid>();
+        looked_for_grid_ = true;
+    }
+    const glm::vec3 goal = target.transform().position();
+    move_towards(grid_ ? grid_->next_step(object().transform().position(), goal) : goal, step);
 }
 
 void EnemyAI::move_towards(const glm::vec3& spot, float step) {
@@ -122,7 +143,8 @@ void EnemyAI::face(const glm::vec3& spot) {
 
 void EnemyAI::shoot_at(engine::SceneObject& target) {
     if (rounds_left_ < 0) rounds_left_ = burst_size;
-    next_shot_time_ = world().clock().scaled_time_precise() + 1.0 / std::max(fire_rate, 0.01f);
+    last_shot_time_ = world().clock().scaled_time_precise();
+    next_shot_time_ = last_shot_time_ + 1.0 / std::max(fire_rate, 0.01f);
     engine::Random& random = world().random();
     const glm::vec3 aim = glm::normalize(chest_of(target) - eye());
     const float stray = std::tan(glm::radians(spread_degrees));

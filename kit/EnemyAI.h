@@ -8,10 +8,14 @@
 
 namespace kit {
 
+class ApproachGrid;
+
 // An enemy soldier's mind, on the enemy's root object. It looks for the player (tag "Player")
 // within sight_distance along a clear line; once found it stays found. It then closes in to
 // attack_distance, shoots bursts with some spread while IsAllowToAttack, and ducks to a spot the
-// player cannot see to reload. Everything runs on scaled time, so a time scale of 0 freezes it.
+// player cannot see to reload. While let loose it comes for the player whenever it cannot see
+// them, along the level's ApproachGrid when the scene has one (round the obstacles), else
+// straight. Everything runs on scaled time, so a time scale of 0 freezes it.
 class EnemyAI : public engine::Component {
     ENGINE_DESCRIBED(EnemyAI)
 
@@ -39,11 +43,14 @@ class EnemyAI : public engine::Component {
     void stop();
     bool is_stopped() const { return stopped_; }
     bool is_in_cover() const { return cover_spot_.has_value(); }
+    // The scaled time of its last shot; negative before the first.
+    double last_shot_time() const { return last_shot_time_; }
 
 private:
     engine::SceneObject* player();
     bool can_see(const engine::SceneObject& player) const;
     void engage(engine::SceneObject& player, bool in_sight, float step);
+    void approach(const engine::SceneObject& player, float step);
     void move_towards(const glm::vec3& spot, float step);
     void face(const glm::vec3& spot);
     void shoot_at(engine::SceneObject& player);
@@ -53,10 +60,13 @@ private:
     bool stopped_ = false;
     int rounds_left_ = -1;
     double next_shot_time_ = 0.0;
+    double last_shot_time_ = -1.0;
     double reloaded_time_ = 0.0;
     std::optional<glm::vec3> cover_spot_;
     std::optional<glm::vec3> last_seen_;
     engine::Ref<engine::SceneObject> player_;
+    engine::Ref<ApproachGrid> grid_;
+    bool looked_for_grid_ = false;
 };
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "kit/EnemyHealth.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -32,19 +33,29 @@ ENGINE_DESCRIBE(EnemyHealth) {
         .field("corpse_seconds", &EnemyHealth::corpse_seconds);
 }
 
+void EnemyHealth::created() {
+    full_hit_points_ = hit_points;
+}
+
 void EnemyHealth::activated() {
     wave_system_ = world().find_with_tag("wavesystem");
 }
 
 void EnemyHealth::take_hit(float damage, bool on_head) {
     if (is_dead || !std::isfinite(damage) || damage <= 0.0f) return;
-    hit_points -= on_head ? damage * head_shot_factor : damage;
+    hit_points = std::max(0.0f, hit_points - (on_head ? damage * head_shot_factor : damage));
+    const float left = full_hit_points_ > 0.0f ? 100.0f * hit_points / full_hit_points_ : 0.0f;
+    object().send_message("change_health", static_cast<int>(std::lround(left)),
+                          engine::Delivery::optional);
+    if (hit_points > 0.0f) return;
+    // A head shot is a kill by a hit to the head: an enemy hit in the head twice, or in the head
+    // and then killed in the body, counts once or not at all.
     if (on_head) {
         if (engine::SceneObject* hud = world().find_with_tag("ingamegui")) {
             hud->send_message("head_shot");
         }
     }
-    if (hit_points <= 0.0f) go_limp();
+    go_limp();
 }
 
 void EnemyHealth::go_limp() {

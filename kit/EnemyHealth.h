@@ -19,15 +19,19 @@ class EnemyHealth : public engine::Component {
     // Scaled seconds a corpse lies before it is removed.
     float corpse_seconds = 8.0f;
 
+    void created() override;
     void activated() override;
 
-    // A head shot deals more and tells the object tagged "ingamegui" with "head_shot".
+    // A hit to the head deals more; a hit to the head that kills tells the object tagged
+    // "ingamegui" with "head_shot". Every hit tells the enemy's own object "change_health" with
+    // the hit points left in percent, for a health bar that may sit on it.
     void take_hit(float damage, bool on_head);
 
 private:
     void go_limp();
 
     engine::Ref<engine::SceneObject> wave_system_;
+    float full_hit_points_ = 100.0f;
 };
 
 // The enemy whose head or body an object is (or belongs under), or nullptr.

@@ -11,9 +11,12 @@ namespace kit {
 ENGINE_DESCRIBE(PlayerHealth) {
     t.field("hit_points", &PlayerHealth::hit_points)
         .field("max_hit_points", &PlayerHealth::max_hit_points)
+        .field("armour", &PlayerHealth::armour)
+        .field("max_armour", &PlayerHealth::max_armour)
         .field("game_manager", &PlayerHealth::game_manager)
         .field("pain_fade", &PlayerHealth::pain_fade)
         .operation("take_damage", &PlayerHealth::take_damage)
+        .operation("wear_armour", &PlayerHealth::wear_armour)
         .operation("heal", &PlayerHealth::heal)
         .operation("use_medic_kit", &PlayerHealth::use_medic_kit)
         .operation("is_dead", &PlayerHealth::is_dead)
@@ -23,17 +26,24 @@ ENGINE_DESCRIBE(PlayerHealth) {
 // A damaged armour entry (not a number, or none left) must not make the player immortal or
 // dead on arrival: it counts as the default.
 void PlayerHealth::started() {
-    const float armour = world().prefs().get_float("PlayerArmour", default_armour);
-    starting_hit_points_ = std::isfinite(armour) && armour > 0.0f ? armour : default_armour;
+    const float stored = world().prefs().get_float("PlayerArmour", default_armour);
+    starting_hit_points_ = std::isfinite(stored) && stored > 0.0f ? stored : default_armour;
     hit_points = starting_hit_points_;
     max_hit_points = 2 * starting_hit_points_;
 }
 
 void PlayerHealth::take_damage(float amount) {
     if (dead_ || !std::isfinite(amount) || amount <= 0.0f) return;
-    hit_points = std::max(0.0f, hit_points - amount);
+    const float absorbed = std::min(armour, amount);
+    armour -= absorbed;
+    hit_points = std::max(0.0f, hit_points - (amount - absorbed));
     show_pain();
     if (hit_points <= 0.0f) die();
+}
+
+void PlayerHealth::wear_armour(float points) {
+    if (!std::isfinite(points) || points < 0.0f) return;
+    armour = max_armour = points;
 }
 
 void PlayerHealth::heal(float amount) {

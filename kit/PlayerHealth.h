@@ -7,6 +7,7 @@ namespace kit {
 
 // The player's hit points, on the player's root object (tag "Player"). The starting value is the
 // stored armour; the maximum is twice that, so med kits can raise the player above the start.
+// Worn armour takes damage before the hit points do, until it is used up.
 class PlayerHealth : public engine::Component {
     ENGINE_DESCRIBED(PlayerHealth)
 
@@ -16,6 +17,9 @@ class PlayerHealth : public engine::Component {
 
     float hit_points = default_armour;
     float max_hit_points = 2 * default_armour;
+    // What worn armour has left to absorb, and what it absorbed when whole; 0 without armour.
+    float armour = 0.0f;
+    float max_armour = 0.0f;
     // The object whose component implements PlayerDeathHandler.
     engine::Ref<engine::SceneObject> game_manager;
     // The object whose component implements PainDisplay.
@@ -24,6 +28,7 @@ class PlayerHealth : public engine::Component {
     void started() override;
 
     void take_damage(float amount);
+    void wear_armour(float points);
     void heal(float amount);
     // Answers the "use_medic_kit" message: a kit restores half the maximum.
     void use_medic_kit();

@@ -1,6 +1,7 @@
 #include "kit/RegisterTypes.h"
 
 #include "kit/AirStrikeJet.h"
+#include "kit/ApproachGrid.h"
 #include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
@@ -13,6 +14,7 @@ namespace kit {
 
 void register_kit_types() {
     engine::register_type<AirStrikeJet>();
+    engine::register_type<ApproachGrid>();
     engine::register_type<EnemyAI>();
     engine::register_type<EnemyHealth>();
     engine::register_type<PlayerHealth>();

@@ -19,10 +19,6 @@ constexpr float ground_probe = 0.05f;
 // Everything but the player's own capsule stops the walker.
 constexpr std::uint32_t walk_mask = engine::mask_without(player_layer);
 
-float key_axis(const engine::Input& input, const char* positive, const char* negative) {
-    return (input.key_held(positive) ? 1.0f : 0.0f) - (input.key_held(negative) ? 1.0f : 0.0f);
-}
-
 }  // namespace
 
 ENGINE_DESCRIBE(Walker) {
@@ -49,7 +45,7 @@ void Walker::started() {
 void Walker::frame() {
     const float step = world().clock().scaled_step();
     if (step <= 0.0f) return;
-    if (world().input().key_pressed("c")) is_crouching = !is_crouching;
+    if (world().input().action_pressed(engine::Action::crouch)) is_crouching = !is_crouching;
     look();
     walk(step);
     fall(step);
@@ -74,8 +70,8 @@ void Walker::turn(float yaw_degrees, float pitch_degrees) {
 
 glm::vec3 Walker::wanted_direction() const {
     const engine::Input& input = world().input();
-    glm::vec3 local{input.axis("horizontal") + key_axis(input, "d", "a"), 0.0f,
-                    -(input.axis("vertical") + key_axis(input, "w", "s"))};
+    glm::vec3 local{input.action_value(engine::Action::move_right), 0.0f,
+                    -input.action_value(engine::Action::move_forward)};
     if (glm::length(local) > 1.0f) local = glm::normalize(local);
     return glm::angleAxis(glm::radians(yaw_), up) * local;
 }
@@ -93,7 +89,9 @@ void Walker::walk(float step) {
 }
 
 void Walker::fall(float step) {
-    if (grounded_ && world().input().key_pressed("space")) vertical_speed_ = jump_speed;
+    if (grounded_ && world().input().action_pressed(engine::Action::jump)) {
+        vertical_speed_ = jump_speed;
+    }
     vertical_speed_ -= gravity * step;
     auto& space = world().service<engine::PhysicsSpace>();
     const glm::vec3 centre = object().transform().position() + up * body_radius;
@@ -109,7 +107,9 @@ void Walker::fall(float step) {
 
 void Walker::look() {
     const engine::Input& input = world().input();
-    glm::vec2 degrees = glm::vec2(input.axis("look_x"), input.axis("look_y")) * look_speed;
+    glm::vec2 degrees = glm::vec2(input.action_value(engine::Action::look_right),
+                                  input.action_value(engine::Action::look_up)) *
+                        look_speed;
     degrees += touch_look_drag() * touch_look_speed;
     turn(degrees.x, degrees.y);
 }

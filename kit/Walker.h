@@ -8,9 +8,9 @@
 
 namespace kit {
 
-// Moves and turns the player, on the player's root object: the "horizontal" and "vertical" axes
-// or the w/a/s/d keys walk, "space" jumps, "c" toggles crouching, and "look_x"/"look_y" or a
-// finger dragged on the right half of the screen turn the view. The root turns left and right;
+// Moves and turns the player, on the player's root object: the move actions walk, jump jumps,
+// crouch toggles crouching, and the look actions or a finger dragged on the right half of the
+// screen turn the view. The root turns left and right;
 // the child "camera" tilts up and down. Movement slides along the map's colliders.
 class Walker : public engine::Component {
     ENGINE_DESCRIBED(Walker)
@@ -23,7 +23,7 @@ class Walker : public engine::Component {
     float crouch_speed_factor = 0.5f;
     float jump_speed = 5.5f;
     float gravity = 20.0f;
-    // Degrees turned per unit of a look axis, per frame.
+    // Degrees turned per unit of a look action, per frame.
     float look_speed = 2.0f;
     // Degrees turned per reference-canvas pixel a finger drags.
     float touch_look_speed = 0.15f;

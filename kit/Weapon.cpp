@@ -32,14 +32,28 @@ ENGINE_DESCRIBE(Weapon) {
 
 void Weapon::frame() {
     const engine::Input& input = world().input();
-    if (input.key_pressed("r")) reload();
-    if (input.key_held("mouse0")) fire();
+    if (input.action_pressed(engine::Action::reload)) reload();
+    if (input.action_held(engine::Action::fire)) fire();
+    const bool wants_zoom =
+        input.action_held(engine::Action::zoom) && world().clock().time_scale() > 0.0f;
+    if (wants_zoom != zoomed_) set_zoomed(wants_zoom);
 }
 
-// A reload cut short by switching away starts over when the weapon comes back.
+// A reload cut short by switching away starts over when the weapon comes back; the next weapon
+// starts with the view unzoomed.
 void Weapon::deactivated() {
     cancel_calls();
     reloading_ = false;
+    if (zoomed_) set_zoomed(false);
+}
+
+// The zoom action looks through the sights at the closest view; letting go goes back to the
+// view the zoom slider chose.
+void Weapon::set_zoomed(bool zoomed) {
+    zoomed_ = zoomed;
+    if (engine::Camera* camera = weapon_camera()) {
+        camera->field_of_view = zoomed ? zoom_min_fov : fov;
+    }
 }
 
 void Weapon::fire() {
@@ -68,7 +82,9 @@ void Weapon::fov_radial_slider_value(float value) {
     if (!std::isfinite(value)) return;
     const float zoomed = std::clamp(value, 0.0f, 100.0f) / 100.0f;
     fov = zoom_max_fov - (zoom_max_fov - zoom_min_fov) * zoomed;
-    if (engine::Camera* camera = weapon_camera()) camera->field_of_view = fov;
+    if (engine::Camera* camera = weapon_camera(); camera && !zoomed_) {
+        camera->field_of_view = fov;
+    }
 }
 
 void Weapon::apply_upgrades(int damage_level, int clip_level, int zoom_level) {
@@ -101,10 +117,11 @@ void Weapon::shoot() {
     const float interval = fire_rate > 0.0f ? 1.0f / fire_rate : 0.0f;
     next_shot_time_ = world().clock().scaled_time_precise() + interval;
     const auto hit = aim_hit();
+    last_impact_.reset();
     if (!hit) return;
-    if (EnemyHealth* enemy = enemy_of(*hit->object)) {
-        enemy->take_hit(damage, hit->object->name() == "head");
-    }
+    EnemyHealth* enemy = enemy_of(*hit->object);
+    last_impact_ = Impact{hit->point, hit->normal, enemy != nullptr};
+    if (enemy) enemy->take_hit(damage, hit->object->name() == "head");
 }
 
 void Weapon::finish_reload() {

@@ -11,12 +11,19 @@ class Camera;
 
 namespace kit {
 
+// Where the last shot struck: a point on a surface, facing out along the normal.
+struct Impact {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    bool on_enemy = false;
+};
+
 // The player's own layer: the crosshair ray skips it, so the player never shoots themself.
 inline constexpr int player_layer = 8;
 
 // One of the player's weapons, on its own object under the player's camera. Only the current
 // weapon's object is active, tagged "gun". Its numbers come from the weapon data file through
-// apply_upgrades(); "mouse0" held fires it and "r" reloads it.
+// apply_upgrades(); the fire action held fires it and the reload action reloads it.
 class Weapon : public engine::Component {
     ENGINE_DESCRIBED(Weapon)
 
@@ -45,6 +52,10 @@ class Weapon : public engine::Component {
     void fire();
     void reload();
     bool is_reloading() const { return reloading_; }
+    // Looking through the sights while the zoom action is held.
+    bool is_zoomed() const { return zoomed_; }
+    // Where the last shot struck; nothing when it struck nothing.
+    const std::optional<Impact>& last_impact() const { return last_impact_; }
     // Answers the zoom slider's "fov_radial_slider_value": 0 is no zoom, 100 the closest.
     void fov_radial_slider_value(float value);
     // The numbers for the given upgrade levels of this weapon number; unknown weapons keep theirs.
@@ -56,9 +67,12 @@ class Weapon : public engine::Component {
 private:
     void shoot();
     void finish_reload();
+    void set_zoomed(bool zoomed);
     std::optional<engine::RayHit> aim_hit() const;
 
     bool reloading_ = false;
+    bool zoomed_ = false;
+    std::optional<Impact> last_impact_;
     double next_shot_time_ = 0.0;
 };
 

@@ -46,7 +46,10 @@ void WeaponSlots::started() {
 }
 
 void WeaponSlots::frame() {
-    if (world().clock().time_scale() > 0.0f && world().input().key_pressed("q")) switch_weapon();
+    if (world().clock().time_scale() > 0.0f &&
+        world().input().action_pressed(engine::Action::switch_weapon)) {
+        switch_weapon();
+    }
 }
 
 Weapon* WeaponSlots::current_weapon() const {

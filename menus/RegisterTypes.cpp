@@ -5,6 +5,7 @@
 #include "menus/LevelUnlockedHandler.h"
 #include "menus/LookSensitivity.h"
 #include "menus/PageSlide.h"
+#include "menus/Share.h"
 #include "menus/bar_fill.h"
 #include "menus/clip_size_controller.h"
 #include "menus/guns.h"
@@ -17,6 +18,8 @@
 #include "menus/music_sound_on_off.h"
 #include "menus/music_value.h"
 #include "menus/purchase_meta.h"
+#include "menus/rate_us_check.h"
+#include "menus/rate_us_panel.h"
 #include "menus/reward_coins.h"
 #include "menus/sensitivity_value.h"
 #include "menus/show_values.h"
@@ -32,6 +35,7 @@ void register_menus_types() {
     engine::register_type<LevelUnlockedHandler>();
     engine::register_type<LookSensitivity>();
     engine::register_type<PageSlide>();
+    engine::register_type<Share>();
     engine::register_type<bar_fill>();
     engine::register_type<clip_size_controller>();
     engine::register_type<guns>();
@@ -45,6 +49,8 @@ void register_menus_types() {
     engine::register_type<music_sound_on_off>();
     engine::register_type<music_value>();
     engine::register_type<purchase_meta>();
+    engine::register_type<rate_us_check>();
+    engine::register_type<rate_us_panel>();
     engine::register_type<reward_coins>();
     engine::register_type<sensitivity_value>();
     engine::register_type<show_values>();

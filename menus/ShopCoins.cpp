@@ -32,4 +32,14 @@ void click(engine::World& world) {
     play_ui_sound(world, "Click");
 }
 
+void refuse(engine::SceneObject& not_enough_panel, engine::SceneObject& refusing_panel) {
+    not_enough_panel.set_active(true);
+    not_enough_panel.send_message("set_prev_panel", engine::Value(&refusing_panel));
+    refusing_panel.set_active(false);
+}
+
+void play_purchase_sound(engine::World& world, const char* message) {
+    play_ui_sound(world, message, engine::Delivery::optional);
+}
+
 }  // namespace shop

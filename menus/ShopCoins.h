@@ -24,4 +24,12 @@ std::optional<int> price_on(const engine::Ref<engine::Text>& label);
 
 void click(engine::World& world);
 
+// A purchase the balance cannot pay for: the not-enough-coins panel takes the place of the
+// panel the purchase was made on and is told to give that panel back when it closes.
+void refuse(engine::SceneObject& not_enough_panel, engine::SceneObject& refusing_panel);
+
+// A successful purchase is heard: "play_buy_sound" or "play_upgrade_sound", asked of the
+// interface sound player when the scene has one.
+void play_purchase_sound(engine::World& world, const char* message);
+
 }  // namespace shop

@@ -20,7 +20,11 @@ void bar_fill::created() {
 
 void bar_fill::activated() {
     const int level = world().prefs().get_int(weapon_name);
-    // The shop copies all three levels of the chosen weapon again when the mission starts.
-    if (game_data* record = game_data::Instance()) record->ist_clip_size = level;
+    // The record's clip size follows a clip-size bar; a bar of another statistic holds no clip
+    // size to hand on. The shop copies all three levels of the chosen weapon again when the
+    // mission starts.
+    if (game_data* record = game_data::Instance(); record && inventory_name == "clipsize") {
+        record->ist_clip_size = level;
+    }
     upgrade_levels::fill(bar_image, level);
 }

@@ -5,6 +5,7 @@
 #include "menus/ShopCoins.h"
 #include "menus/UpgradeLevels.h"
 #include "menus/show_values.h"
+#include "menus/weapons_upgrade.h"
 
 ENGINE_DESCRIBE(inventory) {
     t.field("inventory_name", &inventory::inventory_name)
@@ -69,9 +70,22 @@ void inventory::upgrade_pressed() {
         fill_bar();
         shop::set_coins(world(), coins - *price);
         show_total_coins();
+        shop::play_purchase_sound(world(), "play_upgrade_sound");
     } else if (not_enough_coinobj) {
-        not_enough_coinobj->set_active(true);
+        refuse_upgrade();
     }
+}
+
+// The pop-up gives back the upgrade panel the row sits on, not whichever panel an earlier
+// refusal named.
+void inventory::refuse_upgrade() {
+    for (engine::SceneObject* panel = object().parent(); panel; panel = panel->parent()) {
+        if (panel->get<weapons_upgrade>()) {
+            shop::refuse(*not_enough_coinobj, *panel);
+            return;
+        }
+    }
+    not_enough_coinobj->set_active(true);
 }
 
 void inventory::show_total_coins() {

@@ -38,4 +38,5 @@ class inventory : public engine::Component {
 private:
     void show_next_price(int level);
     void show_finished();
+    void refuse_upgrade();
 };

@@ -2,9 +2,11 @@
 
 #include "ads/BannerManager.h"
 #include "engine/core/World.h"
+#include "language/Language_Changer_Manager.h"
 #include "menus/ShopCoins.h"
 #include "menus/purchase_meta.h"
 #include "menus/show_values.h"
+#include "mission/ArmourVest.h"
 #include "mission/GameManager.h"
 #include "mission/store_item_controller.h"
 
@@ -20,6 +22,7 @@ ENGINE_DESCRIBE(store_selection) {
         .field("prev_panel", &store_selection::prev_panel)
         .field("prev_panel_for_header", &store_selection::prev_panel_for_header)
         .field("active_panel_no", &store_selection::active_panel_no)
+        .field("armour_status", &store_selection::armour_status)
         .operation("set_prev_panel", &store_selection::set_prev_panel)
         .operation("prev_panel_rec", &store_selection::prev_panel_rec)
         .operation("panel_active_click", &store_selection::panel_active_click)
@@ -114,6 +117,7 @@ void store_selection::buy_pack(engine::SceneObject* obj_clicked, const char* cou
     if (pay_for(obj_clicked, items_in_pack)) {
         world().prefs().set_int(count_key, count_held + items_in_pack);
         get_count_of_items();
+        shop::play_purchase_sound(world(), "play_buy_sound");
     }
     shop::click(world());
 }
@@ -126,14 +130,20 @@ void store_selection::buy_air_strike_pack(engine::SceneObject* obj_clicked) {
     buy_pack(obj_clicked, "air_strike_count", total_air_strike_pack);
 }
 
+// One vest protects in every mission, so a second one would be paid for and give nothing.
 void store_selection::buy_armour_pack(engine::SceneObject* obj_clicked) {
     int items_in_pack = 0;
-    if (pay_for(obj_clicked, items_in_pack)) {
+    if (!armour_equipped() && pay_for(obj_clicked, items_in_pack)) {
         world().prefs().set_int("armour_selected", 0);
         world().prefs().set_int("armour_equipped", 1);
         get_count_of_items();
+        shop::play_purchase_sound(world(), "play_buy_sound");
     }
     shop::click(world());
+}
+
+bool store_selection::armour_equipped() const {
+    return ArmourVest::is_equipped(world());
 }
 
 bool store_selection::mission_is_decided() const {
@@ -180,6 +190,8 @@ void store_selection::get_count_of_items() {
     total_medi_pack = prefs.get_int("medic_pack_count");
     total_air_strike_pack = prefs.get_int("air_strike_count");
     show_values::refresh_all(world());
+    if (armour_status)
+        armour_status->text = armour_equipped() ? translated_words(equipped_text) : "";
     if (!is_game_play) return;
     if (engine::SceneObject* holder = world().find_with_tag("store_item_controller")) {
         if (auto* consumables = holder->get<store_item_controller>()) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Reflection.h"
+#include "engine/ui/Widgets.h"
 
 // The item store: tabs of med-kit packs, air-strike packs and armour bought with coins. The same
 // panel serves the main menu and the mission, where it pauses the game while it is open.
@@ -22,6 +23,9 @@ class store_selection : public engine::Component {
     ObjectRef prev_panel;
     ObjectRef prev_panel_for_header;
     int active_panel_no = 0;
+    // Says whether the armour vest is worn; a worn vest is not sold again.
+    engine::Ref<engine::Text> armour_status;
+    static constexpr const char* equipped_text = "EQUIPPED";
 
     void activated() override;
     void started() override;
@@ -44,6 +48,7 @@ private:
     // Spends the pack's price from the balance read now; false when it is not affordable.
     bool pay_for(const engine::SceneObject* obj_clicked, int& items_in_pack);
     void buy_pack(engine::SceneObject* obj_clicked, const char* count_key, int count_held);
+    bool armour_equipped() const;
     bool mission_is_decided() const;
     void leave_store_for_loading(const char* message);
 };

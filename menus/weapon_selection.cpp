@@ -102,6 +102,7 @@ void weapon_selection::buy_weapon(engine::Ref<engine::Text> coins_req) {
         activate_weapon();
         shop::set_coins(world(), coins - *price);
         show_total_coins();
+        shop::play_purchase_sound(world(), "play_buy_sound");
     } else if (price) {
         refuse_purchase();
     }
@@ -109,10 +110,7 @@ void weapon_selection::buy_weapon(engine::Ref<engine::Text> coins_req) {
 }
 
 void weapon_selection::refuse_purchase() {
-    if (!not_enough_coinobj) return;
-    not_enough_coinobj->set_active(true);
-    not_enough_coinobj->send_message("set_prev_panel", engine::Value(&object()));
-    object().set_active(false);
+    if (not_enough_coinobj) shop::refuse(*not_enough_coinobj, object());
 }
 
 void weapon_selection::next_pressed() {

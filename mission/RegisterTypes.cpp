@@ -2,6 +2,8 @@
 #include "mission/LevelAnalytics.h"
 #include "mission/WinReport.h"
 
+#include "mission/AmmoReadout.h"
+#include "mission/ArmourVest.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/GiftPanelController.h"
@@ -16,12 +18,15 @@
 #include "mission/array_start_pos.h"
 #include "mission/clip_size_manager.h"
 #include "mission/game_starter.h"
+#include "mission/health_bar_controller.h"
 #include "mission/interactive_sound_player.h"
 #include "mission/radial_slider_zoom.h"
 #include "mission/reward_video_interface.h"
 #include "mission/store_item_controller.h"
 
 void register_mission_types() {
+    engine::register_type<AmmoReadout>();
+    engine::register_type<ArmourVest>();
     engine::register_type<EnemyWaveSystem>();
     engine::register_type<GameManager>();
     engine::register_type<GiftPanelController>();
@@ -41,6 +46,7 @@ void register_mission_types() {
     engine::register_type<array_start_pos>();
     engine::register_type<clip_size_manager>();
     engine::register_type<game_starter>();
+    engine::register_type<health_bar_controller>();
     engine::register_type<interactive_sound_player>();
     engine::register_type<radial_slider_zoom>();
     engine::register_type<reward_video_interface>();

@@ -10,6 +10,7 @@
 #include "kit/AirStrikeJet.h"
 #include "kit/Templates.h"
 #include "mission/InGameGUI.h"
+#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(store_item_controller) {
     t.field("player", &store_item_controller::player)
@@ -97,6 +98,7 @@ void store_item_controller::consume_air_strike() {
 void store_item_controller::use_medic_kit() {
     if (!player || medic_pack_count <= 0) return;
     player->send_message("use_medic_kit", {}, engine::Delivery::receiver_required);
+    play_ui_sound(world(), "play_medic_sound", engine::Delivery::optional);
     --medic_pack_count;
     world().prefs().set_int("medic_pack_count", medic_pack_count);
     set_gui_values();

@@ -28,4 +28,8 @@ void GameManager1::created() {
     auto& prefs = world().prefs();
     isMusicMute = prefs.get_string("Music", "no") == "yes";
     isSoundMute = prefs.get_string("Sound", "no") == "yes";
+    // A volume of 0 is silent, so a returning player's run starts at the saved volumes rather
+    // than at 0 until the settings sliders are next shown.
+    music_volume = prefs.get_float("music_value", music_volume);
+    sound_volume = prefs.get_float("sound_value", sound_volume);
 }

@@ -7,6 +7,7 @@
 #include "language/LanguageFile.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/inventory.h"
+#include "menus/store_selection.h"
 #include "scenes/GameScenes.h"
 #include "startup/loading_text.h"
 
@@ -59,7 +60,8 @@ void check_file(std::size_t position, const engine::TextFile& file,
 std::vector<LabelKey> game_label_keys() {
     // Words that components write into labels themselves.
     std::vector<LabelKey> keys{{loading_text::done_text, "loading_text"},
-                               {inventory::upgraded_text, "inventory"}};
+                               {inventory::upgraded_text, "inventory"},
+                               {store_selection::equipped_text, "store_selection"}};
     engine::BuildList scenes;
     add_game_scenes(scenes);
     for (std::size_t i = 0; i < scenes.size(); ++i) {

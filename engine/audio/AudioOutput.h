@@ -14,6 +14,8 @@ struct PlayedSound {
     float volume = 1.0f;
     bool muted = false;
     bool one_shot = false;
+    // Sounds until stopped.
+    bool loop = false;
 
     bool audible() const { return !muted && volume > 0.0f; }
 };

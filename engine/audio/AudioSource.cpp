@@ -47,7 +47,7 @@ bool AudioSource::is_playing() const {
 
 void AudioSource::send(const AudioClip& sound, float volume_scale, bool one_shot) {
     world().audio().play({world().clock().unscaled_time_precise(), object().name(), sound.name(),
-                          volume * volume_scale, mute, one_shot});
+                          volume * volume_scale, mute, one_shot, loop && !one_shot});
 }
 
 }  // namespace engine

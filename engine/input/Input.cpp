@@ -27,6 +27,18 @@ void Input::set_axis(std::string name, float value) {
     axes_[std::move(name)] = value;
 }
 
+void Input::add_motion(const std::string& axis, float amount) {
+    queued_motion_[axis] += amount;
+}
+
+void Input::drive(Action action, float value) {
+    driven_[static_cast<std::size_t>(action)] = value;
+}
+
+void Input::pulse(Action action) {
+    queued_pulses_[static_cast<std::size_t>(action)] = true;
+}
+
 void Input::begin_frame() {
     pointer_events_.clear();
     for (Touch& touch : touches_) touch.began_this_frame = false;
@@ -45,6 +57,33 @@ void Input::begin_frame() {
     released_keys_.clear();
     for (const QueuedKey& change : queued_keys_) apply_key(change);
     queued_keys_.clear();
+
+    motion_ = std::move(queued_motion_);
+    queued_motion_.clear();
+    update_actions();
+}
+
+float Input::source_value(const std::string& source) const {
+    if (!is_key_source(source)) return axis(source);
+    return key_held(source) ? 1.0f : 0.0f;
+}
+
+void Input::update_actions() {
+    action_values_ = driven_;
+    std::array<bool, all_actions.size()> key_pressed_now{};
+    for (const Binding& binding : bindings_.bindings()) {
+        const auto i = static_cast<std::size_t>(binding.action);
+        action_values_[i] += source_value(binding.source) * binding.scale;
+        if (is_key_source(binding.source) && key_pressed(binding.source)) {
+            key_pressed_now[i] = true;
+        }
+    }
+    for (std::size_t i = 0; i < all_actions.size(); ++i) {
+        const bool held = action_values_[i] >= 0.5f;
+        pressed_[i] = (held && !held_before_[i]) || key_pressed_now[i] || queued_pulses_[i];
+        held_before_[i] = held;
+    }
+    queued_pulses_ = {};
 }
 
 void Input::drop_pointer_events() {
@@ -96,7 +135,21 @@ bool Input::key_released(std::string_view key) const {
 
 float Input::axis(std::string_view name) const {
     auto found = axes_.find(name);
-    return found == axes_.end() ? 0.0f : found->second;
+    auto moved = motion_.find(name);
+    return (found == axes_.end() ? 0.0f : found->second) +
+           (moved == motion_.end() ? 0.0f : moved->second);
+}
+
+float Input::action_value(Action action) const {
+    return action_values_[static_cast<std::size_t>(action)];
+}
+
+bool Input::action_held(Action action) const {
+    return action_value(action) >= 0.5f;
+}
+
+bool Input::action_pressed(Action action) const {
+    return pressed_[static_cast<std::size_t>(action)];
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/Actions.h"
+
 namespace engine {
 
 enum class PointerPhase { down, moved, up };
@@ -28,9 +30,11 @@ struct Touch {
 
 // Touches, mouse, keys and axes, gathered from whatever drives the game (a person, the
 // console, the autopilot) and applied at the start of each frame, so every component of a frame
-// sees the same input.
+// sees the same input. Keys and axes reach the game as actions through the binding table.
 class Input {
 public:
+    Input() : bindings_(BindingTable::defaults()) {}
+
     // Applied at the next begin_frame().
     void queue_pointer(PointerEvent event);
     // Down at the next frame, up at the frame after, so a button clicks on the second frame.
@@ -40,6 +44,18 @@ public:
     void queue_key(std::string key, bool down);
     // Held until changed: "horizontal", "vertical", "look_x", "look_y".
     void set_axis(std::string name, float value);
+    // Motion that lasts one frame, such as the mouse's: what is added before a frame counts
+    // during that frame only.
+    void add_motion(const std::string& axis, float amount);
+
+    // Drives an action directly, as the autopilot does: held (or at that axis value) until
+    // changed, added to whatever the bound sources give.
+    void drive(Action action, float value);
+    // Presses a button action for the next frame only.
+    void pulse(Action action);
+
+    const BindingTable& bindings() const { return bindings_; }
+    void set_bindings(BindingTable bindings) { bindings_ = std::move(bindings); }
 
     void begin_frame();
     // Touches queued while something else had the screen never reach the game.
@@ -58,6 +74,13 @@ public:
     // 0 when never set.
     float axis(std::string_view name) const;
 
+    // The action's value this frame: the sum of its sources times their scales, plus what drives
+    // it directly. A button action is held from half way.
+    float action_value(Action action) const;
+    bool action_held(Action action) const;
+    // Held this frame and not the one before, or pressed and let go within the frame.
+    bool action_pressed(Action action) const;
+
 private:
     struct QueuedPointer {
         // How many begin_frame() calls pass before the event applies.
@@ -71,6 +94,8 @@ private:
 
     void apply_pointer(const PointerEvent& event);
     void apply_key(const QueuedKey& change);
+    void update_actions();
+    float source_value(const std::string& source) const;
 
     std::vector<QueuedPointer> queued_pointers_;
     std::vector<QueuedKey> queued_keys_;
@@ -81,6 +106,15 @@ private:
     std::set<std::string, std::less<>> pressed_keys_;
     std::set<std::string, std::less<>> released_keys_;
     std::map<std::string, float, std::less<>> axes_;
+    std::map<std::string, float, std::less<>> queued_motion_;
+    std::map<std::string, float, std::less<>> motion_;
+
+    BindingTable bindings_;
+    std::array<float, all_actions.size()> driven_{};
+    std::array<bool, all_actions.size()> queued_pulses_{};
+    std::array<float, all_actions.size()> action_values_{};
+    std::array<bool, all_actions.size()> held_before_{};
+    std::array<bool, all_actions.size()> pressed_{};
 };
 
 }  // namespace engine

@@ -45,8 +45,8 @@ void interstitial(engine::Scene& scene) {
     view.inst_images = content.pictures;
     view.links = content.picture_links;
     view.SelectedLink = content.picture_links[1];
-    ui_kit::button(shown, "inst_open_button", "PLAY NOW", {0, -260}, {360, 100}, holder,
-                   "open_game");
+    // The whole picture opens its game's store page, as a tap on an interstitial does.
+    shown.add<engine::Button>().on_click.bind(holder, "open_game");
     ui_kit::button(shown, "inst_close_button", "CLOSE", {560, 300}, {120, 70}, holder,
                    "UI_Close_btn");
     ui_kit::button(shown, "inst_privacy_button", "PRIVACY", {-540, -310}, {180, 60}, holder,

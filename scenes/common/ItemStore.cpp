@@ -7,6 +7,7 @@
 #include "menus/ShopPrices.h"
 #include "menus/purchase_meta.h"
 #include "menus/store_selection.h"
+#include "mission/ArmourVest.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
 
@@ -33,6 +34,15 @@ void add_pack(SceneObject& tab, SceneObject& store, const Tab& kind, const ShopP
     tag.number_of_items = pack.number_of_items;
     tag.price = pack.price;
     tag.text_label = buy.object().find_child("label")->get<engine::Text>();
+}
+
+// What the vest gives, and whether it is already worn.
+void describe_armour(SceneObject& page, store_selection& store) {
+    ui_kit::text(page, "armour_description",
+                 "ARMOUR VEST: absorbs " + std::to_string(ArmourVest::vest_points) +
+                     " damage in every mission",
+                 {0, -110}, {800, 36}, 26);
+    store.armour_status = &ui_kit::text(page, "armour_status", "", {0, -145}, {300, 36}, 26);
 }
 
 }  // namespace
@@ -64,13 +74,13 @@ SceneObject& build_item_store(SceneObject& canvas, const ShopPrices& prices, boo
         SceneObject& content =
             ui_kit::panel(panel, std::string(kind.name) + "_packs", engine::colors::clear);
         content.get<engine::Image>()->touch_target = false;
+        // The header belongs to its tab's page, so it changes with the tab.
+        ui_kit::text(content, std::string(kind.name) + "_header", kind.title, {0, 130}, {500, 40});
         for (std::size_t p = 0; p < kind.packs->size(); ++p)
             add_pack(content, panel, kind, (*kind.packs)[p], p);
         store.active_panel.push_back(&content);
-        store.highlight_panel.push_back(&ui_kit::text(panel, std::string(kind.name) + "_header",
-                                                      kind.title, {0, 130}, {500, 40})
-                                             .object());
     }
+    describe_armour(*store.active_panel.back(), store);
     shop_widgets::display(panel, "store_medic_count", value_type::medic, {-420, -200});
     shop_widgets::display(panel, "store_air_strike_count", value_type::airstrike, {-180, -200});
     ui_kit::button(panel, "back_button", "BACK", {-220, -300}, {240, 80}, panel, "back_pressed");

@@ -17,6 +17,7 @@
 #include "scenes/common/HouseAds.h"
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/PanelOpener.h"
+#include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/main_menu/MenuPanels.h"
@@ -72,9 +73,10 @@ void house_ad_places(engine::Scene& scene, engine::SceneObject& main) {
 
 void build_main_menu_scene(engine::Scene& scene) {
     game_languages::manager(scene);
-    common_objects::main_camera(scene);
+    engine::SceneObject& camera = common_objects::main_camera(scene);
     common_objects::run_settings(scene);
     scene.create_object("links").add<links>();
+    rate_and_share::add_share(scene);
     build_music(scene);
 
     engine::SceneObject& menu_object = scene.create_object("main_menu");
@@ -94,7 +96,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     engine::SceneObject& loading =
         common_objects::loading_panel(canvas, {&main, menu.level_selection_panel.get()});
     const WeaponShopPanels shop =
-        build_weapon_shop(canvas, prices, {loading, not_enough, main}, weapons_in_shop);
+        build_weapon_shop(canvas, prices, {loading, not_enough, main, camera}, weapons_in_shop);
     menu.Weapon_Selection = shop.selection;
     menu.Weapon_Upgrade_panel = shop.upgrade;
     auto& weapons_button = main.add<PanelOpener>();

@@ -2,18 +2,25 @@
 
 #include <string>
 
+#include "audio/AudioPause.h"
+#include "audio/FooterSound.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
+#include "menus/ButtonPulse.h"
 #include "menus/LevelUnlockedHandler.h"
+#include "menus/PageSlide.h"
 #include "menus/level_next_controller.h"
 #include "menus/level_selection_locking.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
 #include "menus/music_value.h"
+#include "menus/rate_us_panel.h"
 #include "menus/sensitivity_value.h"
 #include "menus/sound_value.h"
 #include "menus/sprite_switch.h"
 #include "scenes/common/PanelOpener.h"
+#include "scenes/common/RateAndShare.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
 
@@ -62,6 +69,8 @@ void level_button(SceneObject& grid, SceneObject& menu_object, level_selection_l
     const std::string number = std::to_string(level);
     engine::Button& open = ui_kit::button(grid, "level_" + number, number, {x, y}, {72, 34});
     open.on_click.bind(menu_object, "LevelButtonPressed", &open.object());
+    // The level selection lets only the newest playable level pulse.
+    open.object().add<ButtonPulse>();
     auto& handler = open.object().add<LevelUnlockedHandler>();
     handler.MyLevel = level;
     handler.MyText = open.object().find_child("label")->get<engine::Text>();
@@ -82,6 +91,7 @@ SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
         SceneObject& background =
             ui_kit::panel(paged, "page_background_" + std::to_string(page), {0.1f, 0.12f, 0.1f, 1});
         background.get<engine::Image>()->touch_target = false;
+        background.add<PageSlide>();
         pages.panels.push_back(&background);
     }
     for (int slot = 1; slot <= slots; ++slot) {
@@ -90,6 +100,7 @@ SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
         engine::Button& open =
             ui_kit::button(paged, "slot_" + std::to_string(slot), "", {x, y}, {160, 100});
         open.on_click.bind(menu_object, "LevelButtonPressed", &open.object());
+        open.object().add<ButtonPulse>();
         open.object().add<LevelUnlockedHandler>().MyText =
             open.object().find_child("label")->get<engine::Text>();
         pages.unlocked_levels[static_cast<std::size_t>(slot)] = &open.object();
@@ -99,8 +110,15 @@ SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
         locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
         pages.locked_levels[static_cast<std::size_t>(slot)] = &locked.object();
     }
-    ui_kit::button(paged, "next_page_button", ">", {580, 0}, {80, 120}, paged, "next_btn_click");
-    ui_kit::button(paged, "prev_page_button", "<", {-580, 0}, {80, 120}, paged, "pre_btn_click");
+    // The page turns with a rustle, from a sound source the mute and volume settings follow.
+    SceneObject& rustle = paged.add_child("page_turn_sound");
+    rustle.add<engine::AudioSource>().clip = engine::make_clip("page_turn", 0.4f);
+    rustle.add<AudioPause>().isMusic = false;
+    rustle.add<FooterSound>();
+    ui_kit::button(paged, "next_page_button", ">", {580, 0}, {80, 120}, paged, "next_btn_click")
+        .on_click.bind(rustle, "PLaySound");
+    ui_kit::button(paged, "prev_page_button", "<", {-580, 0}, {80, 120}, paged, "pre_btn_click")
+        .on_click.bind(rustle, "PLaySound");
     return paged;
 }
 
@@ -134,8 +152,7 @@ SceneObject& main_panel(SceneObject& canvas, SceneObject& menu) {
     ui_kit::button(panel, "language_button", "LANGUAGE", {200, -120}, {260, 80}, menu,
                    "language_change");
     ui_kit::button(panel, "share_button", "SHARE", {-420, -250}, {180, 70}, menu, "share_game");
-    ui_kit::button(panel, "rate_button", "RATE", {-210, -250}, {180, 70}, menu,
-                   "rate_us_btn_pressed");
+    rate_and_share::rate_button(panel, "rate_button", {-210, -250}, {180, 70});
     ui_kit::button(panel, "more_games_button", "MORE GAMES", {0, -250}, {180, 70}, menu,
                    "more_game_pressed");
     ui_kit::button(panel, "privacy_button", "PRIVACY", {210, -250}, {180, 70}, menu, "privacy_btn");
@@ -188,11 +205,12 @@ void prompts(SceneObject& canvas, SceneObject& menu_object, main_menu_1& menu) {
     ui_kit::button(want, "yes_button", "YES", {-180, -100}, {260, 90}, menu_object, "yes_or_no", 1);
     ui_kit::button(want, "no_button", "NO", {180, -100}, {260, 90}, menu_object, "yes_or_no", 0);
     menu.want_to_rate = &want;
+    // Shown when the player leaves after agreeing to rate: closing it leaves the game.
     SceneObject& rate = hidden(canvas, "rate_us_panel", "Enjoying Tamberlo?");
-    ui_kit::button(rate, "rate_button", "RATE", {-180, -100}, {260, 90}, menu_object,
-                   "rate_us_btn_pressed");
-    ui_kit::button(rate, "close_button", "CLOSE", {180, -100}, {260, 90}, menu_object,
-                   "share_close_main_menu_pressed");
+    rate.add<rate_us_panel>();
+    ui_kit::button(rate, "rate_button", "RATE", {-180, -100}, {260, 90}, rate, "rate_us_pressed");
+    ui_kit::button(rate, "close_button", "CLOSE", {180, -100}, {260, 90}, rate,
+                   "close_main_menu_pressed");
     menu.rate_us_panel = &rate;
     SceneObject& reward = hidden(canvas, "reward_panel", "REWARD");
     ui_kit::button(reward, "ok_button", "OK", {0, -100}, {260, 90}, menu_object,

@@ -5,6 +5,8 @@
 #include "ads/test.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ShopPrices.h"
+#include "menus/bar_fill.h"
+#include "menus/clip_size_controller.h"
 #include "menus/guns.h"
 #include "menus/inventory.h"
 #include "menus/weapon_selection.h"
@@ -24,7 +26,66 @@ SceneObject& hidden_panel(SceneObject& canvas, std::string name, std::string tit
     return panel;
 }
 
-SceneObject& weapon_page(SceneObject& panel, const ShopPrices& prices, int weapon) {
+// A read-only bar of one of the weapon's upgrade levels, as the owned face shows them.
+void level_bar(SceneObject& face, const ShopPrices& prices, const char* statistic,
+               const char* label, int weapon, float y) {
+    ui_kit::text(face, std::string(statistic) + "_label", label, {-230, y}, {160, 30}, 24);
+    ui_kit::image(face, std::string(statistic) + "_bar_back", {0, y}, {240, 16},
+                  {0.2f, 0.2f, 0.2f, 1});
+    auto& bar = face.add_child(std::string(statistic) + "_level").add<bar_fill>();
+    bar.inventory_name = statistic;
+    bar.weapon_number = weapon;
+    if (const UpgradeRow* table = prices.upgrade(statistic)) {
+        bar.initial_value = table->initial_value;
+        bar.final_value = table->final_value;
+    }
+    bar.bar_image = &ui_kit::image(bar.object(), "bar", {0, y}, {240, 16}, {0.3f, 0.8f, 0.3f, 1});
+}
+
+// The clip size as a row of blips, with the price of the next clip upgrade and a button to the
+// weapon's upgrade page.
+void clip_blips(SceneObject& face, const ShopPrices& prices, SceneObject& panel, int weapon,
+                float y) {
+    ui_kit::text(face, "clipsize_label", "CLIP", {-230, y}, {160, 30}, 24);
+    auto& clip = face.add_child("clipsize_level").add<clip_size_controller>();
+    clip.weapon_number = weapon;
+    if (const UpgradeRow* table = prices.upgrade("clipsize")) {
+        clip.initial_value = table->initial_value;
+        clip.final_value = table->final_value;
+        clip.upgrade_prices = table->prices;
+    }
+    clip.blips.assign(1, nullptr);
+    for (int level = 1; level <= clip.final_value; ++level) {
+        clip.blips.push_back(&ui_kit::image(clip.object(), "blip_" + std::to_string(level),
+                                            {-110.0f + 50.0f * static_cast<float>(level - 1), y},
+                                            {40, 16}, {0.9f, 0.8f, 0.3f, 1})
+                                  .object());
+    }
+    clip.upgrade_price_text = &ui_kit::text(clip.object(), "price", "", {190, y}, {100, 30}, 24);
+    clip.upgrade_btn = &ui_kit::button(clip.object(), "clip_upgrade_button", "+", {270, y},
+                                       {50, 40}, panel, "upgrade_btn_pressed", weapon)
+                            .object();
+}
+
+// The owned face: the weapon's levels, its upgrade page and the start of the mission with it.
+// Only an owned weapon can be taken into a mission, so PLAY lives here and nowhere else.
+SceneObject& owned_face(SceneObject& page, const ShopPrices& prices, SceneObject& panel,
+                        SceneObject& sound_player, int weapon) {
+    SceneObject& owned = page.add_child("unlocked");
+    ui_kit::text(owned, "owned", "OWNED", {0, 100}, {300, 50}, 40);
+    level_bar(owned, prices, "damage", "DAMAGE", weapon, 50);
+    clip_blips(owned, prices, panel, weapon, 10);
+    level_bar(owned, prices, "zoom", "ZOOM", weapon, -30);
+    ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -110}, {260, 80}, panel,
+                   "upgrade_btn_pressed", weapon);
+    engine::Button& play =
+        ui_kit::button(owned, "play_button", "PLAY", {220, -300}, {240, 80}, panel, "next_pressed");
+    play.on_click.bind(sound_player, "play_equip_sound");
+    return owned;
+}
+
+SceneObject& weapon_page(SceneObject& panel, const ShopPrices& prices, SceneObject& sound_player,
+                         int weapon) {
     const std::string number = std::to_string(weapon);
     SceneObject& page = panel.add_child("weapon_page_" + number);
     auto& gun = page.add<guns>();
@@ -39,12 +100,7 @@ SceneObject& weapon_page(SceneObject& panel, const ShopPrices& prices, int weapo
     ui_kit::button(locked, "buy_button", "BUY", {0, -60}, {260, 80}, panel, "buy_weapon",
                    &price_text.object());
     gun.locked_obj = &locked;
-
-    SceneObject& owned = page.add_child("unlocked");
-    ui_kit::text(owned, "owned", "OWNED", {0, 40}, {300, 50}, 40);
-    ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -60}, {260, 80}, panel,
-                   "upgrade_btn_pressed", weapon);
-    gun.unlocked_obj = &owned;
+    gun.unlocked_obj = &owned_face(page, prices, panel, sound_player, weapon);
     return page;
 }
 
@@ -82,7 +138,7 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
     shop.guns.assign(1, nullptr);
     shop.guns_activated_blip.assign(1, nullptr);
     for (int weapon = 1; weapon <= weapons; ++weapon) {
-        shop.guns.push_back(&weapon_page(selection, prices, weapon));
+        shop.guns.push_back(&weapon_page(selection, prices, links.sound_player, weapon));
         shop.guns_activated_blip.push_back(
             &ui_kit::image(selection, "blip_" + std::to_string(weapon),
                            {-60.0f + 40.0f * static_cast<float>(weapon - 1), -200}, {20, 20},
@@ -95,8 +151,6 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
                    "next_weapon_btn_click");
     ui_kit::button(selection, "back_button", "BACK", {-220, -300}, {240, 80}, selection,
                    "back_pressed");
-    ui_kit::button(selection, "play_button", "PLAY", {220, -300}, {240, 80}, selection,
-                   "next_pressed");
 
     SceneObject& upgrade = hidden_panel(canvas, "Weapon_Upgrade_panel", "UPGRADES");
     auto& upgrades = upgrade.add<weapons_upgrade>();

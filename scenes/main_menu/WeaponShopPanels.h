@@ -13,9 +13,12 @@ struct WeaponShopLinks {
     engine::SceneObject& loading_panel;
     engine::SceneObject& not_enough_panel;
     engine::SceneObject& back_panel;
+    // The interface sound player, which the scene's own sound bindings call.
+    engine::SceneObject& sound_player;
 };
 
-// The weapon pages (buy, owned, upgrade) and the upgrade pages with a row each for damage, clip
-// size and zoom, for weapons 1 to `weapons`.
+// The weapon pages (a locked face with its price and buy button, an owned face with the
+// weapon's levels, its upgrade button and PLAY) and the upgrade pages with a row each for damage,
+// clip size and zoom, for weapons 1 to `weapons`.
 WeaponShopPanels build_weapon_shop(engine::SceneObject& canvas, const ShopPrices& prices,
                                    const WeaponShopLinks& links, int weapons);

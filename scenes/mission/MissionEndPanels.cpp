@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/ui/Widgets.h"
+#include "menus/rate_us_panel.h"
 #include "mission/InGameGUI.h"
 #include "mission/LevelAnalytics.h"
+#include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 
@@ -51,6 +53,8 @@ void build_success_panel(SceneObject& canvas, InGameGUI& gui, SceneObject& targe
                    "home_btn_pressed");
     ui_kit::button(panel, "restart_button", "REPLAY", {0, -180}, {160, 90}, target,
                    "restart_btn_pressed");
+    ui_kit::button(panel, "share_button", "SHARE", {-220, -280}, {260, 70}, target, "simple_share");
+    rate_and_share::rate_button(panel, "rate_us_button", {220, -280}, {260, 70});
     reward_offers::double_coins(panel);
     gui.level_success_panel = &panel;
 }
@@ -68,8 +72,14 @@ void build_fail_panel(SceneObject& canvas, InGameGUI& gui, SceneObject& target) 
 }
 
 void build_prompts(SceneObject& canvas, InGameGUI& gui, SceneObject& target) {
-    gui.rate_us_panel = prompt(canvas, target, "rate_us_panel", "Enjoying Tamberlo? Rate us!",
-                               "LATER", "yes_or_no", 0);
+    // Over the success panel: either button gives the end panel back.
+    SceneObject& rate = hidden_panel(canvas, "rate_us_panel", "Enjoying Tamberlo? Rate us!");
+    rate.add<rate_us_panel>();
+    ui_kit::button(rate, "rate_button", "RATE", {-180, -120}, {260, 90}, rate,
+                   "rate_us_ingame_pressed");
+    ui_kit::button(rate, "close_button", "LATER", {180, -120}, {260, 90}, rate,
+                   "close_ingame_pressed");
+    gui.rate_us_panel = &rate;
     SceneObject& want = hidden_panel(canvas, "want_to_rate", "Would you rate Tamberlo?");
     ui_kit::button(want, "yes_button", "YES", {-180, -120}, {260, 90}, target, "yes_or_no", 1);
     ui_kit::button(want, "no_button", "NO", {180, -120}, {260, 90}, target, "yes_or_no", 0);

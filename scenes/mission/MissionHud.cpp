@@ -8,7 +8,10 @@
 #include "kit/PlayerHealth.h"
 #include "kit/Radar.h"
 #include "kit/Walker.h"
+#include "kit/WeaponSlots.h"
 #include "menus/ShopPrices.h"
+#include "mission/AmmoReadout.h"
+#include "mission/ArmourVest.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
@@ -46,22 +49,37 @@ SceneObject& control(SceneObject& parent, std::string name, std::string label, g
     return face.object();
 }
 
+// Under the health bar, while the player wears the store's armour vest.
+void build_armour_readout(SceneObject& hud, const MissionHudTargets& t) {
+    SceneObject& readout = layer(hud, "armour_readout");
+    auto& vest = t.gui_object.add<ArmourVest>();
+    vest.player = t.player.get<kit::PlayerHealth>();
+    vest.armour_readout = &readout;
+    ui_kit::image(readout, "armour_back", {-470, 292}, {300, 14}, {0.05f, 0.1f, 0.2f, 0.8f});
+    vest.armour_image =
+        &ui_kit::image(readout, "armour_image", {-470, 292}, {300, 14}, {0.3f, 0.6f, 1, 1});
+    vest.armour_value_count =
+        &ui_kit::text(readout, "armour_value_count", "0", {-290, 292}, {80, 24}, 22);
+}
+
 void build_readouts(SceneObject& hud, const MissionHudTargets& t) {
     InGameGUI& gui = t.gui;
     ui_kit::image(hud, "health_back", {-470, 320}, {300, 22}, {0.2f, 0.05f, 0.05f, 0.8f});
     gui.health_image =
         &ui_kit::image(hud, "health_image", {-470, 320}, {300, 22}, {0.8f, 0.1f, 0.1f, 1});
     gui.health_value_count = &ui_kit::text(hud, "health_value_count", "100", {-290, 320}, {80, 30});
+    build_armour_readout(hud, t);
     gui.enemies_killed_count =
         &ui_kit::text(hud, "enemies_killed_count", "0", {450, 320}, {120, 30});
     gui.head_shot_count_text =
         &ui_kit::text(hud, "head_shot_count_text", "0", {450, 285}, {120, 30});
     gui.time_remain_text = &ui_kit::text(hud, "time_remain_text", "00:00", {0, 320}, {160, 40}, 34);
-    SceneObject& info = layer(hud, "ingame_penel");
-    ui_kit::text(info, "objective", "Clear every wave", {0, 280}, {400, 30}, 22);
-    gui.ingame_penel = &info;
+    // The objective stands with the readouts, which resume brings back after a pause.
+    ui_kit::text(hud, "objective", "Clear every wave", {0, 280}, {400, 30}, 22);
+    gui.ingame_penel = &layer(hud, "ingame_penel");
 
     engine::Image& crosshair = ui_kit::image(hud, "crosshair", {0, 0}, {36, 36});
+    crosshair.sprite = std::make_shared<engine::Sprite>("crosshair");
     crosshair.touch_target = false;
     auto& aim = t.player.add<MakeCrossHairRed>();
     aim._CrossHairImage = &crosshair;
@@ -127,7 +145,21 @@ void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHud
     items.gui_script = &t.gui;
 }
 
+// Rounds left in the clip over the clip-size icons, and a reload notice under the crosshair.
+void build_ammo_readout(SceneObject& ui, const MissionHudTargets& t) {
+    auto& ammo = ui.add_child("ammo_readout").add<AmmoReadout>();
+    ammo.object().add<engine::RectArea>().stretch();
+    ammo.weapons = t.player.get<kit::WeaponSlots>();
+    ammo.ammo_count = &ui_kit::text(ammo.object(), "ammo_count", "", {470, -290}, {200, 40}, 32);
+    SceneObject& reloading =
+        ui_kit::text(ammo.object(), "reload_indicator", "RELOADING", {0, -80}, {300, 40}, 28)
+            .object();
+    reloading.set_active(false);
+    ammo.reload_indicator = &reloading;
+}
+
 void build_weapon_readouts(SceneObject& ui, const MissionHudTargets& t) {
+    build_ammo_readout(ui, t);
     SceneObject& clip = ui.add_child("clip_display");
     clip.add<engine::RectArea>().place({470, -330}, {300, 30});
     auto& manager = clip.add<clip_size_manager>();

@@ -19,9 +19,11 @@
 #include "mission/MissionClock.h"
 #include "mission/WinReport.h"
 #include "mission/game_starter.h"
+#include "mission/health_bar_controller.h"
 #include "mission/interactive_sound_player.h"
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/HouseAds.h"
+#include "scenes/common/RateAndShare.h"
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionMap.h"
 
@@ -70,6 +72,20 @@ void build_voice_player(engine::Scene& scene) {
     give_voice_lines(radio.add<interactive_sound_player>());
 }
 
+// The kit's enemy soldier with a health bar over its head that shrinks as it is hit.
+engine::Template enemy_with_health_bar() {
+    engine::Template enemy = kit::enemy_template();
+    enemy.build = [build_soldier = enemy.build](engine::SceneObject& root) {
+        build_soldier(root);
+        engine::SceneObject& bar = root.add_child("health_bar");
+        bar.transform().set_local_position({0.0f, 2.1f, 0.0f});
+        // The bar's foreground is 3 units long; over a soldier it is 60 cm.
+        bar.transform().set_local_scale({0.2f, 0.03f, 0.03f});
+        root.add<health_bar_controller>().fg_object = &bar.add_child("fill");
+    };
+    return enemy;
+}
+
 std::vector<engine::Ref<engine::SceneObject>> refs(const std::vector<engine::SceneObject*>& all) {
     return {all.begin(), all.end()};
 }
@@ -91,12 +107,13 @@ void build_mission_scene(engine::Scene& scene) {
     // Asked for the interface sounds while the player is hidden (start and end panels).
     common_objects::main_camera(scene);
     build_voice_player(scene);
+    rate_and_share::add_share(scene);
 
     engine::SceneObject& waves_object = scene.create_object("wavesystem");
     waves_object.set_tag("wavesystem");
     auto& waves = waves_object.add<EnemyWaveSystem>();
     apply_level_table(levels, waves);
-    waves.EnemyToSpawn = std::make_shared<const engine::Template>(kit::enemy_template());
+    waves.EnemyToSpawn = std::make_shared<const engine::Template>(enemy_with_health_bar());
     waves.FirstLevelPos = map.tutorial_enemy_pos;
     waves.Player = &player;
 

@@ -8,7 +8,7 @@
 #include "scenes/main_menu/WeaponShopPanels.h"
 
 void build_weapon_debug_scene(engine::Scene& scene) {
-    common_objects::main_camera(scene);
+    engine::SceneObject& camera = common_objects::main_camera(scene);
     common_objects::run_settings(scene);
     engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
     engine::SceneObject& backdrop = ui_kit::panel(canvas, "backdrop", {0.1f, 0.1f, 0.12f, 1});
@@ -17,7 +17,7 @@ void build_weapon_debug_scene(engine::Scene& scene) {
     engine::SceneObject& loading = common_objects::loading_panel(canvas, {});
     const ShopPrices prices = load_shop_prices(default_shop_file(), canvas.world().log());
     const WeaponShopPanels shop =
-        build_weapon_shop(canvas, prices, {loading, not_enough, backdrop}, 4);
+        build_weapon_shop(canvas, prices, {loading, not_enough, backdrop, camera}, 4);
     scene.create_object("test_weapon_selection").add<test_weapon_selection>().weapon_sel_menu =
         shop.selection;
 }

@@ -140,8 +140,10 @@ const ScriptCase mistakes[] = {
      {"error: unknown command jump; the commands are reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
       "tap, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, today, "
-      "seed, autopilot, ad, "
-      "expect"}},
+      "seed, autopilot, screenshot, ad, expect"}},
+    {"ScreenshotWithoutAWindow",
+     "launch\nscreenshot shot.png\n",
+     {"ok", "error: no window to take a picture of (run with --window)"}},
     {"UnclosedQuote", "pref set string k \"abc\n", {"error: a quoted string is not closed"}},
     {"WrongArgumentCount",
      "frames\nscene now\nlaunch now\n",

@@ -16,6 +16,7 @@ class UiSounds : public ::testing::Test {
 protected:
     UiSounds() {
         GameManager1::reset_run();
+        GameManager1::sound_volume = 0.5f;
         engine::SceneObject& camera = world.create_scene("s").create_object("main_camera");
         source = &camera.add<engine::AudioSource>();
         source->volume = 0.5f;
@@ -37,20 +38,32 @@ protected:
     play_fx* player = nullptr;
 };
 
-TEST_F(UiSounds, SilentOnlyWhenMutedAndVolumeAtMostZero) {
+// A muted player hears nothing whatever the volume; an unmuted one hears nothing at volume 0.
+TEST_F(UiSounds, PlaysOnlyWhenNotMutedAndTheVolumeIsAboveZero) {
     struct Case {
         bool mute;
         float volume;
         bool plays;
     };
-    for (Case c : {Case{false, 0.0f, true}, Case{false, 0.5f, true}, Case{true, 0.5f, true},
-                   Case{true, 0.0f, false}, Case{true, -1.0f, false}}) {
+    for (Case c : {Case{false, 0.0f, false}, Case{false, 0.5f, true}, Case{true, 0.5f, false},
+                   Case{true, 1.0f, false}, Case{true, 0.0f, false}, Case{false, -1.0f, false}}) {
         GameManager1::isSoundMute = c.mute;
         GameManager1::sound_volume = c.volume;
         const auto before = played().size();
         world.find_object("main_camera")->send_message("Click");
+        world.run_frame();
         EXPECT_EQ(played().size() - before, c.plays ? 1u : 0u) << c.mute << " " << c.volume;
     }
+}
+
+TEST_F(UiSounds, AClipAskedForAgainInTheSameFrameIsHeardOnce) {
+    engine::SceneObject& camera = *world.find_object("main_camera");
+    for (int i = 0; i < 4; ++i) camera.send_message("Click");
+    camera.send_message("play_back_sound");
+    EXPECT_EQ(played().size(), 2u);
+    world.run_frame();
+    camera.send_message("Click");
+    EXPECT_EQ(played().size(), 3u);
 }
 
 TEST_F(UiSounds, MessagesPlayTheirClipAtTheirVolumeScale) {
@@ -64,6 +77,7 @@ TEST_F(UiSounds, MessagesPlayTheirClipAtTheirVolumeScale) {
                    Case{"play_click_sound", "click", 1.0f}}) {
         world.find_object("main_camera")
             ->send_message(c.message, {}, engine::Delivery::receiver_required);
+        world.run_frame();
         ASSERT_FALSE(played().empty());
         EXPECT_EQ(played().back().clip, c.clip);
         EXPECT_FLOAT_EQ(played().back().volume, 0.5f * c.scale) << c.message;
@@ -76,6 +90,7 @@ TEST_F(UiSounds, PlayerKilledPicksEveryClipOverManyDraws) {
     std::set<std::string> heard;
     for (int i = 0; i < 50; ++i) {
         player->play_player_killed_sound();
+        world.run_frame();
         heard.insert(played().back().clip);
     }
     EXPECT_EQ(heard, (std::set<std::string>{"killed_a", "killed_b"}));
@@ -109,9 +124,10 @@ TEST_F(ControlledSource, FollowsTheSoundRuleEveryFrame) {
         float volume;
         bool muted;
     };
-    for (Case c : {Case{false, true, 0.5f, false}, Case{false, true, 0.0f, true},
-                   Case{false, false, 0.0f, false}, Case{true, true, 0.0f, true},
-                   Case{true, true, 0.3f, false}}) {
+    for (Case c : {Case{false, true, 0.5f, true}, Case{false, true, 0.0f, true},
+                   Case{false, false, 0.0f, true}, Case{false, false, 0.5f, false},
+                   Case{true, true, 0.0f, true}, Case{true, true, 0.3f, true},
+                   Case{true, false, 0.3f, false}}) {
         // The sound flag is read back from the save when the scene starts.
         if (!c.music) world.prefs().set_string("Sound", c.mute ? "yes" : "no");
         GameManager1::isMusicMute = c.music && c.mute;

@@ -78,6 +78,20 @@ TEST_F(PlayerHealthTest, BadDamageNeitherHurtsNorShowsPain) {
     EXPECT_EQ(pain->sequences_begun, 0);
 }
 
+TEST_F(PlayerHealthTest, WornArmourTakesTheDamageUntilItIsUsedUp) {
+    health->wear_armour(50);
+    health->take_damage(30);
+    EXPECT_FLOAT_EQ(health->armour, 20.0f);
+    EXPECT_FLOAT_EQ(health->hit_points, 100.0f);
+    EXPECT_EQ(pain->sequences_begun, 1) << "a hit on the armour still hurts";
+    health->take_damage(30);
+    EXPECT_FLOAT_EQ(health->armour, 0.0f);
+    EXPECT_FLOAT_EQ(health->hit_points, 90.0f);
+    health->take_damage(95);
+    EXPECT_TRUE(health->is_dead());
+    EXPECT_FLOAT_EQ(health->max_armour, 50.0f);
+}
+
 TEST_F(PlayerHealthTest, HealingStopsAtTheMaximum) {
     health->heal(250);
     EXPECT_FLOAT_EQ(health->hit_points, 200.0f);

@@ -17,6 +17,17 @@ ENGINE_DESCRIBE(HeadShotCounter) {
     t.operation("head_shot", &HeadShotCounter::head_shot);
 }
 
+// Stands in for a health bar on the enemy: keeps each value it is told.
+class HealthBarRecorder : public engine::Component {
+    ENGINE_DESCRIBED(HealthBarRecorder)
+    void change_health(int value) { told.push_back(value); }
+    std::vector<int> told;
+};
+
+ENGINE_DESCRIBE(HealthBarRecorder) {
+    t.operation("change_health", &HealthBarRecorder::change_health);
+}
+
 namespace {
 
 // The player at the origin looking down -Z at an enemy 10 m away, eye level with its head.
@@ -89,15 +100,10 @@ TEST_F(WeaponTest, PausedGameDoesNotShoot) {
     EXPECT_FLOAT_EQ(enemy_hit_points(), 100.0f);
 }
 
-TEST_F(WeaponTest, HeadShotDealsMoreThanABodyShotAndIsReported) {
-    engine::SceneObject& hud = scene.create_object("hud");
-    hud.set_tag("ingamegui");
-    auto& head_shots = hud.add<HeadShotCounter>();
+TEST_F(WeaponTest, HeadShotDealsMoreThanABodyShot) {
     weapon().damage = 10.0f;
-
     weapon().fire();
     const float head_damage = 100.0f - enemy_hit_points();
-    EXPECT_EQ(head_shots.count, 1);
 
     run_seconds(0.5f);
     aim_at_body();
@@ -105,8 +111,40 @@ TEST_F(WeaponTest, HeadShotDealsMoreThanABodyShotAndIsReported) {
     const float body_damage = 100.0f - enemy_hit_points() - head_damage;
     EXPECT_FLOAT_EQ(body_damage, 10.0f);
     EXPECT_GT(head_damage, body_damage);
-    EXPECT_EQ(head_shots.count, 1);
 }
+
+TEST_F(WeaponTest, EachHitTellsTheEnemysHealthBarWhatIsLeft) {
+    auto& bar = enemy.add<HealthBarRecorder>();
+    auto* health = enemy.get<EnemyHealth>();
+    health->take_hit(30.0f, false);
+    health->take_hit(20.0f, true);
+    health->take_hit(30.0f, false);
+    EXPECT_EQ(bar.told, (std::vector<int>{70, 20, 0}));
+}
+
+struct HeadShotCase {
+    const char* hits;  // h: a hit to the head, b: a hit to the body
+    int reported;
+};
+
+class HeadShotTest : public KitFixture, public ::testing::TestWithParam<HeadShotCase> {};
+
+// 25 damage a hit: a body hit takes 25 of the enemy's 100 hit points and a head hit 62.5, so the
+// last hit of each sequence is the killing one.
+TEST_P(HeadShotTest, CountsOncePerKillWhoseKillingHitWasToTheHead) {
+    engine::SceneObject& hud = scene.create_object("hud");
+    hud.set_tag("ingamegui");
+    auto& head_shots = hud.add<HeadShotCounter>();
+    auto* enemy = add_enemy({0, 0, -10}).get<EnemyHealth>();
+    for (const char* hit = GetParam().hits; *hit; ++hit) enemy->take_hit(25.0f, *hit == 'h');
+    EXPECT_TRUE(enemy->is_dead);
+    enemy->take_hit(25.0f, true);
+    EXPECT_EQ(head_shots.count, GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, HeadShotTest,
+                         ::testing::Values(HeadShotCase{"hh", 1}, HeadShotCase{"hbb", 0},
+                                           HeadShotCase{"bbbb", 0}, HeadShotCase{"bbh", 1}));
 
 struct ObstacleCase {
     std::string name;
@@ -130,6 +168,32 @@ INSTANTIATE_TEST_SUITE_P(Layers, WeaponObstacleTest,
                          ::testing::Values(ObstacleCase{"PlayersOwn", player_layer, true},
                                            ObstacleCase{"Map", 0, false}),
                          [](const auto& entry) { return entry.param.name; });
+
+TEST_F(WeaponTest, ZoomActionLooksThroughTheSightsUntilLetGo) {
+    engine::Camera& camera = *player.find_child("camera")->get<engine::Camera>();
+    weapon().fov_radial_slider_value(50.0f);
+    const float slider_view = camera.field_of_view;
+    world.input().queue_key("mouse1", true);
+    world.run_frame();
+    EXPECT_TRUE(weapon().is_zoomed());
+    EXPECT_FLOAT_EQ(camera.field_of_view, weapon().zoom_min_fov);
+    // The slider still moves while zoomed, but the sights keep the closest view.
+    weapon().fov_radial_slider_value(0.0f);
+    EXPECT_FLOAT_EQ(camera.field_of_view, weapon().zoom_min_fov);
+    world.input().queue_key("mouse1", false);
+    world.run_frame();
+    EXPECT_FALSE(weapon().is_zoomed());
+    EXPECT_FLOAT_EQ(camera.field_of_view, weapon().zoom_max_fov);
+    EXPECT_NE(slider_view, weapon().zoom_max_fov);
+}
+
+TEST_F(WeaponTest, SwitchingAwayLeavesTheViewUnzoomed) {
+    engine::Camera& camera = *player.find_child("camera")->get<engine::Camera>();
+    world.input().queue_key("mouse1", true);
+    world.run_frame();
+    weapon().object().set_active(false);
+    EXPECT_FLOAT_EQ(camera.field_of_view, weapon().fov);
+}
 
 struct ZoomCase {
     std::string name;

@@ -8,6 +8,7 @@
 #include "menus/inventory.h"
 #include "menus/weapons_upgrade.h"
 #include "mission/GameManager.h"
+#include "startup/game_data.h"
 
 namespace {
 
@@ -102,6 +103,27 @@ TEST(LevelDisplays, ABarAndAnUpgradeRowOfTheSameEntryFillAlike) {
     holder.set_active(true);
     EXPECT_FLOAT_EQ(bar.bar_image->fill_amount, scene.row->bar_image->fill_amount);
     EXPECT_FLOAT_EQ(bar.bar_image->fill_amount, 0.4f);
+}
+
+// Only a clip-size bar hands its level to the selected-weapon record; a damage or zoom bar on a
+// weapon page would otherwise overwrite the clip size with its own level.
+TEST(LevelDisplays, OnlyAClipSizeBarSetsTheRecordsClipSize) {
+    for (const char* statistic : {"damage", "zoom", "clipsize"}) {
+        SCOPED_TRACE(statistic);
+        ShopScene scene;
+        game_data* record = game_data::Instance();
+        ASSERT_NE(record, nullptr);
+        record->ist_clip_size = 2;
+        scene.world.prefs().set_int(std::string("weapon_3_") + statistic, 4);
+        auto& holder = scene.child("bar", false);
+        auto& bar = holder.add<bar_fill>();
+        bar.inventory_name = statistic;
+        bar.weapon_number = 3;
+        holder.set_active(true);
+        EXPECT_EQ(record->ist_clip_size, std::string(statistic) == "clipsize" ? 4 : 2);
+        record->object().destroy();
+        game_data::set_Instance(nullptr);
+    }
 }
 
 TEST(LevelDisplays, ClipSizeBlipsLightUpToTheStoredLevel) {

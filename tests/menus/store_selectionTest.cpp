@@ -26,6 +26,7 @@ struct ItemStore : ShopScene {
         opener = &child("opener", false);
         store = &panel.add<store_selection>();
         store->loading_panel = &loading->object();
+        store->armour_status = label(panel, "armour_status");
         store->active_panel_no = opening_tab;
         for (int tab = 0; tab < tab_count; ++tab) {
             store->highlight_btn.push_back(&panel.add_child("tab_highlight"));
@@ -167,6 +168,19 @@ TEST(ItemStore, ArmourBeyondTheBalanceIsNotBought) {
     shop.store->buy_armour_pack(shop.armour);
     EXPECT_EQ(prefs.get_int("total_coins"), 599);
     EXPECT_FALSE(prefs.has("armour_equipped"));
+}
+
+TEST(ItemStore, AWornVestIsNotSoldAgain) {
+    ItemStore shop;
+    auto& prefs = shop.world.prefs();
+    prefs.set_int("total_coins", 1300);
+    shop.open();
+    shop.store->buy_armour_pack(shop.armour);
+    shop.store->buy_armour_pack(shop.armour);
+    EXPECT_EQ(prefs.get_int("total_coins"), 700);
+    EXPECT_EQ(prefs.get_int("armour_equipped"), 1);
+    EXPECT_EQ(shop.store->armour_status->text, "EQUIPPED");
+    EXPECT_EQ(shop.sound->clicks, 2);
 }
 
 TEST(ItemStore, InAMissionItPausesTheGameUntilItCloses) {

@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every type the game's sources declare as described, read from the headers themselves, so a
-// new component that its folder's registration function forgets shows up here.
+// Every type the game's sources declare as described, read from the headers of every folder but
+// the tests, so a new component that its folder's registration function forgets shows up here.
 std::set<std::string> described_types() {
     static const std::regex declaration(R"(^\s*ENGINE_DESCRIBED\((\w+)\))");
     std::set<std::string> names;

@@ -230,7 +230,7 @@ TEST_F(StartupFlow, ExistingCoinsAndVolumesAreNeverReset) {
     launch();
     EXPECT_EQ(world.prefs().get_int("total_coins"), 42);
     EXPECT_EQ(world.prefs().get_float("sound_value"), 0.2f);
-    EXPECT_EQ(GameManager1::sound_volume, 0.0f);
+    EXPECT_EQ(GameManager1::sound_volume, 0.2f) << "the run plays at the saved volume";
     EXPECT_EQ(GameManager1::music_volume, 0.5f);
 }
 

@@ -25,6 +25,21 @@ TEST(GameManager1, OnlyYesMutes) {
     }
 }
 
+TEST(GameManager1, RunStartsAtTheSavedVolumes) {
+    GameManager1::reset_run();
+    engine::World world;
+    world.prefs().set_float("music_value", 0.3f);
+    world.prefs().set_float("sound_value", 0.0f);
+    world.create_scene("s").create_object("settings").add<GameManager1>();
+    EXPECT_FLOAT_EQ(GameManager1::music_volume, 0.3f);
+    EXPECT_FLOAT_EQ(GameManager1::sound_volume, 0.0f);
+
+    GameManager1::sound_volume = 0.7f;
+    engine::World fresh;
+    fresh.create_scene("s").create_object("settings").add<GameManager1>();
+    EXPECT_FLOAT_EQ(GameManager1::sound_volume, 0.7f) << "nothing saved leaves the run's value";
+}
+
 TEST(GameData, FirstReadOfTheWeaponNumberStoresOne) {
     engine::World world;
     world.create_scene("s");

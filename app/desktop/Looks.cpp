@@ -1,0 +1,44 @@
+#include "app/desktop/Looks.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/ProceduralTextures.h"
+
+namespace desktop {
+
+Looks::Looks(engine::render::TextureStore& store)
+    : box(std::make_unique<engine::render::Mesh>(engine::render::box_mesh())),
+      sphere(std::make_unique<engine::render::Mesh>(engine::render::sphere_mesh())),
+      cylinder(std::make_unique<engine::render::Mesh>(engine::render::cylinder_mesh())),
+      textures(store) {}
+
+engine::render::Material Looks::surface(const std::string& texture, glm::vec2 repeats_per_metre,
+                                        glm::vec3 tint, bool world) const {
+    engine::render::Material material;
+    material.side_texture = textures.made(
+        "procedural/" + texture, [&] { return engine::render::procedural_texture(texture); });
+    material.texture_scale = repeats_per_metre;
+    material.tint = tint;
+    material.world_mapped = world;
+    return material;
+}
+
+engine::render::Material Looks::plain(glm::vec3 colour) const {
+    engine::render::Material material;
+    material.tint = colour;
+    return material;
+}
+
+engine::render::Material Looks::glow(glm::vec3 colour, float alpha) const {
+    engine::render::Material material;
+    material.tint = colour;
+    material.glowing = true;
+    material.alpha = alpha;
+    return material;
+}
+
+glm::mat4 box_at(const glm::mat4& frame, glm::vec3 centre, glm::vec3 size) {
+    return glm::scale(glm::translate(frame, centre), size);
+}
+
+}  // namespace desktop

@@ -1,0 +1,134 @@
+#include "engine/input/Actions.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+struct ActionEntry {
+    Action action;
+    std::string_view name;
+    bool axis;
+};
+
+constexpr std::array<ActionEntry, all_actions.size()> action_table{{
+    {Action::fire, "fire", false},
+    {Action::zoom, "zoom", false},
+    {Action::reload, "reload", false},
+    {Action::jump, "jump", false},
+    {Action::crouch, "crouch", false},
+    {Action::switch_weapon, "switch_weapon", false},
+    {Action::back, "back", false},
+    {Action::move_right, "move_right", true},
+    {Action::move_forward, "move_forward", true},
+    {Action::look_right, "look_right", true},
+    {Action::look_up, "look_up", true},
+}};
+
+// The axes the console, the touch controls, the mouse and the gamepad set.
+constexpr std::array<std::string_view, 12> axis_sources{
+    "horizontal",  "vertical",    "look_x",           "look_y",
+    "mouse_x",     "mouse_y",     "pad_left_x",       "pad_left_y",
+    "pad_right_x", "pad_right_y", "pad_left_trigger", "pad_right_trigger",
+};
+
+// Reference-canvas pixels the mouse moves per look-axis unit: with the walker's look speed a
+// pixel turns the view a tenth of a degree at the settings' middle sensitivity.
+constexpr float mouse_look_scale = 0.05f;
+// A stick held right over is a look axis of this much.
+constexpr float stick_look_scale = 1.5f;
+
+const ActionEntry& entry(Action action) {
+    return *std::find_if(action_table.begin(), action_table.end(),
+                         [&](const ActionEntry& e) { return e.action == action; });
+}
+
+bool has_sign(const Binding& binding, bool negative) {
+    return negative ? binding.scale < 0.0f : binding.scale > 0.0f;
+}
+
+}  // namespace
+
+std::string_view action_name(Action action) {
+    return entry(action).name;
+}
+
+std::optional<Action> action_from_name(std::string_view name) {
+    for (const ActionEntry& e : action_table) {
+        if (e.name == name) return e.action;
+    }
+    return std::nullopt;
+}
+
+bool is_axis(Action action) {
+    return entry(action).axis;
+}
+
+bool is_key_source(std::string_view source) {
+    return std::find(axis_sources.begin(), axis_sources.end(), source) == axis_sources.end();
+}
+
+BindingTable BindingTable::defaults() {
+    BindingTable table;
+    table.bind(Action::fire, "mouse0");
+    table.bind(Action::fire, "pad_right_trigger");
+    table.bind(Action::zoom, "mouse1");
+    table.bind(Action::zoom, "pad_left_trigger");
+    table.bind(Action::reload, "r");
+    table.bind(Action::reload, "pad_x");
+    table.bind(Action::jump, "space");
+    table.bind(Action::jump, "pad_a");
+    table.bind(Action::crouch, "c");
+    table.bind(Action::crouch, "pad_b");
+    table.bind(Action::switch_weapon, "q");
+    table.bind(Action::switch_weapon, "pad_y");
+    table.bind(Action::back, "escape");
+    table.bind(Action::back, "pad_start");
+    table.bind(Action::move_right, "d");
+    table.bind(Action::move_right, "a", -1.0f);
+    table.bind(Action::move_right, "horizontal");
+    table.bind(Action::move_right, "pad_left_x");
+    table.bind(Action::move_forward, "w");
+    table.bind(Action::move_forward, "s", -1.0f);
+    table.bind(Action::move_forward, "vertical");
+    table.bind(Action::move_forward, "pad_left_y");
+    table.bind(Action::look_right, "look_x");
+    table.bind(Action::look_right, "mouse_x", mouse_look_scale);
+    table.bind(Action::look_right, "pad_right_x", stick_look_scale);
+    table.bind(Action::look_up, "look_y");
+    table.bind(Action::look_up, "mouse_y", mouse_look_scale);
+    table.bind(Action::look_up, "pad_right_y", stick_look_scale);
+    return table;
+}
+
+void BindingTable::bind(Action action, std::string source, float scale) {
+    bindings_.push_back({action, std::move(source), scale});
+}
+
+bool BindingTable::rebind_key(Action action, std::string key, bool negative) {
+    auto slot = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) {
+        return b.action == action && is_key_source(b.source) && has_sign(b, negative);
+    });
+    if (slot == bindings_.end() || !is_key_source(key)) return false;
+    slot->source = key;
+    const auto kept = static_cast<std::size_t>(slot - bindings_.begin());
+    std::vector<Binding> remaining;
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        if (i == kept || bindings_[i].source != key) remaining.push_back(bindings_[i]);
+    }
+    bindings_ = std::move(remaining);
+    return true;
+}
+
+std::string BindingTable::key_for(Action action, bool negative) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.action == action && is_key_source(binding.source) &&
+            has_sign(binding, negative)) {
+            return binding.source;
+        }
+    }
+    return "";
+}
+
+}  // namespace engine

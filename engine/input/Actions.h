@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// What the player means to do, whatever drives it: the keyboard and mouse, a gamepad, the
+// console or the autopilot. The kit reads actions, never keys, so every driver plays the same
+// game. Buttons read 0 or 1; the move and look axes read how far, with right, forward and up
+// positive.
+enum class Action {
+    fire,
+    zoom,
+    reload,
+    jump,
+    crouch,
+    switch_weapon,
+    back,
+    move_right,
+    move_forward,
+    look_right,
+    look_up,
+};
+
+inline constexpr std::array all_actions{
+    Action::fire,         Action::zoom,          Action::reload,  Action::jump,
+    Action::crouch,       Action::switch_weapon, Action::back,    Action::move_right,
+    Action::move_forward, Action::look_right,    Action::look_up,
+};
+
+// "fire", "switch_weapon", "move_right"...
+std::string_view action_name(Action action);
+std::optional<Action> action_from_name(std::string_view name);
+// The move and look axes; every other action is a button.
+bool is_axis(Action action);
+
+// One source that drives an action: a key or button name ("w", "mouse0", "pad_a"), which counts
+// 1 while held, or an axis name ("look_x", "mouse_x", "pad_left_x"), which counts its value. The
+// scale turns the source's units into the action's (a key for "left" drives move_right by -1).
+struct Binding {
+    Action action;
+    std::string source;
+    float scale = 1.0f;
+    friend bool operator==(const Binding&, const Binding&) = default;
+};
+
+// The one table from sources to actions.
+class BindingTable {
+public:
+    // The keyboard, mouse and gamepad as a PC player expects them, and the axes the console and
+    // touch controls set.
+    static BindingTable defaults();
+
+    void bind(Action action, std::string source, float scale = 1.0f);
+    // Moves the action's keys to a new one: the first key bound with a positive scale (or, when
+    // `negative`, a negative one) becomes `key`, and any other action that used `key` lets go
+    // of it, so one key never drives two actions. False for an unknown slot.
+    bool rebind_key(Action action, std::string key, bool negative = false);
+
+    const std::vector<Binding>& bindings() const { return bindings_; }
+    // The key shown for an action in the settings: its first key bound with that sign, or "".
+    std::string key_for(Action action, bool negative = false) const;
+
+private:
+    std::vector<Binding> bindings_;
+};
+
+// Key sources are the names the keyboard, mouse buttons and gamepad buttons report; everything
+// else in a table is an axis.
+bool is_key_source(std::string_view source);
+
+}  // namespace engine

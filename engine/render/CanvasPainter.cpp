@@ -1,0 +1,243 @@
+#include "engine/render/CanvasPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/World.h"
+#include "engine/ui/RectArea.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine::render {
+
+namespace {
+
+constexpr Color accent{0.95f, 0.72f, 0.2f, 1.0f};
+constexpr float button_corner = 10.0f;
+constexpr float small_corner = 4.0f;
+
+Color shade(Color c, float factor) {
+    return {std::min(c.r * factor, 1.0f), std::min(c.g * factor, 1.0f),
+            std::min(c.b * factor, 1.0f), c.a};
+}
+
+Color with_alpha(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+bool covers_canvas(const ScreenRect& rect) {
+    return rect.width >= reference_width - 1 && rect.height >= reference_height - 1;
+}
+
+const Canvas* nearest_canvas(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->parent()) {
+        if (auto* canvas = above->get<Canvas>()) return canvas;
+    }
+    return nullptr;
+}
+
+// Buttons stand out from the panels they sit on: rounded, lit from above, lighter under the
+// mouse and greyed when they cannot be used.
+FlatQuad face_of(const Image& image, const ScreenRect& rect, bool hovered) {
+    FlatQuad quad;
+    quad.rect = rect;
+    Color color = image.color;
+    const auto* button = image.sibling<Button>();
+    if (button) {
+        if (!button->interactable) color = shade(with_alpha(color, 0.6f), 0.6f);
+        if (hovered && button->interactable) color = shade(color, 1.25f);
+        quad.top = shade(color, 1.2f);
+        quad.bottom = shade(color, 0.8f);
+        quad.corner_radius = button_corner;
+    } else {
+        quad.top = quad.bottom = color;
+        if (!covers_canvas(rect)) quad.corner_radius = small_corner;
+    }
+    return quad;
+}
+
+}  // namespace
+
+void CanvasPainter::paint(World& world, float pixels_per_unit, const SceneObject* hovered,
+                          const Skip& skip) {
+    pixels_per_unit_ = pixels_per_unit;
+    hovered_ = hovered;
+    std::vector<Canvas*> canvases = world.find_components<Canvas>();
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sort_order < b->sort_order;
+    });
+    flat_.begin();
+    for (const Canvas* canvas : canvases) {
+        std::function<void(const SceneObject&)> walk = [&](const SceneObject& object) {
+            if (!object.active_self() || object.is_gone() || (skip && skip(object))) return;
+            // A nested canvas is painted in its own turn.
+            if (nearest_canvas(object) != canvas) return;
+            paint_object(object);
+            for (const SceneObject* child : object.children()) walk(*child);
+        };
+        walk(canvas->object());
+    }
+    flat_.end();
+    text_.end_frame();
+}
+
+bool CanvasPainter::canvas_covered(World& world) {
+    for (const Image* image : world.find_components<Image>()) {
+        if (image->color.a < 1.0f || image->sprite) continue;
+        const auto* area = image->sibling<RectArea>();
+        if (area && covers_canvas(area->screen_rect())) return true;
+    }
+    return false;
+}
+
+void CanvasPainter::paint_object(const SceneObject& object) {
+    if (!object.get<RectArea>()) return;
+    paint_image(object);
+    paint_raw_image(object);
+    paint_slider(object);
+    paint_toggle(object);
+    paint_text(object);
+}
+
+namespace {
+
+// The sprite's rectangle as fractions of its texture; the whole picture for a sprite that names
+// a picture file or has no rectangle.
+glm::vec4 sprite_uv(const Sprite& sprite) {
+    const auto& texture = sprite.texture();
+    const PixelRect& area = sprite.area();
+    if (!texture || area.width <= 0 || area.height <= 0 || texture->width() <= 0 ||
+        texture->height() <= 0) {
+        return {0, 0, 1, 1};
+    }
+    const float width = static_cast<float>(texture->width());
+    const float height = static_cast<float>(texture->height());
+    return {area.x / width, area.y / height, (area.x + area.width) / width,
+            (area.y + area.height) / height};
+}
+
+}  // namespace
+
+void CanvasPainter::paint_image(const SceneObject& object) {
+    const auto* image = object.get<Image>();
+    if (!image || image->color.a <= 0.0f) return;
+    const ScreenRect rect = object.get<RectArea>()->screen_rect();
+    FlatQuad quad = face_of(*image, rect, &object == hovered_);
+    if (image->sprite) {
+        quad.texture = textures_.sprite(*image->sprite);
+        quad.uv = sprite_uv(*image->sprite);
+        // A picture keeps its own outline.
+        if (quad.texture) quad.corner_radius = 0.0f;
+    }
+    const float fill = std::clamp(image->fill_amount, 0.0f, 1.0f);
+    if (fill <= 0.0f) return;
+    if (fill >= 1.0f) {
+        flat_.quad(quad);
+        return;
+    }
+    switch (image->fill_method) {
+        case FillMethod::horizontal:
+            quad.rect.width *= fill;
+            quad.uv.z = glm::mix(quad.uv.x, quad.uv.z, fill);
+            flat_.quad(quad);
+            break;
+        case FillMethod::vertical:
+            quad.rect.height *= fill;
+            quad.uv.w = glm::mix(quad.uv.y, quad.uv.w, fill);
+            quad.top = Color{glm::mix(quad.bottom.r, quad.top.r, fill),
+                             glm::mix(quad.bottom.g, quad.top.g, fill),
+                             glm::mix(quad.bottom.b, quad.top.b, fill), quad.top.a};
+            flat_.quad(quad);
+            break;
+        case FillMethod::radial:
+            flat_.radial(quad, fill);
+            break;
+    }
+}
+
+void CanvasPainter::paint_raw_image(const SceneObject& object) {
+    const auto* raw = object.get<RawImage>();
+    if (!raw || raw->color.a <= 0.0f) return;
+    FlatQuad quad;
+    quad.rect = object.get<RectArea>()->screen_rect();
+    quad.top = quad.bottom = raw->color;
+    quad.texture = textures_.texture(raw->texture);
+    flat_.quad(quad);
+}
+
+void CanvasPainter::paint_text(const SceneObject& object) {
+    const auto* text = object.get<Text>();
+    if (!text || text->text.empty() || text->color.a <= 0.0f) return;
+    const ScreenRect rect = object.get<RectArea>()->screen_rect();
+    const int alignment = text->alignment == TextAlignment::left    ? -1
+                          : text->alignment == TextAlignment::right ? 1
+                                                                    : 0;
+    int pixel_size = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(text->font_size) * pixels_per_unit_)));
+    int wrap = std::max(1, static_cast<int>(rect.width * pixels_per_unit_));
+    // A single word too wide for its box is made smaller rather than broken.
+    if (text->text.find(' ') == std::string::npos) {
+        const int room = wrap * 9 / 10;
+        const int wide = text_.width_of(text->text, pixel_size);
+        if (wide > room) pixel_size = std::max(1, pixel_size * room / wide);
+        wrap = 0;
+    }
+    const TextPicture picture = text_.picture(text->text, pixel_size, wrap, alignment);
+    if (!picture.texture) return;
+    const glm::vec2 size = glm::vec2(picture.size) / pixels_per_unit_;
+    const float x = alignment < 0   ? rect.x
+                    : alignment > 0 ? rect.x + rect.width - size.x
+                                    : rect.x + (rect.width - size.x) / 2;
+    const float y = rect.y + (rect.height - size.y) / 2;
+    FlatQuad quad;
+    quad.texture = picture.texture;
+    // Pictures of text are rows from the bottom like the rest; a soft shadow keeps light text
+    // readable on light ground.
+    quad.rect = {x + 1.5f, y - 1.5f, size.x, size.y};
+    quad.top = quad.bottom = Color{0, 0, 0, 0.45f * text->color.a};
+    flat_.quad(quad);
+    quad.rect = {x, y, size.x, size.y};
+    quad.top = quad.bottom = text->color;
+    flat_.quad(quad);
+}
+
+void CanvasPainter::paint_slider(const SceneObject& object) {
+    const auto* slider = object.get<Slider>();
+    if (!slider) return;
+    const ScreenRect rect = object.get<RectArea>()->screen_rect();
+    const float span = slider->max_value - slider->min_value;
+    const float fraction =
+        span > 0.0f ? std::clamp((slider->value() - slider->min_value) / span, 0.0f, 1.0f) : 0.0f;
+    FlatQuad bar;
+    bar.rect = {rect.x, rect.y + rect.height * 0.3f, rect.width * fraction, rect.height * 0.4f};
+    bar.top = shade(accent, 1.15f);
+    bar.bottom = shade(accent, 0.85f);
+    bar.corner_radius = bar.rect.height / 2;
+    flat_.quad(bar);
+    const glm::vec2 knob{rect.x + rect.width * fraction, rect.y + rect.height / 2};
+    const float radius = rect.height * 0.65f;
+    flat_.ring(knob, 0.0f, radius, Color{0, 0, 0, 0.35f});
+    flat_.ring(knob, 0.0f, radius - 2.0f,
+               &object == hovered_ ? colors::white : Color{0.92f, 0.92f, 0.92f, 1});
+}
+
+void CanvasPainter::paint_toggle(const SceneObject& object) {
+    const auto* toggle = object.get<Toggle>();
+    if (!toggle) return;
+    const ScreenRect rect = object.get<RectArea>()->screen_rect();
+    const float side = std::min(rect.height, rect.width) * 0.6f;
+    FlatQuad box;
+    box.rect = {rect.x + rect.height * 0.2f, rect.y + (rect.height - side) / 2, side, side};
+    box.top = box.bottom = Color{1, 1, 1, 0.9f};
+    box.corner_radius = side * 0.2f;
+    flat_.quad(box);
+    if (!toggle->is_on) return;
+    FlatQuad mark = box;
+    const float inset = side * 0.22f;
+    mark.rect = {box.rect.x + inset, box.rect.y + inset, side - 2 * inset, side - 2 * inset};
+    mark.top = mark.bottom = accent;
+    flat_.quad(mark);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,226 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/TextureStore.h"
+
+namespace engine::render {
+
+namespace {
+
+const char* mesh_vertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+uniform mat4 model;
+uniform mat4 view_projection;
+out vec3 v_world;
+out vec3 v_own;
+out vec3 v_normal;
+out vec3 v_own_normal;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    v_world = world.xyz;
+    v_own = position;
+    v_normal = mat3(transpose(inverse(model))) * normal;
+    v_own_normal = normal;
+    gl_Position = view_projection * world;
+}
+)";
+
+// Pictures are laid on from the three axes and blended by how the surface faces them.
+const char* mesh_fragment = R"(#version 330 core
+in vec3 v_world;
+in vec3 v_own;
+in vec3 v_normal;
+in vec3 v_own_normal;
+uniform sampler2D side_texture;
+uniform sampler2D top_texture;
+uniform vec3 tint;
+uniform vec2 texture_scale;
+uniform bool world_mapped;
+uniform bool glowing;
+uniform float alpha;
+uniform vec3 eye;
+uniform vec3 sun_direction;
+uniform vec3 sun_color;
+uniform vec3 sky_ambient;
+uniform vec3 ground_ambient;
+uniform vec3 horizon;
+uniform float fog_density;
+out vec4 colour;
+void main() {
+    vec3 n = normalize(v_normal);
+    vec3 p = world_mapped ? v_world : v_own + 0.5;
+    vec3 facing = abs(normalize(world_mapped ? v_normal : v_own_normal));
+    vec3 w = pow(facing, vec3(6.0));
+    w /= (w.x + w.y + w.z);
+    vec2 s = texture_scale;
+    // Flat faces see one axis only; the others are skipped, which halves the work on them.
+    vec3 picture = vec3(0.0);
+    if (w.x > 0.01) picture += texture(side_texture, vec2(p.z * s.x, p.y * s.y)).rgb * w.x;
+    if (w.y > 0.01) picture += texture(top_texture, vec2(p.x * s.x, p.z * s.x)).rgb * w.y;
+    if (w.z > 0.01) picture += texture(side_texture, vec2(p.x * s.x, p.y * s.y)).rgb * w.z;
+    vec3 base = picture * tint;
+    if (glowing) {
+        colour = vec4(base, alpha);
+        return;
+    }
+    float sun = max(dot(n, normalize(sun_direction)), 0.0);
+    vec3 ambient = mix(ground_ambient, sky_ambient, n.y * 0.5 + 0.5);
+    vec3 lit = base * (ambient + sun * sun_color);
+    float fog = 1.0 - exp(-length(v_world - eye) * fog_density);
+    colour = vec4(mix(lit, horizon, clamp(fog, 0.0, 1.0)), alpha);
+}
+)";
+
+const char* sky_vertex = R"(#version 330 core
+layout(location = 0) in vec2 corner;
+out vec2 v_corner;
+void main() {
+    v_corner = corner;
+    gl_Position = vec4(corner, 0.9999, 1.0);
+}
+)";
+
+// The direction through each pixel, from the inverse view and projection: blue above, haze at
+// the horizon, a glow around the sun, and warm ground haze below.
+const char* sky_fragment = R"(#version 330 core
+in vec2 v_corner;
+uniform mat4 inverse_view_projection;
+uniform vec3 zenith;
+uniform vec3 horizon;
+uniform vec3 sun_direction;
+uniform vec3 sun_color;
+out vec4 colour;
+void main() {
+    vec4 far = inverse_view_projection * vec4(v_corner, 1.0, 1.0);
+    vec4 near = inverse_view_projection * vec4(v_corner, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 sky = mix(horizon, zenith, pow(up, 0.6));
+    float sun = max(dot(dir, normalize(sun_direction)), 0.0);
+    sky += sun_color * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.25);
+    if (dir.y < 0.0) sky = mix(horizon, horizon * vec3(0.8, 0.75, 0.65), clamp(-dir.y * 4.0, 0.0, 1.0));
+    colour = vec4(sky, 1.0);
+}
+)";
+
+void set(GLint at, const glm::vec3& v) {
+    glUniform3fv(at, 1, glm::value_ptr(v));
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(std::string& why)
+    : meshes_(mesh_vertex, mesh_fragment, why), sky_(sky_vertex, sky_fragment, why) {
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glGenVertexArrays(1, &sky_vertices_);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(sky_vertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+
+    white_ = TextureStore::upload({1, 1, {255, 255, 255, 255}}, false);
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteTextures(1, &white_);
+    glDeleteVertexArrays(1, &sky_vertices_);
+}
+
+void SceneRenderer::draw_sky(const ViewPoint& view, const Lighting& light) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(sky_.id());
+    const glm::mat4 inverse = glm::inverse(view.projection * view.view);
+    glUniformMatrix4fv(sky_.uniform("inverse_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(inverse));
+    set(sky_.uniform("zenith"), light.zenith);
+    set(sky_.uniform("horizon"), light.horizon);
+    set(sky_.uniform("sun_direction"), light.sun_direction);
+    set(sky_.uniform("sun_color"), light.sun_color);
+    glBindVertexArray(sky_vertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::draw(const ViewPoint& view, const Lighting& light,
+                         std::span<const DrawItem> items) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(meshes_.id());
+    const glm::mat4 view_projection = view.projection * view.view;
+    glUniformMatrix4fv(meshes_.uniform("view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(view_projection));
+    set(meshes_.uniform("eye"), view.eye);
+    set(meshes_.uniform("sun_direction"), light.sun_direction);
+    set(meshes_.uniform("sun_color"), light.sun_color);
+    set(meshes_.uniform("sky_ambient"), light.sky_ambient);
+    set(meshes_.uniform("ground_ambient"), light.ground_ambient);
+    set(meshes_.uniform("horizon"), light.horizon);
+    glUniform1f(meshes_.uniform("fog_density"), light.fog_density);
+    glUniform1i(meshes_.uniform("side_texture"), 0);
+    glUniform1i(meshes_.uniform("top_texture"), 1);
+
+    std::vector<const DrawItem*> later;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawItem& item : items) {
+        if (item.material.glowing || item.material.alpha < 1.0f) {
+            later.push_back(&item);
+        } else {
+            draw_item(item);
+        }
+    }
+    auto distance = [&](const DrawItem* item) {
+        return glm::distance(glm::vec3(item->model[3]), view.eye);
+    };
+    std::stable_sort(later.begin(), later.end(), [&](const DrawItem* a, const DrawItem* b) {
+        return distance(a) > distance(b);
+    });
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem* item : later) {
+        if (item->material.glowing) {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        } else {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        draw_item(*item);
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::draw_item(const DrawItem& item) {
+    if (!item.mesh) return;
+    const Material& m = item.material;
+    glUniformMatrix4fv(meshes_.uniform("model"), 1, GL_FALSE, glm::value_ptr(item.model));
+    set(meshes_.uniform("tint"), m.tint);
+    glUniform2f(meshes_.uniform("texture_scale"), m.texture_scale.x, m.texture_scale.y);
+    glUniform1i(meshes_.uniform("world_mapped"), m.world_mapped ? 1 : 0);
+    glUniform1i(meshes_.uniform("glowing"), m.glowing ? 1 : 0);
+    glUniform1f(meshes_.uniform("alpha"), m.alpha);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m.side_texture ? m.side_texture : white_);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m.top_texture    ? m.top_texture
+                                 : m.side_texture ? m.side_texture
+                                                  : white_);
+    glActiveTexture(GL_TEXTURE0);
+    item.mesh->draw();
+}
+
+void SceneRenderer::clear_depth() {
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/Mesh.h"
+
+namespace engine::render {
+
+// How a surface looks. Textures are laid on by position: in the world (so walls of any size
+// tile evenly) or in the mesh's own space (so a crate shows one picture a face). The top texture
+// goes on faces that look up, the side texture on the rest.
+struct Material {
+    GLuint side_texture = 0;
+    GLuint top_texture = 0;
+    glm::vec3 tint{1.0f};
+    // Picture repeats per metre (world) or per mesh unit (own space), across and up.
+    glm::vec2 texture_scale{1.0f};
+    bool world_mapped = true;
+    // Glows in its own light, ignoring the sun (muzzle flashes, fire); added to what lies behind.
+    bool glowing = false;
+    float alpha = 1.0f;
+};
+
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    glm::mat4 model{1.0f};
+    Material material;
+};
+
+struct ViewPoint {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 eye{0.0f};
+};
+
+struct Lighting {
+    // Towards the sun.
+    glm::vec3 sun_direction{0.4f, 0.8f, 0.3f};
+    glm::vec3 sun_color{1.0f, 0.95f, 0.85f};
+    glm::vec3 sky_ambient{0.45f, 0.5f, 0.6f};
+    glm::vec3 ground_ambient{0.3f, 0.27f, 0.22f};
+    glm::vec3 zenith{0.25f, 0.45f, 0.8f};
+    glm::vec3 horizon{0.75f, 0.82f, 0.9f};
+    float fog_density = 0.006f;
+};
+
+// Draws lit, textured meshes and the sky into the current viewport.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(std::string& why);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    bool ok() const { return meshes_.ok() && sky_.ok(); }
+
+    void draw_sky(const ViewPoint& view, const Lighting& light);
+    // Solid items first, then see-through and glowing ones, back to front.
+    void draw(const ViewPoint& view, const Lighting& light, std::span<const DrawItem> items);
+    // Lets what comes next draw over everything drawn so far (the weapon in view).
+    static void clear_depth();
+
+private:
+    void draw_item(const DrawItem& item);
+
+    GlProgram meshes_;
+    GlProgram sky_;
+    GLuint sky_vertices_ = 0;
+    GLuint white_ = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,112 @@
+#include "engine/render/TextPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::render {
+
+TextPainter::TextPainter(const std::filesystem::path& font_file, std::string& why)
+    : font_file_(font_file) {
+    if (TTF_Init() != 0) {
+        why = std::string("no font engine: ") + TTF_GetError();
+        return;
+    }
+    ok_ = font(16) != nullptr;
+    if (!ok_) why = "cannot open the font " + font_file.string() + ": " + TTF_GetError();
+}
+
+TextPainter::~TextPainter() {
+    for (auto& [key, entry] : pictures_) glDeleteTextures(1, &entry.picture.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* TextPainter::font(int pixel_size) {
+    pixel_size = std::clamp(pixel_size, 4, 400);
+    auto found = fonts_.find(pixel_size);
+    if (found != fonts_.end()) return found->second;
+    TTF_Font* opened = TTF_OpenFont(font_file_.c_str(), pixel_size);
+    if (opened) fonts_[pixel_size] = opened;
+    return opened;
+}
+
+TextPicture TextPainter::picture(const std::string& text, int pixel_size, int wrap_width,
+                                 int alignment) {
+    if (text.empty() || !ok_) return {};
+    const Key key{text, pixel_size, wrap_width, alignment};
+    auto found = pictures_.find(key);
+    if (found != pictures_.end()) {
+        found->second.used = true;
+        return found->second.picture;
+    }
+    TTF_Font* face = font(pixel_size);
+    if (!face) return {};
+    TTF_SetFontWrappedAlign(face, alignment < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : alignment > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                  : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, std::max(wrap_width, 0));
+    if (!rendered) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return {};
+
+    // Rows from the bottom, as every other picture.
+    const int width = rgba->w, height = rgba->h;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        std::copy(row, row + width * 4,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(height - 1 - y) * width * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+
+    TextPicture made;
+    made.size = {width, height};
+    glGenTextures(1, &made.texture);
+    glBindTexture(GL_TEXTURE_2D, made.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pictures_[key] = {made, true};
+    return made;
+}
+
+int TextPainter::width_of(const std::string& text, int pixel_size) {
+    TTF_Font* face = font(pixel_size);
+    int width = 0, height = 0;
+    if (!face || TTF_SizeUTF8(face, text.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+void TextPainter::end_frame() {
+    for (auto entry = pictures_.begin(); entry != pictures_.end();) {
+        if (entry->second.used) {
+            entry->second.used = false;
+            ++entry;
+        } else {
+            glDeleteTextures(1, &entry->second.picture.texture);
+            entry = pictures_.erase(entry);
+        }
+    }
+}
+
+std::filesystem::path find_font(std::initializer_list<const char*> candidates) {
+    for (const char* candidate : candidates) {
+        std::error_code error;
+        if (std::filesystem::exists(candidate, error)) return candidate;
+    }
+    return {};
+}
+
+}  // namespace engine::render

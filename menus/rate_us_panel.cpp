@@ -1,0 +1,37 @@
+#include "menus/rate_us_panel.h"
+
+#include "engine/core/World.h"
+#include "menus/links.h"
+#include "startup/UiSound.h"
+
+ENGINE_DESCRIBE(rate_us_panel) {
+    t.operation("rate_us_pressed", &rate_us_panel::rate_us_pressed)
+        .operation("rate_us_ingame_pressed", &rate_us_panel::rate_us_ingame_pressed)
+        .operation("close_ingame_pressed", &rate_us_panel::close_ingame_pressed)
+        .operation("close_main_menu_pressed", &rate_us_panel::close_main_menu_pressed);
+}
+
+// The pop-up serves the menu and the mission; the mission plays without a sound player.
+void rate_us_panel::open_rating_page() {
+    if (!links::rate_us_link.empty()) world().open_address(links::rate_us_link);
+    world().prefs().set_int("rate_us_pressed", 1);
+    play_ui_sound(world(), "Click", engine::Delivery::optional);
+}
+
+void rate_us_panel::rate_us_pressed() {
+    open_rating_page();
+}
+
+void rate_us_panel::rate_us_ingame_pressed() {
+    open_rating_page();
+    object().set_active(false);
+}
+
+void rate_us_panel::close_ingame_pressed() {
+    object().set_active(false);
+    play_ui_sound(world(), "Click", engine::Delivery::optional);
+}
+
+void rate_us_panel::close_main_menu_pressed() {
+    world().quit();
+}

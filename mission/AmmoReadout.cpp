@@ -1,0 +1,28 @@
+#include "mission/AmmoReadout.h"
+
+#include <string>
+
+#include "kit/Weapon.h"
+#include "kit/WeaponSlots.h"
+
+ENGINE_DESCRIBE(AmmoReadout) {
+    t.field("weapons", &AmmoReadout::weapons)
+        .field("ammo_count", &AmmoReadout::ammo_count)
+        .field("reload_indicator", &AmmoReadout::reload_indicator);
+}
+
+std::string AmmoReadout::rounds_text(int rounds_in_clip, int clip_size) {
+    return std::to_string(rounds_in_clip) + " / " + std::to_string(clip_size);
+}
+
+// Read every frame: shots, reloads and weapon switches all change what it shows.
+void AmmoReadout::frame() {
+    const kit::Weapon* weapon = weapons ? weapons->current_weapon() : nullptr;
+    if (ammo_count) {
+        ammo_count->text = weapon ? rounds_text(weapon->rounds_in_clip, weapon->clip_size) : "";
+    }
+    const bool reloading = weapon && weapon->is_reloading();
+    if (reload_indicator && reload_indicator->active_self() != reloading) {
+        reload_indicator->set_active(reloading);
+    }
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "kit/EnemyAI.h"
+#include "kit/EnemyHealth.h"
+#include "kit/PlayerHealth.h"
+#include "kit/Weapon.h"
+#include "kit/WeaponSlots.h"
+#include "mission/GameManager.h"
+#include "tests/scenes/GameSceneFixture.h"
+
+namespace {
+
+// The real mission scene of a returning player (no tutorials), started with its start button.
+class MissionScene : public GameSceneFixture, public testing::Test {
+protected:
+    MissionScene() {
+        world.prefs().set_int("TutFirstLevel", 1);
+        world.prefs().set_int("TutSecondLevel", 1);
+        GameManager::level_no = 2;
+    }
+    void start() {
+        open("1");
+        world.run_frame();
+        press("start_button");
+        world.run_frame();
+    }
+    kit::PlayerHealth& player() { return *object("Player").get<kit::PlayerHealth>(); }
+    std::string text(const std::string& name) { return object(name).get<engine::Text>()->text; }
+};
+
+TEST_F(MissionScene, AnEquippedVestTakesHitsFirstAndShowsOnTheHud) {
+    world.prefs().set_int("armour_equipped", 1);
+    start();
+    EXPECT_TRUE(active("armour_readout"));
+    EXPECT_EQ(text("armour_value_count"), "50");
+    player().take_damage(30);
+    world.run_frame();
+    EXPECT_FLOAT_EQ(player().hit_points, 100.0f);
+    EXPECT_EQ(text("armour_value_count"), "20");
+    EXPECT_EQ(text("health_value_count"), "100");
+}
+
+TEST_F(MissionScene, WithoutAVestTheHitPointsTakeEveryHit) {
+    start();
+    EXPECT_FALSE(active("armour_readout"));
+    player().take_damage(30);
+    world.run_frame();
+    EXPECT_FLOAT_EQ(player().hit_points, 70.0f);
+    EXPECT_EQ(text("health_value_count"), "70");
+}
+
+TEST_F(MissionScene, EnemiesWearAHealthBarThatShrinksWithEachHit) {
+    start();
+    engine::SceneObject* enemy = world.find_with_tag("Flesh");
+    ASSERT_NE(enemy, nullptr);
+    engine::SceneObject* fill = enemy->find_child("health_bar/fill");
+    ASSERT_NE(fill, nullptr);
+    enemy->get<kit::EnemyHealth>()->take_hit(25.0f, false);
+    EXPECT_FLOAT_EQ(fill->transform().local_scale().x, 0.75f);
+}
+
+TEST_F(MissionScene, TheHudCountsTheRoundsLeftAndShowsReloads) {
+    start();
+    kit::Weapon& weapon = *object("Player").get<kit::WeaponSlots>()->current_weapon();
+    const std::string full = std::to_string(weapon.clip_size);
+    world.run_frame();
+    EXPECT_EQ(text("ammo_count"), full + " / " + full);
+    weapon.fire();
+    world.run_frame();
+    EXPECT_EQ(text("ammo_count"), std::to_string(weapon.clip_size - 1) + " / " + full);
+    EXPECT_FALSE(active("reload_indicator"));
+    weapon.reload();
+    world.run_frame();
+    EXPECT_TRUE(active("reload_indicator"));
+    run_seconds(weapon.reload_time + 0.1f);
+    EXPECT_FALSE(active("reload_indicator"));
+    EXPECT_EQ(text("ammo_count"), full + " / " + full);
+}
+
+TEST_F(MissionScene, AMedKitIsHeardWhenUsed) {
+    world.prefs().set_int("medic_pack_count", 2);
+    start();
+    player().take_damage(50);
+    world.run_frame();
+    ASSERT_TRUE(press("medi_kit_button"));
+    EXPECT_EQ(world.prefs().get_int("medic_pack_count"), 1);
+    EXPECT_EQ(times_played("medic_sound"), 1);
+}
+
+TEST_F(MissionScene, TheObjectiveComesBackOnResume) {
+    start();
+    EXPECT_TRUE(active("objective"));
+    ASSERT_TRUE(press("PauseButton"));
+    EXPECT_FALSE(active("objective"));
+    ASSERT_TRUE(press("resume_button"));
+    EXPECT_TRUE(active("objective"));
+}
+
+// Level 152 places its waves 20 m away and more, out to the far corners of the map. A player who
+// stands still and cannot die is found by the whole first wave, which closes in to fight, in a
+// small part of the level's 23 minutes.
+TEST_F(MissionScene, AWaveThatHasNotFoundThePlayerComesForThem) {
+    GameManager::level_no = 152;
+    start();
+    kit::PlayerHealth& health = player();
+    health.max_hit_points = health.hit_points = 1e9f;
+    const glm::vec3 stand = object("Player").transform().position();
+    const std::vector<kit::EnemyAI*> wave = world.find_components<kit::EnemyAI>();
+    ASSERT_GE(wave.size(), 10u);
+    const auto closed_in = [&](const kit::EnemyAI* enemy) {
+        glm::vec3 away = enemy->object().transform().position() - stand;
+        away.y = 0.0f;
+        return enemy->isenemyfound && glm::length(away) <= enemy->attack_distance + 5.0f;
+    };
+    run_seconds(90.0f);
+    for (const kit::EnemyAI* enemy : wave) {
+        EXPECT_TRUE(closed_in(enemy))
+            << enemy->object().name() << " at " << enemy->object().transform().position().x << ", "
+            << enemy->object().transform().position().z;
+    }
+}
+
+}  // namespace
