@@ -1,9 +1,8 @@
 #include "app/WebSettings.h"
 
-#include <fstream>
 #include <limits>
 
-#include <nlohmann/json.hpp>
+#include "kit/DataTable.h"
 
 namespace app {
 
@@ -30,28 +29,15 @@ void take_limit(const json& file, const char* key, T& value, std::string& proble
 
 WebSettings read_web_settings(const std::filesystem::path& file) {
     WebSettings settings;
-    std::ifstream in(file);
-    if (!in) {
-        settings.problem = "cannot be opened";
-        return settings;
-    }
-    const json parsed = json::parse(in, nullptr, false);
-    if (!parsed.is_object()) {
-        settings.problem = "is not a table of settings";
-        return settings;
-    }
+    const json parsed = kit::read_data_table(file, "settings", settings.problem);
+    if (parsed.is_null()) return settings;
     engine::WebLimits& limits = settings.limits;
     take_limit(parsed, "connect_timeout_seconds", limits.connect_timeout_seconds, settings.problem);
     take_limit(parsed, "total_timeout_seconds", limits.total_timeout_seconds, settings.problem);
     take_limit(parsed, "largest_reply_bytes", limits.largest_body_bytes, settings.problem);
     take_limit(parsed, "largest_picture_side", limits.largest_picture_side, settings.problem);
-    const auto collector = parsed.find("analytics_collector");
-    if (collector != parsed.end() && collector->is_string()) {
-        settings.analytics_collector = collector->get<std::string>();
-    } else {
-        settings.problem += settings.problem.empty() ? "no usable " : ", ";
-        settings.problem += "analytics_collector";
-    }
+    kit::take_text(parsed, "analytics_collector", settings.analytics_collector, settings.problem,
+                   "no usable ");
     return settings;
 }
 

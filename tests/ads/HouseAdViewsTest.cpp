@@ -21,17 +21,11 @@
 #include "engine/core/World.h"
 #include "services/Analytics.h"
 #include "startup/game_data.h"
+#include "tests/support/AddressLog.h"
 
 namespace {
 
-class AddressLog : public engine::AddressOpener {
-public:
-    explicit AddressLog(std::vector<std::string>& opened) : opened_(opened) {}
-    void open(const std::string& address) override { opened_.push_back(address); }
-
-private:
-    std::vector<std::string>& opened_;
-};
+using test_support::AddressLog;
 
 engine::TextureRef picture(const std::string& name) {
     return std::make_shared<engine::Texture>(name, 4, 4);

@@ -19,7 +19,8 @@ void require(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const engine::DecodedPicture picture = engine::decode_picture({data, size}, largest_side, "fuzz");
+    const engine::DecodedPicture picture =
+        engine::decode_picture({data, size}, largest_side, "fuzz");
     require(!picture.texture == !picture.error.empty());
     if (!picture.texture) return 0;
     const engine::Texture& texture = *picture.texture;
