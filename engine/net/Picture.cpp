@@ -7,6 +7,8 @@
 
 #include <stb_image.h>
 
+#include "engine/net/PictureCheck.h"
+
 namespace engine {
 
 namespace {
@@ -46,6 +48,9 @@ std::vector<std::uint8_t> rows_from_bottom(const std::uint8_t* top_down, int wid
 DecodedPicture decode_picture(std::span<const std::uint8_t> bytes, int largest_side,
                               std::string name) {
     if (!is_jpeg_or_png(bytes)) return {nullptr, "not a JPEG or PNG picture"};
+    const std::string problem = starts_with(bytes, png_signature) ? png_structure_problem(bytes)
+                                                                  : jpeg_structure_problem(bytes);
+    if (!problem.empty()) return {nullptr, "the picture is refused: " + problem};
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return {nullptr, "the file is too large"};
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/net/Picture.h"
 #include "engine/ui/SpriteCut.h"
@@ -64,6 +65,42 @@ TEST(Picture, RefusesWhatIsNotAWholeJpegOrPngOfAFittingSize) {
              Case{"a PNG wider than allowed", png, 3, "4x2, larger than 3"},
          }) {
         const auto picture = engine::decode_picture(c.bytes, c.largest_side, "x");
+        EXPECT_FALSE(picture.texture) << c.what;
+        EXPECT_NE(picture.error.find(c.reason), std::string::npos)
+            << c.what << ": " << picture.error;
+    }
+}
+
+// A copy of the test JPEG with one marker's segment changed as a hostile web space could.
+std::vector<std::uint8_t> tiny_jpeg_with(std::uint8_t marker, std::size_t offset,
+                                         std::uint8_t byte) {
+    std::vector<std::uint8_t> bytes(test_support::tiny_jpeg,
+                                    test_support::tiny_jpeg + sizeof test_support::tiny_jpeg);
+    for (std::size_t at = 2; at + 1 < bytes.size(); ++at) {
+        if (bytes[at] == 0xff && bytes[at + 1] == marker) {
+            bytes[at + offset] = byte;
+            return bytes;
+        }
+    }
+    ADD_FAILURE() << "no marker " << int(marker);
+    return bytes;
+}
+
+TEST(Picture, RefusesJpegStructuresTheDecoderCannotBeTrustedWith) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    // In a DHT segment, byte 4 is the table's number and bytes 5 to 20 its code counts.
+    for (const Case& c : {
+             Case{"a progressive frame", tiny_jpeg_with(0xc0, 1, 0xc2), "only baseline"},
+             Case{"more codes of length 1 than fit", tiny_jpeg_with(0xc4, 5, 3),
+                  "more codes than fit"},
+             Case{"a table numbered 9", tiny_jpeg_with(0xc4, 4, 0x09), "a wrong number"},
+             Case{"a segment longer than the file", tiny_jpeg_with(0xdb, 2, 0xff), "cut short"},
+         }) {
+        const auto picture = engine::decode_picture(c.bytes, 4096, "x");
         EXPECT_FALSE(picture.texture) << c.what;
         EXPECT_NE(picture.error.find(c.reason), std::string::npos)
             << c.what << ": " << picture.error;

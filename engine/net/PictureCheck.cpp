@@ -1,0 +1,105 @@
+#include "engine/net/PictureCheck.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint8_t start_of_image = 0xd8;
+constexpr std::uint8_t end_of_image = 0xd9;
+constexpr std::uint8_t start_of_scan = 0xda;
+constexpr std::uint8_t huffman_tables = 0xc4;
+constexpr std::size_t png_signature_size = 8;
+
+std::uint32_t big_endian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+bool is_restart(std::uint8_t marker) {
+    return marker >= 0xd0 && marker <= 0xd7;
+}
+
+// Frames other than baseline (C0) and extended sequential (C1) Huffman frames.
+bool is_other_frame(std::uint8_t marker) {
+    return marker >= 0xc2 && marker <= 0xcf && marker != huffman_tables && marker != 0xc8 &&
+           marker != 0xcc;
+}
+
+// One DHT segment: each table's sixteen code counts must add up to at most 256 values, and the
+// codes of each length must fit in the codes that length has left.
+std::string huffman_problem(std::span<const std::uint8_t> segment) {
+    std::size_t at = 0;
+    while (at < segment.size()) {
+        if (at + 17 > segment.size()) return "a Huffman table is cut short";
+        const std::uint8_t kind = segment[at];
+        if ((kind >> 4) > 1 || (kind & 15) > 3) return "a Huffman table has a wrong number";
+        std::uint32_t values = 0, codes = 0;
+        for (int length = 1; length <= 16; ++length) {
+            const std::uint32_t count = segment[at + static_cast<std::size_t>(length)];
+            codes = (codes << 1) + count;
+            if (codes > (1u << length)) return "a Huffman table has more codes than fit";
+            values += count;
+        }
+        if (values > 256) return "a Huffman table has more than 256 values";
+        at += 17 + values;
+        if (at > segment.size()) return "a Huffman table is cut short";
+    }
+    return "";
+}
+
+// Skips entropy-coded data (where 0xFF is followed by 0 or a restart marker) up to the next
+// marker; answers the position of its 0xFF, or the size when none follows.
+std::size_t after_scan_data(std::span<const std::uint8_t> bytes, std::size_t at) {
+    while (at + 1 < bytes.size()) {
+        if (bytes[at] == 0xff && bytes[at + 1] != 0 && !is_restart(bytes[at + 1])) return at;
+        ++at;
+    }
+    return bytes.size();
+}
+
+}  // namespace
+
+std::string jpeg_structure_problem(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 4 || bytes[0] != 0xff || bytes[1] != start_of_image) return "not a JPEG";
+    std::size_t at = 2;
+    while (at + 1 < bytes.size()) {
+        if (bytes[at] != 0xff) return "a JPEG segment does not start where one should";
+        const std::uint8_t marker = bytes[at + 1];
+        at += 2;
+        if (marker == 0xff) {
+            --at;
+            continue;
+        }
+        if (marker == end_of_image) return "";
+        if (is_restart(marker) || marker == 0x01) continue;
+        if (is_other_frame(marker)) return "only baseline JPEG pictures are decoded";
+        if (at + 2 > bytes.size()) return "a JPEG segment is cut short";
+        const std::size_t length = big_endian(bytes, at, 2);
+        if (length < 2 || at + length > bytes.size()) return "a JPEG segment is cut short";
+        if (marker == huffman_tables) {
+            const std::string problem = huffman_problem(bytes.subspan(at + 2, length - 2));
+            if (!problem.empty()) return problem;
+        }
+        at += length;
+        if (marker == start_of_scan) at = after_scan_data(bytes, at);
+    }
+    // A picture cut before its end marker is still worth decoding: the decoder fills what is
+    // missing, as it does for a picture whose download was cut.
+    return "";
+}
+
+std::string png_structure_problem(std::span<const std::uint8_t> bytes) {
+    std::size_t at = png_signature_size;
+    while (at + 12 <= bytes.size()) {
+        const std::uint32_t length = big_endian(bytes, at, 4);
+        const std::uint32_t type = big_endian(bytes, at + 4, 4);
+        if (length > bytes.size() - at - 12) return "a PNG chunk runs past the end of the file";
+        if (type == 0x49444154u && length == 0) return "a PNG has an empty image-data chunk";
+        if (type == 0x49454e44u) return "";
+        at += 12 + length;
+    }
+    return "";
+}
+
+}  // namespace engine
