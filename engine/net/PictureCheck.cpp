@@ -26,9 +26,12 @@ bool is_other_frame(std::uint8_t marker) {
            marker != 0xcc;
 }
 
+// Which of the four DC (class 0) and four AC (class 1) Huffman tables the file has defined.
+using DefinedTables = bool[2][4];
+
 // One DHT segment: each table's sixteen code counts must add up to at most 256 values, and the
 // codes of each length must fit in the codes that length has left.
-std::string huffman_problem(std::span<const std::uint8_t> segment) {
+std::string huffman_problem(std::span<const std::uint8_t> segment, DefinedTables& defined) {
     std::size_t at = 0;
     while (at < segment.size()) {
         if (at + 17 > segment.size()) return "a Huffman table is cut short";
@@ -42,8 +45,25 @@ std::string huffman_problem(std::span<const std::uint8_t> segment) {
             values += count;
         }
         if (values > 256) return "a Huffman table has more than 256 values";
+        defined[kind >> 4][kind & 15] = true;
         at += 17 + values;
         if (at > segment.size()) return "a Huffman table is cut short";
+    }
+    return "";
+}
+
+// A scan may only use tables defined before it: the decoder reads an undefined one as it finds
+// it in memory.
+std::string scan_problem(std::span<const std::uint8_t> segment, const DefinedTables& defined) {
+    if (segment.empty()) return "a JPEG scan is cut short";
+    const std::size_t components = segment[0];
+    if (segment.size() < 1 + 2 * components + 3) return "a JPEG scan is cut short";
+    for (std::size_t i = 0; i < components; ++i) {
+        const std::uint8_t tables = segment[2 + 2 * i];
+        const int dc = tables >> 4, ac = tables & 15;
+        if (dc > 3 || ac > 3 || !defined[0][dc] || !defined[1][ac]) {
+            return "a JPEG scan uses a Huffman table the file does not define";
+        }
     }
     return "";
 }
@@ -62,6 +82,7 @@ std::size_t after_scan_data(std::span<const std::uint8_t> bytes, std::size_t at)
 
 std::string jpeg_structure_problem(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 4 || bytes[0] != 0xff || bytes[1] != start_of_image) return "not a JPEG";
+    DefinedTables defined = {};
     std::size_t at = 2;
     while (at + 1 < bytes.size()) {
         if (bytes[at] != 0xff) return "a JPEG segment does not start where one should";
@@ -77,10 +98,11 @@ std::string jpeg_structure_problem(std::span<const std::uint8_t> bytes) {
         if (at + 2 > bytes.size()) return "a JPEG segment is cut short";
         const std::size_t length = big_endian(bytes, at, 2);
         if (length < 2 || at + length > bytes.size()) return "a JPEG segment is cut short";
-        if (marker == huffman_tables) {
-            const std::string problem = huffman_problem(bytes.subspan(at + 2, length - 2));
-            if (!problem.empty()) return problem;
-        }
+        const auto segment = bytes.subspan(at + 2, length - 2);
+        std::string problem;
+        if (marker == huffman_tables) problem = huffman_problem(segment, defined);
+        if (marker == start_of_scan) problem = scan_problem(segment, defined);
+        if (!problem.empty()) return problem;
         at += length;
         if (marker == start_of_scan) at = after_scan_data(bytes, at);
     }

@@ -98,6 +98,8 @@ TEST(Picture, RefusesJpegStructuresTheDecoderCannotBeTrustedWith) {
              Case{"more codes of length 1 than fit", tiny_jpeg_with(0xc4, 5, 3),
                   "more codes than fit"},
              Case{"a table numbered 9", tiny_jpeg_with(0xc4, 4, 0x09), "a wrong number"},
+             Case{"a scan using DC table 2", tiny_jpeg_with(0xda, 6, 0x20),
+                  "a Huffman table the file does not define"},
              Case{"a segment longer than the file", tiny_jpeg_with(0xdb, 2, 0xff), "cut short"},
          }) {
         const auto picture = engine::decode_picture(c.bytes, 4096, "x");
