@@ -110,6 +110,9 @@ void BM_MenuFramesDuringAWebFault(benchmark::State& state) {
 BENCHMARK(BM_MenuFramesDuringAWebFault)
     ->DenseRange(0, baseline_fault)
     ->Iterations(1)
+    // One stretch of frames can meet a busy machine: five of each, and their median.
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
