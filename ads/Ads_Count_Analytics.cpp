@@ -5,25 +5,25 @@
 #include "ads/HouseAdLookup.h"
 #include "engine/core/World.h"
 #include "services/Analytics.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(Ads_Count_Analytics) {
-    t.field("server_script", &Ads_Count_Analytics::server_script)
-        .operation("Push_Ad_Data", &Ads_Count_Analytics::Push_Ad_Data);
+    t.field(ENGINE_NAMED(server_script)).operation(ENGINE_NAMED(Push_Ad_Data));
 }
 
 namespace {
 
 struct AdKind {
     const char* kind;
-    const char* counter;
+    const saved::Fixed<int>* counter;
     const char* suffix;
 };
 
 constexpr std::array<AdKind, 4> ad_kinds{{
-    {"admob", "Admob_ad_count", "_For_Admob"},
-    {"vantix", "Vantix_ad_count", "_For_Vantix"},
-    {"home", "Home_ad_count", "_For_Home"},
-    {"reward", "Reward_ad_count", "_For_Reward"},
+    {"admob", &saved::Admob_ad_count, "_For_Admob"},
+    {"vantix", &saved::Vantix_ad_count, "_For_Vantix"},
+    {"home", &saved::Home_ad_count, "_For_Home"},
+    {"reward", &saved::Reward_ad_count, "_For_Reward"},
 }};
 
 }  // namespace
@@ -39,8 +39,8 @@ void Ads_Count_Analytics::Push_Ad_Data(std::string kind) {
     // Without the downloader there is no account code to name the event: nothing is counted.
     if (chosen == ad_kinds.end() || !server_script) return;
     engine::PreferenceStore& prefs = world().prefs();
-    const int count = prefs.get_int(chosen->counter);
+    const int count = chosen->counter->get(prefs);
     world().service<services::Analytics>().send_custom_event(
         server_script->account_name_is + chosen->suffix, "_Ad_count", count);
-    prefs.set_int(chosen->counter, count + 1);
+    chosen->counter->set(prefs, count + 1);
 }

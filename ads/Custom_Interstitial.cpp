@@ -8,21 +8,26 @@
 
 bool Custom_Interstitial::custom_ins_started = false;
 
+void Custom_Interstitial::reset_run() {
+    custom_ins_started = false;
+}
+
 ENGINE_DESCRIBE(Custom_Interstitial) {
-    t.field("TimerImageObj", &Custom_Interstitial::TimerImageObj)
-        .field("inst_bg", &Custom_Interstitial::inst_bg)
-        .field("inst_images", &Custom_Interstitial::inst_images)
-        .field("links", &Custom_Interstitial::links)
-        .field("server_obj", &Custom_Interstitial::server_obj)
-        .static_field("custom_ins_started", &Custom_Interstitial::custom_ins_started)
-        .field("ads_obj", &Custom_Interstitial::ads_obj)
-        .field("SelectedLink", &Custom_Interstitial::SelectedLink)
-        .operation("Show_Custom_Interstitial", &Custom_Interstitial::Show_Custom_Interstitial)
-        .operation("UI_Close_btn", &Custom_Interstitial::UI_Close_btn)
-        .operation("open_game", &Custom_Interstitial::open_game)
-        .operation("open_privacy", &Custom_Interstitial::open_privacy)
-        .operation("Show_Banner", &Custom_Interstitial::Show_Banner)
-        .operation("Hide_Banner", &Custom_Interstitial::Hide_Banner);
+    t.field(ENGINE_NAMED(TimerImageObj))
+        .field(ENGINE_NAMED(inst_bg))
+        .field(ENGINE_NAMED(inst_images))
+        .field(ENGINE_NAMED(links))
+        .field(ENGINE_NAMED(server_obj))
+        .static_field(ENGINE_NAMED(custom_ins_started))
+        .run_reset(&Custom_Interstitial::reset_run)
+        .field(ENGINE_NAMED(ads_obj))
+        .field(ENGINE_NAMED(SelectedLink))
+        .operation(ENGINE_NAMED(Show_Custom_Interstitial))
+        .operation(ENGINE_NAMED(UI_Close_btn))
+        .operation(ENGINE_NAMED(open_game))
+        .operation(ENGINE_NAMED(open_privacy))
+        .operation(ENGINE_NAMED(Show_Banner))
+        .operation(ENGINE_NAMED(Hide_Banner));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 // with the scene's five built-in pictures and takes the first two downloaded ones in their
 // place. It sits on an object that stays active; `inst_bg`'s object is the interstitial itself.
 class Custom_Interstitial : public engine::Component {
+public:
     ENGINE_DESCRIBED(Custom_Interstitial)
 
     engine::Ref<engine::SceneObject> TimerImageObj;
@@ -22,6 +23,8 @@ class Custom_Interstitial : public engine::Component {
     std::vector<std::string> links;
     engine::Ref<Get_Data_From_Server> server_obj;
     static bool custom_ins_started;
+    // Back to a fresh launch: no house interstitial open.
+    static void reset_run();
     engine::Ref<engine::SceneObject> ads_obj;
     std::string SelectedLink;
 

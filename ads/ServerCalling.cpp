@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(ServerCalling) {
-    t.field("server_script", &ServerCalling::server_script);
+    t.field(ENGINE_NAMED(server_script));
 }
 
 void ServerCalling::created() {

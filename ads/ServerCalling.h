@@ -7,6 +7,7 @@
 // catalogue (which brings the rest), else the atlas and one more interstitial picture. What it
 // starts runs on it, so a scene change ends it.
 class ServerCalling : public engine::Component {
+public:
     ENGINE_DESCRIBED(ServerCalling)
 
     engine::Ref<Get_Data_From_Server> server_script;

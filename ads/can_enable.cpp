@@ -4,8 +4,7 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(can_enable) {
-    t.field("is_language_changer_button", &can_enable::is_language_changer_button)
-        .field("can_show_without_date", &can_enable::can_show_without_date);
+    t.field(ENGINE_NAMED(is_language_changer_button)).field(ENGINE_NAMED(can_show_without_date));
 }
 
 void can_enable::started() {

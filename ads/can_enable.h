@@ -5,6 +5,7 @@
 // Hides its object until the release-date gate is open, unless it may show without the date or
 // is the language changer's button.
 class can_enable : public engine::Component {
+public:
     ENGINE_DESCRIBED(can_enable)
 
     bool is_language_changer_button = false;

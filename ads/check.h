@@ -5,6 +5,7 @@
 
 // Keeps its object's animation running whenever no house interstitial is open.
 class check : public engine::Component {
+public:
     ENGINE_DESCRIBED(check)
 
     void started() override;

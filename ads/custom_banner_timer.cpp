@@ -4,21 +4,22 @@
 #include "ads/HouseAdLookup.h"
 #include "ads/HouseAdRandom.h"
 #include "engine/core/World.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(custom_banner_timer) {
-    t.field("banner_obj", &custom_banner_timer::banner_obj)
-        .field("icon", &custom_banner_timer::icon)
-        .field("game_name", &custom_banner_timer::game_name)
-        .field("game_images", &custom_banner_timer::game_images)
-        .field("game_names", &custom_banner_timer::game_names)
-        .field("games_links", &custom_banner_timer::games_links)
-        .field("rand", &custom_banner_timer::rand)
-        .field("server_script", &custom_banner_timer::server_script)
-        .field("ads_obj", &custom_banner_timer::ads_obj)
-        .operation("on_btn_banner", &custom_banner_timer::on_btn_banner)
-        .operation("close_btn_banner", &custom_banner_timer::close_btn_banner)
-        .operation("disable_all", &custom_banner_timer::disable_all)
-        .operation("open_link", &custom_banner_timer::open_link);
+    t.field(ENGINE_NAMED(banner_obj))
+        .field(ENGINE_NAMED(icon))
+        .field(ENGINE_NAMED(game_name))
+        .field(ENGINE_NAMED(game_images))
+        .field(ENGINE_NAMED(game_names))
+        .field(ENGINE_NAMED(games_links))
+        .field(ENGINE_NAMED(rand))
+        .field(ENGINE_NAMED(server_script))
+        .field(ENGINE_NAMED(ads_obj))
+        .operation(ENGINE_NAMED(on_btn_banner))
+        .operation(ENGINE_NAMED(close_btn_banner))
+        .operation(ENGINE_NAMED(disable_all))
+        .operation(ENGINE_NAMED(open_link));
 }
 
 namespace {
@@ -27,7 +28,7 @@ constexpr int banner_games = 16;
 }  // namespace
 
 void custom_banner_timer::created() {
-    object().set_tag("custom_banner_timer");
+    object().set_tag(std::string(tags::custom_banner_timer));
     ads_obj = find_ads_object(world());
 }
 

@@ -14,6 +14,7 @@
 // banner watchdog. It starts with the scene's sixteen built-in games and takes the downloaded
 // ones whose icons arrived. It sits on an object that stays active; `banner_obj` is the strip.
 class custom_banner_timer : public HouseBanner {
+public:
     ENGINE_DESCRIBED(custom_banner_timer)
 
     engine::Ref<engine::SceneObject> banner_obj;

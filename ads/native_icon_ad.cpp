@@ -6,16 +6,16 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(native_icon_ad) {
-    t.field("server_games_off", &native_icon_ad::server_games_off)
-        .field("icon", &native_icon_ad::icon)
-        .field("game_name", &native_icon_ad::game_name)
-        .field("game_images", &native_icon_ad::game_images)
-        .field("game_names", &native_icon_ad::game_names)
-        .field("games_links", &native_icon_ad::games_links)
-        .field("server_script", &native_icon_ad::server_script)
-        .field("rand", &native_icon_ad::rand)
-        .operation("open_link", &native_icon_ad::open_link)
-        .operation("open_sponsored_link", &native_icon_ad::open_sponsored_link);
+    t.field(ENGINE_NAMED(server_games_off))
+        .field(ENGINE_NAMED(icon))
+        .field(ENGINE_NAMED(game_name))
+        .field(ENGINE_NAMED(game_images))
+        .field(ENGINE_NAMED(game_names))
+        .field(ENGINE_NAMED(games_links))
+        .field(ENGINE_NAMED(server_script))
+        .field(ENGINE_NAMED(rand))
+        .operation(ENGINE_NAMED(open_link))
+        .operation(ENGINE_NAMED(open_sponsored_link));
 }
 
 namespace {

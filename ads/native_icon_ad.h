@@ -11,6 +11,7 @@
 // starts with the scene's sixteen built-in games and, unless told to ignore them, takes the
 // downloaded ones whose icons arrived.
 class native_icon_ad : public engine::Component {
+public:
     ENGINE_DESCRIBED(native_icon_ad)
 
     bool server_games_off = false;

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(open_adv_games) {
-    t.operation("open_link", &open_adv_games::open_link);
+    t.operation(ENGINE_NAMED(open_link));
 }
 
 void open_adv_games::open_link(std::string p) {

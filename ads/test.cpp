@@ -3,9 +3,9 @@
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(test) {
-    t.field("zoom_level_text", &test::zoom_level_text)
-        .operation("onlick_more_games", &test::onlick_more_games)
-        .operation("open_more_games1", &test::open_more_games1);
+    t.field(ENGINE_NAMED(zoom_level_text))
+        .operation(ENGINE_NAMED(onlick_more_games))
+        .operation(ENGINE_NAMED(open_more_games1));
 }
 
 void test::started() {

@@ -5,6 +5,7 @@
 
 // The zoom label of the weapon shop: ten times the selected weapon's zoom level, then "X".
 class test : public engine::Component {
+public:
     ENGINE_DESCRIBED(test)
 
     engine::Ref<engine::Text> zoom_level_text;

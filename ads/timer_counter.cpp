@@ -5,8 +5,7 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(timer_counter) {
-    t.field("total_time", &timer_counter::total_time)
-        .field("counter_text", &timer_counter::counter_text);
+    t.field(ENGINE_NAMED(total_time)).field(ENGINE_NAMED(counter_text));
 }
 
 void timer_counter::activated() {

@@ -7,6 +7,7 @@
 // is paused) down to 0, shown as whole seconds and as the fill of its own image; at 0 it hides
 // itself.
 class timer_counter : public engine::Component {
+public:
     ENGINE_DESCRIBED(timer_counter)
 
     float total_time = 5.0f;

@@ -16,18 +16,18 @@ glm::vec3 flat(glm::vec3 v) {
 }  // namespace
 
 ENGINE_DESCRIBE(AirStrikeJet) {
-    t.field("speed", &AirStrikeJet::speed)
-        .field("blast_radius", &AirStrikeJet::blast_radius)
-        .field("bomb_damage", &AirStrikeJet::bomb_damage)
-        .field("target_distance", &AirStrikeJet::target_distance)
-        .field("leave_seconds", &AirStrikeJet::leave_seconds)
-        .field("has_bombed", &AirStrikeJet::has_bombed);
+    t.field(ENGINE_NAMED(speed))
+        .field(ENGINE_NAMED(blast_radius))
+        .field(ENGINE_NAMED(bomb_damage))
+        .field(ENGINE_NAMED(target_distance))
+        .field(ENGINE_NAMED(leave_seconds))
+        .field(ENGINE_NAMED(has_bombed));
 }
 
 // Whoever calls the strike in has turned the jet towards the player before its first frame.
 void AirStrikeJet::started() {
     if (target_) return;
-    if (engine::SceneObject* player = world().find_with_tag("Player")) {
+    if (engine::SceneObject* player = world().find_with_tag(player_tag)) {
         target_ = player->transform().position();
     } else {
         target_ = object().transform().position() + flight_direction() * target_distance;

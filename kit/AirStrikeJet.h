@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,7 @@ namespace kit {
 // blast_radius of the target takes bomb_damage. Without a target set before its first frame it
 // bombs the point it faces: where the player stands, else target_distance ahead.
 class AirStrikeJet : public engine::Component {
+public:
     ENGINE_DESCRIBED(AirStrikeJet)
 
     float speed = 40.0f;
@@ -22,6 +24,8 @@ class AirStrikeJet : public engine::Component {
     // Scaled seconds it flies on after the bombs before it is gone.
     float leave_seconds = 3.0f;
     bool has_bombed = false;
+    // Set by the jet's template (see GameNames).
+    std::string player_tag;
 
     void started() override;
     void frame() override;

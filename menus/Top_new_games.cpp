@@ -5,8 +5,7 @@
 #include "menus/links.h"
 
 ENGINE_DESCRIBE(Top_new_games) {
-    t.field("server_script", &Top_new_games::server_script)
-        .operation("open_top_new_game", &Top_new_games::open_top_new_game);
+    t.field(ENGINE_NAMED(server_script)).operation(ENGINE_NAMED(open_top_new_game));
 }
 
 void Top_new_games::started() {

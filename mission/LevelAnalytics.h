@@ -9,6 +9,7 @@
 
 // Placed in the mission scene: the first start of each level, in order.
 class level_Start_analytics : public engine::Component {
+public:
     ENGINE_DESCRIBED(level_Start_analytics)
 
     engine::Ref<Get_Data_From_Server> server_script;
@@ -18,6 +19,7 @@ class level_Start_analytics : public engine::Component {
 
 // Placed on the success panel: the completion of the highest unlocked level.
 class level_complete_analytics : public engine::Component {
+public:
     ENGINE_DESCRIBED(level_complete_analytics)
 
     engine::Ref<Get_Data_From_Server> server_script;
@@ -28,6 +30,7 @@ class level_complete_analytics : public engine::Component {
 
 // Placed on the mission-failed screen: each failure of levels 1 to 5, counted per level.
 class Level_Fail_Analytics : public engine::Component {
+public:
     ENGINE_DESCRIBED(Level_Fail_Analytics)
 
     engine::Ref<Get_Data_From_Server> server_script;

@@ -1,7 +1,7 @@
 #include "mission/WinReport.h"
 
 ENGINE_DESCRIBE(WinReport) {
-    t.field("report", &WinReport::report).operation("game_is_ended", &WinReport::game_is_ended);
+    t.field(ENGINE_NAMED(report)).operation(ENGINE_NAMED(game_is_ended));
 }
 
 void WinReport::game_is_ended(bool status) {

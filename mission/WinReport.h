@@ -6,6 +6,7 @@
 // before the scoring raises the unlocked levels, so that the completion report on it still
 // sees the level as the highest unlocked one.
 class WinReport : public engine::Component {
+public:
     ENGINE_DESCRIBED(WinReport)
 
     engine::Ref<engine::SceneObject> report;

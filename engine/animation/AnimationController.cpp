@@ -5,9 +5,9 @@
 namespace engine {
 
 ENGINE_DESCRIBE(AnimationController) {
-    t.field("animation", &AnimationController::animation)
-        .operation("enabled", &AnimationController::enabled)
-        .operation("set_enabled", &AnimationController::set_enabled);
+    t.field(ENGINE_NAMED(animation))
+        .operation(ENGINE_NAMED(enabled))
+        .operation(ENGINE_NAMED(set_enabled));
 }
 
 void AnimationController::set_enabled(bool enabled) {

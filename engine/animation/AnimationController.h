@@ -9,6 +9,7 @@ namespace engine {
 // Plays one named animation of its object while it is enabled; switching it off stops the
 // motion where it is, and switching it on starts the animation again from its beginning.
 class AnimationController : public Component {
+public:
     ENGINE_DESCRIBED(AnimationController)
 
     std::string animation;

@@ -8,10 +8,10 @@
 namespace engine {
 
 ENGINE_DESCRIBE(RigidBody) {
-    t.field("mass", &RigidBody::mass)
-        .field("kinematic", &RigidBody::kinematic)
-        .field("use_gravity", &RigidBody::use_gravity)
-        .operation("is_dynamic", &RigidBody::is_dynamic);
+    t.field(ENGINE_NAMED(mass))
+        .field(ENGINE_NAMED(kinematic))
+        .field(ENGINE_NAMED(use_gravity))
+        .operation(ENGINE_NAMED(is_dynamic));
 }
 
 // Normally the body has left at deactivation; this covers one released without it.

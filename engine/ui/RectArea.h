@@ -23,6 +23,7 @@ struct ScreenRect {
 // widget's own pivot as a fraction of itself, an offset from the anchors to the pivot, and a size
 // added to the anchors' span (so stretched anchors with size 0 fill the span exactly).
 class RectArea : public Component {
+public:
     ENGINE_DESCRIBED(RectArea)
 
     glm::vec2 anchor_min{0.5f, 0.5f};

@@ -15,6 +15,7 @@
 #include "mission/EnemyWaveSystem.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
+#include "mission/KitNames.h"
 #include "mission/MakeCrossHairRed.h"
 #include "mission/PainFade.h"
 #include "mission/PlayerSpeedSlider.h"
@@ -28,6 +29,7 @@
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/mission/MissionEndPanels.h"
+#include "startup/GameTags.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHud
     t.gui.medi_kit_count =
         &ui_kit::text(kit.object(), "medi_kit_count", "0", {50, 30}, {40, 30}, 22);
     SceneObject& controller = scene.create_object("store_item_controller");
-    controller.set_tag("store_item_controller");
+    controller.set_tag(tags::store_item_controller);
     auto& items = controller.add<store_item_controller>();
     items.player = &t.player;
     items.gui_script = &t.gui;
@@ -209,10 +211,12 @@ void build_start_panel(SceneObject& canvas, const MissionHudTargets& t) {
 void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
                        const std::vector<int>& gift_weapon_by_level) {
     SceneObject& canvas = ui_kit::canvas(scene, "HudCanvas");
-    canvas.set_tag("HudCanvas");
+    canvas.set_tag(tags::HudCanvas);
     SceneObject& radar = canvas.add_child("Radar");
     radar.add<engine::RectArea>().place({-540, 200}, {180, 180});
-    radar.add<kit::Radar>();
+    auto& scanner = radar.add<kit::Radar>();
+    scanner.player_tag = kit_names().player_tag;
+    scanner.enemy_tag = kit_names().enemy_tag;
     radar.set_active(false);
     canvas.add<RadarHandler>().Radar = &radar;
 
