@@ -113,10 +113,11 @@ std::string jpeg_structure_problem(std::span<const std::uint8_t> bytes) {
 
 std::string png_structure_problem(std::span<const std::uint8_t> bytes) {
     std::size_t at = png_signature_size;
-    while (at + 12 <= bytes.size()) {
+    // A chunk cut short still counts: the decoder reads its length and type before it notices.
+    while (at + 8 <= bytes.size()) {
         const std::uint32_t length = big_endian(bytes, at, 4);
         const std::uint32_t type = big_endian(bytes, at + 4, 4);
-        if (length > bytes.size() - at - 12) return "a PNG chunk runs past the end of the file";
+        if (length > bytes.size() - at - 8) return "a PNG chunk runs past the end of the file";
         if (type == 0x49444154u && length == 0) return "a PNG has an empty image-data chunk";
         if (type == 0x49454e44u) return "";
         at += 12 + length;

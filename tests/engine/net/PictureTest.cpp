@@ -109,6 +109,31 @@ TEST(Picture, RefusesJpegStructuresTheDecoderCannotBeTrustedWith) {
     }
 }
 
+TEST(Picture, RefusesPngChunksThatRunPastTheEndOrHoldNoImageData) {
+    const std::vector<std::uint8_t> png(test_support::tiny_png,
+                                        test_support::tiny_png + sizeof test_support::tiny_png);
+    // The signature and the header chunk (25 bytes), then a chunk cut after its length and type.
+    const auto after_header = [&](std::initializer_list<std::uint8_t> chunk) {
+        std::vector<std::uint8_t> bytes(png.begin(), png.begin() + 33);
+        bytes.insert(bytes.end(), chunk);
+        return bytes;
+    };
+    const auto cut = after_header({0, 0, 0, 0, 'I', 'D', 'A', 'T'});
+    const auto long_chunk = after_header({0, 0, 0x10, 0, 'I', 'D', 'A', 'T', 1, 2, 3});
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"an empty image-data chunk", cut, "empty image-data chunk"},
+                          Case{"a chunk longer than the file", long_chunk, "runs past the end"}}) {
+        const auto picture = engine::decode_picture(c.bytes, 4096, "x");
+        EXPECT_FALSE(picture.texture) << c.what;
+        EXPECT_NE(picture.error.find(c.reason), std::string::npos)
+            << c.what << ": " << picture.error;
+    }
+}
+
 TEST(SpriteCut, CutsRectanglesInsideTheTextureOnly) {
     auto texture = std::make_shared<engine::Texture>("atlas", 512, 512);
     const auto icon = engine::cut_sprite(texture, {128, 384, 128, 128}, {0.5f, 0.5f}, "icon");
