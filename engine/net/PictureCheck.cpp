@@ -68,14 +68,31 @@ std::string scan_problem(std::span<const std::uint8_t> segment, const DefinedTab
     return "";
 }
 
-// Skips entropy-coded data (where 0xFF is followed by 0 or a restart marker) up to the next
-// marker; answers the position of its 0xFF, or the size when none follows.
+// Skips entropy-coded data up to the next marker, reading it as the decoder does: 0xFF fill
+// bytes run on to the byte that ends them, which is a stuffed data byte when it is 0, a restart
+// marker, or the next segment's marker. Answers the position of the 0xFF just before that
+// marker, or the size when none follows.
 std::size_t after_scan_data(std::span<const std::uint8_t> bytes, std::size_t at) {
-    while (at + 1 < bytes.size()) {
-        if (bytes[at] == 0xff && bytes[at + 1] != 0 && !is_restart(bytes[at + 1])) return at;
-        ++at;
+    while (at < bytes.size()) {
+        if (bytes[at] != 0xff) {
+            ++at;
+            continue;
+        }
+        std::size_t end_of_fill = at + 1;
+        while (end_of_fill < bytes.size() && bytes[end_of_fill] == 0xff) ++end_of_fill;
+        if (end_of_fill >= bytes.size()) return bytes.size();
+        const std::uint8_t after = bytes[end_of_fill];
+        if (after != 0 && !is_restart(after)) return end_of_fill - 1;
+        at = end_of_fill + 1;
     }
     return bytes.size();
+}
+
+// The segments the decoder reads; for any other marker it stops, and so does this walk.
+bool is_known_segment(std::uint8_t marker) {
+    return marker == 0xc0 || marker == 0xc1 || marker == huffman_tables ||
+           marker == start_of_scan || marker == 0xdb || marker == 0xdc || marker == 0xdd ||
+           (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
 }
 
 }  // namespace
@@ -95,6 +112,7 @@ std::string jpeg_structure_problem(std::span<const std::uint8_t> bytes) {
         if (marker == end_of_image) return "";
         if (is_restart(marker) || marker == 0x01) continue;
         if (is_other_frame(marker)) return "only baseline JPEG pictures are decoded";
+        if (!is_known_segment(marker)) return "a JPEG has a marker the decoder does not know";
         if (at + 2 > bytes.size()) return "a JPEG segment is cut short";
         const std::size_t length = big_endian(bytes, at, 2);
         if (length < 2 || at + length > bytes.size()) return "a JPEG segment is cut short";

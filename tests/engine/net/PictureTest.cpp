@@ -109,6 +109,22 @@ TEST(Picture, RefusesJpegStructuresTheDecoderCannotBeTrustedWith) {
     }
 }
 
+// The decoder reads "FF FF 00" in a scan as one stuffed byte, so a table that follows is one it
+// reads; the walk must read it too.
+TEST(Picture, FindsATableAfterFillBytesInAScan) {
+    std::vector<std::uint8_t> bytes(test_support::tiny_jpeg,
+                                    test_support::tiny_jpeg + sizeof test_support::tiny_jpeg);
+    std::size_t scan = 2;
+    while (!(bytes[scan] == 0xff && bytes[scan + 1] == 0xda)) ++scan;
+    const std::size_t data = scan + 2 + (bytes[scan + 2] << 8 | bytes[scan + 3]);
+    std::vector<std::uint8_t> hidden = {0xff, 0xff, 0x00, 0xff, 0xc4, 0x00, 0x13, 0x00};
+    for (int length = 1; length <= 16; ++length) hidden.push_back(length == 1 ? 2 : 255);
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(data), hidden.begin(), hidden.end());
+    const auto picture = engine::decode_picture(bytes, 4096, "x");
+    EXPECT_FALSE(picture.texture);
+    EXPECT_NE(picture.error.find("more codes than fit"), std::string::npos) << picture.error;
+}
+
 TEST(Picture, RefusesPngChunksThatRunPastTheEndOrHoldNoImageData) {
     const std::vector<std::uint8_t> png(test_support::tiny_png,
                                         test_support::tiny_png + sizeof test_support::tiny_png);
