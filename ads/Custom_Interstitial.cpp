@@ -6,8 +6,6 @@
 #include "ads/HouseAdSettings.h"
 #include "engine/core/World.h"
 
-bool Custom_Interstitial::custom_ins_started = false;
-
 void Custom_Interstitial::reset_run() {
     custom_ins_started = false;
 }

@@ -8,6 +8,7 @@
 #include "ads/Get_Data_From_Server.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SlideHolds.h"
 
 // The house interstitial: a full-screen picture of one of the publisher's games with open, close
 // and privacy buttons, shown when the ad manager raises its house-interstitial event. It starts
@@ -22,7 +23,8 @@ public:
     std::vector<engine::TextureRef> inst_images;
     std::vector<std::string> links;
     engine::Ref<Get_Data_From_Server> server_obj;
-    static bool custom_ins_started;
+    // True while a house interstitial is open; the end panels' slide-ins hold still meanwhile.
+    static inline bool& custom_ins_started = slide_holds::house_interstitial_started;
     // Back to a fresh launch: no house interstitial open.
     static void reset_run();
     engine::Ref<engine::SceneObject> ads_obj;

@@ -10,7 +10,7 @@ void check::started() {
 
 void check::frame() {
     engine::AnimationController* animator = animator_.get();
-    if (!Custom_Interstitial::custom_ins_started && animator && !animator->enabled()) {
+    if (!Custom_Interstitial::custom_ins_started && animator && !animator->enabled) {
         animator->set_enabled(true);
     }
 }

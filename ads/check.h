@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/AnimationController.h"
+#include "engine/anim/AnimationController.h"
 #include "engine/core/Reflection.h"
 
 // Keeps its object's animation running whenever no house interstitial is open.

@@ -6,12 +6,13 @@
 #include "app/Autopilot.h"
 #include "app/MissionAutopilot.h"
 #include "app/WebSummary.h"
+#include "startup/SceneNames.h"
 
 namespace app {
 
 namespace {
 
-constexpr const char* goal_scene = "main_menu";
+constexpr const char* goal_scene = scene_names::main_menu;
 constexpr double give_up_after = 120.0;
 // A mission's clock runs out within minutes; this bounds a run whose missions never end.
 constexpr double most_seconds_per_mission = 900.0;

@@ -1,6 +1,7 @@
 #include "engine/RegisterTypes.h"
 
-#include "engine/animation/AnimationController.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 void register_engine_types() {
+    register_type<Animation>();
     register_type<AnimationController>();
     register_type<AudioSource>();
     register_type<Collider>();

@@ -8,6 +8,7 @@
 #include "kit/Radar.h"
 #include "kit/Walker.h"
 #include "kit/Weapon.h"
+#include "kit/WeaponModel.h"
 #include "kit/WeaponSlots.h"
 
 namespace kit {
@@ -21,6 +22,7 @@ void register_kit_types() {
     engine::register_type<Radar>();
     engine::register_type<Walker>();
     engine::register_type<Weapon>();
+    engine::register_type<WeaponModel>();
     engine::register_type<WeaponSlots>();
 }
 

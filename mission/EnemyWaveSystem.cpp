@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "kit/EnemyAI.h"
 #include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
 #include "mission/game_starter.h"
 #include "startup/GameTags.h"
 
@@ -33,7 +34,8 @@ ENGINE_DESCRIBE(EnemyWaveSystem) {
         .operation(ENGINE_NAMED(MakeAllEnemies))
         .operation(ENGINE_NAMED(GiveEnemy))
         .operation(ENGINE_NAMED(CheckDistanceAndSpawnEnemy))
-        .operation(ENGINE_NAMED(EnemyDied));
+        .operation(ENGINE_NAMED(EnemyDied))
+        .sends(hud_messages::update_soldier_killed, engine::tagged(tags::ingamegui));
 }
 
 namespace {
@@ -220,9 +222,7 @@ engine::SceneObject* EnemyWaveSystem::GiveEnemy() {
 void EnemyWaveSystem::EnemyDiedNew() {
     --TotalEnemiesSpawned;
     ++GameManager::soldier_killed;
-    if (engine::SceneObject* hud = world().find_with_tag(tags::ingamegui)) {
-        hud->send_message("update_soldier_killed");
-    }
+    send(world().find_with_tag(tags::ingamegui), hud_messages::update_soldier_killed);
     if (TotalEnemiesSpawned > 0) return;
     if (WaveSpawned >= wave_count()) {
         report_win();

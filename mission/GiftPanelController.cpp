@@ -1,6 +1,6 @@
 #include "mission/GiftPanelController.h"
 
-#include "engine/animation/AnimationController.h"
+#include "engine/anim/AnimationController.h"
 
 ENGINE_DESCRIBE(GiftPanelController) {
     t.field(ENGINE_NAMED(Crate)).field(ENGINE_NAMED(time)).operation(ENGINE_NAMED(OpenCrate));

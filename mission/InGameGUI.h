@@ -6,6 +6,14 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SlideHolds.h"
+
+// What the HUD answers: the mission's outcome (true: won), sent by the outcome controller beside
+// it, and each kill the wave system counts.
+namespace hud_messages {
+inline constexpr engine::Message<bool> game_is_ended{"game_is_ended"};
+inline constexpr engine::Message<> update_soldier_killed{"update_soldier_killed"};
+}  // namespace hud_messages
 
 class EnemyWaveSystem;
 class GameManager;
@@ -84,7 +92,7 @@ public:
     ObjectRef Weapons;
 
     // True while a gift or armour panel is on screen after a won mission.
-    static bool IsGiftShown;
+    static inline bool& IsGiftShown = slide_holds::gift_shown;
     static void reset_run();
 
     void created() override;

@@ -10,6 +10,7 @@
 #include "scenes/RegisterTypes.h"
 #include "services/RegisterTypes.h"
 #include "startup/RegisterTypes.h"
+#include "ui_fx/RegisterTypes.h"
 
 void register_game_types() {
     engine::register_engine_types();
@@ -21,5 +22,6 @@ void register_game_types() {
     register_ads_types();
     register_mission_types();
     register_menus_types();
+    register_ui_fx_types();
     register_scenes_types();
 }

@@ -1,7 +1,9 @@
 #include "scenes/RegisterTypes.h"
 
 #include "scenes/common/PanelOpener.h"
+#include "scenes/common/ShownWith.h"
 
 void register_scenes_types() {
     engine::register_type<PanelOpener>();
+    engine::register_type<ShownWith>();
 }

@@ -10,6 +10,7 @@
 #include "menus/store_selection.h"
 #include "scenes/GameScenes.h"
 #include "startup/loading_text.h"
+#include "ui_fx/show_random_texts.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ std::vector<LabelKey> scene_label_keys(const std::string& scene) {
         [&](engine::SceneObject& object) {
             if (const auto* label = object.get<Langauge_Changer_UI_Text>()) {
                 keys.push_back({label->key(), scene + ":" + object.path()});
+            }
+            if (const auto* random = object.get<show_random_texts>()) {
+                for (const std::string& text : random->texts) {
+                    keys.push_back({text, scene + ":" + object.path()});
+                }
             }
         },
         engine::Search::include_inactive);

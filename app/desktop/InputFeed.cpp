@@ -126,15 +126,17 @@ void InputFeed::on_event(const SDL_Event& event, bool mouse_captured) {
     }
 }
 
-// While captured the buttons are the trigger and the sights; otherwise the mouse is a finger.
+// While captured the buttons are the trigger and the sights. Otherwise the left button is a
+// finger (and no trigger, so the click that resumes a mission fires no shot), and the others
+// are keys still ("mouse1" with Alt takes hold of an object to drag it about).
 void InputFeed::on_mouse_button(const SDL_MouseButtonEvent& event, bool mouse_captured) {
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (mouse_captured) {
-        if (event.button == SDL_BUTTON_LEFT) input_.queue_key("mouse0", down);
-        if (event.button == SDL_BUTTON_RIGHT) input_.queue_key("mouse1", down);
-        return;
-    }
+    if (event.button == SDL_BUTTON_RIGHT) input_.queue_key("mouse1", down);
+    if (event.button == SDL_BUTTON_MIDDLE) input_.queue_key("mouse2", down);
     if (event.button != SDL_BUTTON_LEFT) return;
+    // A trigger pulled in play is let go wherever the button comes up.
+    if (mouse_captured || !down) input_.queue_key("mouse0", down);
+    if (mouse_captured) return;
     pointer_ = to_canvas(event.x, event.y);
     pad_pointer_shown_ = false;
     if (down) click_ = pointer_;

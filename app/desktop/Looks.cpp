@@ -10,6 +10,7 @@ Looks::Looks(engine::render::TextureStore& store)
     : box(std::make_unique<engine::render::Mesh>(engine::render::box_mesh())),
       sphere(std::make_unique<engine::render::Mesh>(engine::render::sphere_mesh())),
       cylinder(std::make_unique<engine::render::Mesh>(engine::render::cylinder_mesh())),
+      card(std::make_unique<engine::render::Mesh>(engine::render::card_mesh())),
       textures(store) {}
 
 engine::render::Material Looks::surface(const std::string& texture, glm::vec2 repeats_per_metre,
@@ -32,6 +33,13 @@ engine::render::Material Looks::plain(glm::vec3 colour) const {
 engine::render::Material Looks::glow(glm::vec3 colour, float alpha) const {
     engine::render::Material material;
     material.tint = colour;
+    material.glowing = true;
+    material.alpha = alpha;
+    return material;
+}
+
+engine::render::Material Looks::soft_glow(glm::vec3 colour, float alpha) const {
+    engine::render::Material material = surface("glow", glm::vec2(1.0f), colour, false);
     material.glowing = true;
     material.alpha = alpha;
     return material;

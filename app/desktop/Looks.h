@@ -22,12 +22,15 @@ struct Looks {
     std::unique_ptr<engine::render::Mesh> box;
     std::unique_ptr<engine::render::Mesh> sphere;
     std::unique_ptr<engine::render::Mesh> cylinder;
+    std::unique_ptr<engine::render::Mesh> card;
 
     // A surface of one of the procedural textures, laid on in the world or in the mesh's space.
     engine::render::Material surface(const std::string& texture, glm::vec2 repeats_per_metre,
                                      glm::vec3 tint = glm::vec3(1.0f), bool world = true) const;
     engine::render::Material plain(glm::vec3 colour) const;
     engine::render::Material glow(glm::vec3 colour, float alpha) const;
+    // A glow that fades out towards the rim of each face, for lights, fire and flashes.
+    engine::render::Material soft_glow(glm::vec3 colour, float alpha) const;
 
     engine::render::TextureStore& textures;
 };

@@ -59,9 +59,13 @@ void WorldView::update(const engine::World& world) {
 void WorldView::draw(const engine::World& world) {
     if (const engine::SceneObject* eye = player_eye(world)) {
         draw_mission(world, *eye);
-    } else {
-        draw_backdrop(world);
+        return;
     }
+    if (const auto models = ShopStage::models_on_show(world); !models.empty()) {
+        shop_.draw(world, models, renderer_, looks_, list_);
+        return;
+    }
+    draw_backdrop(world);
 }
 
 void WorldView::draw_mission(const engine::World& world, const engine::SceneObject& eye) {

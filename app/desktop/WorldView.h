@@ -6,6 +6,7 @@
 #include "app/desktop/Effects.h"
 #include "app/desktop/EnemyFigures.h"
 #include "app/desktop/Looks.h"
+#include "app/desktop/ShopStage.h"
 #include "app/desktop/WeaponInView.h"
 #include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
@@ -15,7 +16,8 @@ namespace desktop {
 
 // The 3D picture behind the interface. In a mission: the map, the enemies, the air strike and
 // the marks of the fight, seen through the player's camera with its field of view, and the
-// weapon in hand over it all. In the menus: the village from a slow flight around it.
+// weapon in hand over it all. In the weapon shop: its stage with the weapon on show. In the other
+// menus: the village from a slow flight around it.
 class WorldView {
 public:
     WorldView(engine::render::TextureStore& textures, std::string& why);
@@ -39,6 +41,7 @@ private:
     EnemyFigures enemies_;
     WeaponInView weapon_;
     Effects effects_;
+    ShopStage shop_;
     engine::render::Lighting light_;
     std::optional<std::vector<MapBox>> backdrop_;
     DrawList list_;

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -58,6 +59,17 @@ void Transform::set_position(const glm::vec3& position) {
 void Transform::set_rotation(const glm::quat& rotation) {
     const SceneObject* parent = owner_.parent();
     set_local_rotation(parent ? glm::inverse(parent->transform().rotation()) * rotation : rotation);
+}
+
+void Transform::rotate(const glm::vec3& own_axis, float degrees) {
+    const float length = glm::length(own_axis);
+    if (!(length > 0.0f) || !std::isfinite(degrees)) return;
+    set_local_rotation(local_rotation_ * glm::angleAxis(glm::radians(degrees), own_axis / length));
+}
+
+glm::vec3 Transform::world_scale() const {
+    const SceneObject* parent = owner_.parent();
+    return parent ? parent->transform().world_scale() * local_scale_ : local_scale_;
 }
 
 }  // namespace engine

@@ -43,6 +43,12 @@ public:
     void set_position(const glm::vec3& position);
     void set_rotation(const glm::quat& rotation);
 
+    // Turns the object about one of its own axes (given in its own frame), as a spin or a drag
+    // turns it.
+    void rotate(const glm::vec3& own_axis, float degrees);
+    // The scale it shows at in the world: its own scale times every parent's.
+    glm::vec3 world_scale() const;
+
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, -1); }
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }

@@ -26,9 +26,18 @@ template <class Method>
 struct ArgumentOf {
     Method method;
 };
+template <class Member>
+struct TagIn {
+    Member member;
+};
 
 constexpr Tagged tagged(std::string_view tag) {
     return {tag};
+}
+// The tag a string member of the sender holds (given it by the scene that builds it).
+template <class C>
+constexpr TagIn<std::string C::*> tag_in(std::string C::*member) {
+    return {member};
 }
 inline constexpr OwnObject own_object{};
 inline constexpr MainCamera to_main_camera{};
@@ -94,25 +103,12 @@ public:
 
     template <class R, class A, class C>
     TypeBuilder& operation(std::string_view name, R (C::*method)(A)) {
-        using Traits = ArgumentTraits<A>;
-        info_.operations.push_back(
-            {std::string(name), Traits::name,
-             [method, op = std::string(name)](Component& c, const Value& argument) {
-                 typename Traits::Stored stored{};
-                 if (!Traits::from_value(argument, stored)) {
-                     return CallResult{
-                         false,
-                         {},
-                         op + " takes " + article(Traits::name) + ", not " + argument.kind_name()};
-                 }
-                 return run<R>([&] { return (static_cast<T&>(c).*method)(stored); }, c);
-             },
-             [](const Value& argument) {
-                 typename Traits::Stored stored{};
-                 return Traits::from_value(argument, stored);
-             },
-             method});
-        return *this;
+        return add_operation_with_argument<R, A>(name, method);
+    }
+
+    template <class R, class A, class C>
+    TypeBuilder& operation(std::string_view name, R (C::*method)(A) const) {
+        return add_operation_with_argument<R, A>(name, method);
     }
 
     // The operation that answers a declared message: its name is the message's, and its
@@ -147,6 +143,17 @@ public:
     template <class A>
     TypeBuilder& sends(const Message<A>& message, Tagged to, Partner partner = Partner::required) {
         add_sent(message, SendTarget::tag, to.tag, partner);
+        return *this;
+    }
+
+    template <class A, class C>
+    TypeBuilder& sends(const Message<A>& message, TagIn<std::string C::*> to,
+                       Partner partner = Partner::required) {
+        static_assert(std::is_base_of_v<C, T>);
+        SentMessage& sent = add_sent(message, SendTarget::tag, "", partner);
+        sent.read_tag = [member = to.member](const Component& c) {
+            return static_cast<const T&>(c).*member;
+        };
         return *this;
     }
 
@@ -190,6 +197,29 @@ public:
     TypeInfo build() { return std::move(info_); }
 
 private:
+    template <class R, class A, class Method>
+    TypeBuilder& add_operation_with_argument(std::string_view name, Method method) {
+        using Traits = ArgumentTraits<A>;
+        info_.operations.push_back(
+            {std::string(name), Traits::name,
+             [method, op = std::string(name)](Component& c, const Value& argument) {
+                 typename Traits::Stored stored{};
+                 if (!Traits::from_value(argument, stored)) {
+                     return CallResult{
+                         false,
+                         {},
+                         op + " takes " + article(Traits::name) + ", not " + argument.kind_name()};
+                 }
+                 return run<R>([&] { return (static_cast<T&>(c).*method)(stored); }, c);
+             },
+             [](const Value& argument) {
+                 typename Traits::Stored stored{};
+                 return Traits::from_value(argument, stored);
+             },
+             method});
+        return *this;
+    }
+
     template <class Method>
     TypeBuilder& add_operation_without_argument(std::string_view name, Method method) {
         info_.operations.push_back({std::string(name), "",

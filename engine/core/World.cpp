@@ -5,6 +5,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Reflection.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -261,6 +262,7 @@ void World::run_frame(float unscaled_step) {
     advance_loads();
     input_.begin_frame();
     route_pointer_events(*this);
+    route_collider_pointers(*this);
     run_started();
     for (Component* component : frame_list_) {
         if (takes_part_in_frame(*component)) component->frame();

@@ -113,6 +113,9 @@ public:
     // One shared instance per type of outside-service stand-in, made on first use.
     template <class S>
     S& service();
+    // The instance when one was made, without making one.
+    template <class S>
+    S* existing_service() const;
 
     bool is_building() const { return building_ > 0; }
     void queue_release(SceneObject& object) { released_.push_back(&object); }
@@ -185,6 +188,12 @@ S& World::service() {
         }
     }
     return *static_cast<S*>(slot.get());
+}
+
+template <class S>
+S* World::existing_service() const {
+    auto found = services_.find(std::type_index(typeid(S)));
+    return found == services_.end() ? nullptr : static_cast<S*>(found->second.get());
 }
 
 }  // namespace engine

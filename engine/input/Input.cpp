@@ -92,6 +92,7 @@ void Input::drop_pointer_events() {
 
 void Input::apply_pointer(const PointerEvent& event) {
     pointer_events_.push_back(event);
+    if (event.id == mouse_pointer) mouse_position_ = event.position;
     auto touch = std::find_if(touches_.begin(), touches_.end(),
                               [&](const Touch& t) { return t.id == event.id; });
     switch (event.phase) {

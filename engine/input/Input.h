@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ class Input {
 public:
     Input() : bindings_(BindingTable::defaults()) {}
 
+    // The mouse is pointer 0, as the first finger is on a touch screen.
+    static constexpr int mouse_pointer = 0;
+
     // Applied at the next begin_frame().
     void queue_pointer(PointerEvent event);
     // Down at the next frame, up at the frame after, so a button clicks on the second frame.
@@ -65,6 +69,8 @@ public:
     const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
     // Pointers currently down, in the order they went down.
     std::vector<Touch> touches() const { return touches_; }
+    // Where the mouse was at its last event, pressed or not; none before its first.
+    std::optional<glm::vec2> mouse_position() const { return mouse_position_; }
 
     bool key_held(std::string_view key) const;
     // Went down this frame.
@@ -102,6 +108,7 @@ private:
 
     std::vector<PointerEvent> pointer_events_;
     std::vector<Touch> touches_;
+    std::optional<glm::vec2> mouse_position_;
     std::set<std::string, std::less<>> held_keys_;
     std::set<std::string, std::less<>> pressed_keys_;
     std::set<std::string, std::less<>> released_keys_;

@@ -70,7 +70,7 @@ bool ObjectPhysics::refresh() {
     const btVector3 spin = rigid_ ? rigid_->getAngularVelocity() : btVector3(0, 0, 0);
     tear_down();
     build(blueprint(pose.scale), pose);
-    if (is_dynamic()) rigid_->setAngularVelocity(spin);
+    if (is_dynamic() && !built_->body->freeze_rotation) rigid_->setAngularVelocity(spin);
     return true;
 }
 
@@ -78,7 +78,7 @@ std::optional<ObjectBlueprint::Body> ObjectPhysics::body_settings() const {
     if (bodies_.empty()) return std::nullopt;
     const RigidBody& body = *bodies_.front();
     return ObjectBlueprint::Body{body.is_dynamic() ? body.mass : 0.0f, body.kinematic,
-                                 body.use_gravity};
+                                 body.use_gravity, body.freeze_rotation};
 }
 
 ObjectBlueprint::Part ObjectPhysics::part_of(const Collider& collider, const glm::vec3& scale) {
@@ -150,6 +150,7 @@ void ObjectPhysics::build_body(const ObjectBlueprint::Body& settings, const Obje
         rigid_->setActivationState(DISABLE_DEACTIVATION);
     }
     if (!settings.use_gravity) rigid_->setFlags(rigid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (settings.freeze_rotation) rigid_->setAngularFactor(0.0f);
     world_.addRigidBody(rigid_.get(), group, meets_every_group);
     if (!settings.use_gravity) rigid_->setGravity(btVector3(0, 0, 0));
     velocity_out_ = bodies_.front()->linear_velocity;

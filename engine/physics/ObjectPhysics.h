@@ -40,6 +40,7 @@ struct ObjectBlueprint {
         float mass = 0.0f;
         bool kinematic = false;
         bool use_gravity = true;
+        bool freeze_rotation = false;
         bool operator==(const Body&) const = default;
     };
 

@@ -11,6 +11,8 @@ ENGINE_DESCRIBE(RigidBody) {
     t.field(ENGINE_NAMED(mass))
         .field(ENGINE_NAMED(kinematic))
         .field(ENGINE_NAMED(use_gravity))
+        .field(ENGINE_NAMED(freeze_rotation))
+        .field(ENGINE_NAMED(linear_velocity))
         .operation(ENGINE_NAMED(is_dynamic));
 }
 
@@ -39,6 +41,16 @@ bool RigidBody::is_dynamic() const {
 
 void RigidBody::add_impulse(const glm::vec3& impulse) {
     if (is_dynamic()) linear_velocity += impulse / mass;
+}
+
+void RigidBody::move_to(const glm::vec3& position) {
+    if (kinematic) {
+        object().transform().set_position(position);
+        return;
+    }
+    const float step = world().clock().scaled_step();
+    if (!is_dynamic() || !(step > 0.0f)) return;
+    linear_velocity = (position - object().transform().position()) / step;
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     float mass = 1.0f;
     bool kinematic = false;
     bool use_gravity = true;
+    // Contacts and code may move the body but nothing turns it.
+    bool freeze_rotation = false;
     // A dynamic body's velocity: the simulation writes it after every step and reads it before
     // the next, so code may set it in between.
     glm::vec3 linear_velocity{0.0f};
@@ -33,6 +35,11 @@ public:
     bool is_dynamic() const;
     // A push in kilogram metres per second; nothing for bodies that are not dynamic.
     void add_impulse(const glm::vec3& impulse);
+    // Moves the body to a position through the simulation, meeting what is in the way (a dynamic
+    // body gets there at the next step, with the velocity that takes it there), rather than
+    // setting it there. A kinematic body is placed at once; a static body stays. Nothing moves
+    // while the clock is stopped.
+    void move_to(const glm::vec3& position);
 
 private:
     friend class PhysicsSpace;

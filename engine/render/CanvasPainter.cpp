@@ -37,6 +37,16 @@ const Canvas* nearest_canvas(const SceneObject& object) {
     return nullptr;
 }
 
+// How the object's turn in the world shows on the canvas, about the middle of its rectangle.
+FlatTurn turn_of(const SceneObject& object, const ScreenRect& rect) {
+    const glm::quat rotation = object.transform().rotation();
+    FlatTurn turn;
+    turn.centre = rect.center();
+    turn.across = glm::vec2(rotation * glm::vec3(1, 0, 0));
+    turn.up = glm::vec2(rotation * glm::vec3(0, 1, 0));
+    return turn;
+}
+
 // Buttons stand out from the panels they sit on: rounded, lit from above, lighter under the
 // mouse and greyed when they cannot be used.
 FlatQuad face_of(const Image& image, const ScreenRect& rect, bool hovered) {
@@ -124,6 +134,7 @@ void CanvasPainter::paint_image(const SceneObject& object) {
     if (!image || image->color.a <= 0.0f) return;
     const ScreenRect rect = object.get<RectArea>()->screen_rect();
     FlatQuad quad = face_of(*image, rect, &object == hovered_);
+    quad.turn = turn_of(object, rect);
     if (image->sprite) {
         quad.texture = textures_.sprite(*image->sprite);
         quad.uv = sprite_uv(*image->sprite);
@@ -161,6 +172,7 @@ void CanvasPainter::paint_raw_image(const SceneObject& object) {
     if (!raw || raw->color.a <= 0.0f) return;
     FlatQuad quad;
     quad.rect = object.get<RectArea>()->screen_rect();
+    quad.turn = turn_of(object, quad.rect);
     quad.top = quad.bottom = raw->color;
     quad.texture = textures_.texture(raw->texture);
     flat_.quad(quad);
@@ -192,6 +204,7 @@ void CanvasPainter::paint_text(const SceneObject& object) {
     const float y = rect.y + (rect.height - size.y) / 2;
     FlatQuad quad;
     quad.texture = picture.texture;
+    quad.turn = turn_of(object, rect);
     // Pictures of text are rows from the bottom like the rest; a soft shadow keeps light text
     // readable on light ground.
     quad.rect = {x + 1.5f, y - 1.5f, size.x, size.y};

@@ -113,7 +113,7 @@ void FlatPainter::quad(const FlatQuad& q) {
         const glm::vec2 at = glm::mix(low, high, glm::vec2(fx, fy));
         const glm::vec2 uv{glm::mix(q.uv.x, q.uv.z, fx), glm::mix(q.uv.y, q.uv.w, fy)};
         const glm::vec4 color = glm::mix(as_vec(q.bottom), as_vec(q.top), fy);
-        return Vertex{at, uv, color, at - (low + half), shape};
+        return Vertex{q.turn.place(at), uv, color, at - (low + half), shape};
     };
     const Vertex a = corner(0, 0), b = corner(1, 0), c = corner(1, 1), d = corner(0, 1);
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
@@ -130,11 +130,11 @@ void FlatPainter::radial(const FlatQuad& q, float amount) {
         glm::vec2 dir{std::sin(angle), std::cos(angle)};
         const float reach = 1.0f / std::max(std::abs(dir.x), std::abs(dir.y));
         const glm::vec2 f = glm::vec2(0.5f) + 0.5f * dir * reach;
-        const glm::vec2 at = centre + (f - 0.5f) * 2.0f * half;
+        const glm::vec2 at = q.turn.place(centre + (f - 0.5f) * 2.0f * half);
         const glm::vec2 uv{glm::mix(q.uv.x, q.uv.z, f.x), glm::mix(q.uv.y, q.uv.w, f.y)};
         return Vertex{at, uv, glm::mix(as_vec(q.bottom), as_vec(q.top), f.y), {0, 0}, {0, 0, 0}};
     };
-    const Vertex middle{centre,
+    const Vertex middle{q.turn.place(centre),
                         {(q.uv.x + q.uv.z) / 2, (q.uv.y + q.uv.w) / 2},
                         (as_vec(q.bottom) + as_vec(q.top)) / 2.0f,
                         {0, 0},

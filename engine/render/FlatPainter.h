@@ -12,8 +12,21 @@
 
 namespace engine::render {
 
+// How a widget's turn shows on the flat canvas: its rectangle's width runs along `across` and its
+// height along `up`, both from `centre`. A turn about the widget's own z axis spins it, a turn
+// about y squeezes its width (a coin seen turning), a half turn shows its back mirrored.
+struct FlatTurn {
+    glm::vec2 centre{0.0f};
+    glm::vec2 across{1.0f, 0.0f};
+    glm::vec2 up{0.0f, 1.0f};
+
+    glm::vec2 place(glm::vec2 point) const {
+        return centre + across * (point.x - centre.x) + up * (point.y - centre.y);
+    }
+};
+
 // One rectangle to paint on the reference canvas: a picture (or plain white) times a colour that
-// may run from the bottom to the top, optionally with rounded corners.
+// may run from the bottom to the top, optionally with rounded corners, turned as its widget is.
 struct FlatQuad {
     ScreenRect rect;
     // The part of the picture shown, as fractions from its bottom-left.
@@ -22,6 +35,7 @@ struct FlatQuad {
     Color top = colors::white;
     GLuint texture = 0;
     float corner_radius = 0.0f;
+    FlatTurn turn;
 };
 
 // Paints flat shapes on the reference canvas, batched by picture. The canvas is mapped onto the

@@ -26,6 +26,14 @@ MeshData box_mesh() {
     return mesh;
 }
 
+MeshData card_mesh() {
+    MeshData mesh;
+    mesh.positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    mesh.normals.assign(4, {0, 0, 1});
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    return mesh;
+}
+
 MeshData sphere_mesh(int rings, int segments) {
     MeshData mesh;
     for (int ring = 0; ring <= rings; ++ring) {

@@ -19,6 +19,8 @@ struct MeshData {
 MeshData box_mesh();
 // A sphere of diameter 1 around the origin.
 MeshData sphere_mesh(int rings = 12, int segments = 18);
+// A flat square of side 1 around the origin, facing +Z: a card for lights, flames and smoke.
+MeshData card_mesh();
 // An upright cylinder of diameter 1 and height 1 around the origin, with caps.
 MeshData cylinder_mesh(int segments = 18);
 

@@ -152,6 +152,12 @@ glm::vec3 concrete(float u, float v) {
     return glm::vec3(0.6f, 0.6f, 0.58f) * (0.8f + 0.3f * fractal(u, v, 16, 95, 5));
 }
 
+// Bright at the middle and gone at the rim, smoothly: a light seen through haze.
+glm::vec3 glow(float u, float v) {
+    const float near = std::clamp(1.0f - 2.0f * std::hypot(u - 0.5f, v - 0.5f), 0.0f, 1.0f);
+    return glm::vec3(near * near * (3 - 2 * near));
+}
+
 }  // namespace
 
 Picture procedural_texture(std::string_view name, int size) {
@@ -162,7 +168,7 @@ Picture procedural_texture(std::string_view name, int size) {
     constexpr Entry entries[] = {
         {"grass", grass}, {"dirt", dirt},         {"plaster", plaster}, {"roof", roof},
         {"stone", stone}, {"crate", crate},       {"camo", camo},       {"skin", skin},
-        {"metal", metal}, {"concrete", concrete},
+        {"metal", metal}, {"concrete", concrete}, {"glow", glow},
     };
     for (const Entry& entry : entries) {
         if (entry.name == name) return paint(size, entry.shader);

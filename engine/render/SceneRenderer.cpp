@@ -43,6 +43,7 @@ uniform vec2 texture_scale;
 uniform bool world_mapped;
 uniform bool glowing;
 uniform float alpha;
+uniform float shine;
 uniform vec3 eye;
 uniform vec3 sun_direction;
 uniform vec3 sun_color;
@@ -71,6 +72,11 @@ void main() {
     float sun = max(dot(n, normalize(sun_direction)), 0.0);
     vec3 ambient = mix(ground_ambient, sky_ambient, n.y * 0.5 + 0.5);
     vec3 lit = base * (ambient + sun * sun_color);
+    if (shine > 0.0) {
+        vec3 towards_eye = normalize(eye - v_world);
+        vec3 mirrored = reflect(-normalize(sun_direction), n);
+        lit += sun_color * shine * pow(max(dot(mirrored, towards_eye), 0.0), 24.0);
+    }
     float fog = 1.0 - exp(-length(v_world - eye) * fog_density);
     colour = vec4(mix(lit, horizon, clamp(fog, 0.0, 1.0)), alpha);
 }
@@ -209,6 +215,7 @@ void SceneRenderer::draw_item(const DrawItem& item) {
     glUniform1i(meshes_.uniform("world_mapped"), m.world_mapped ? 1 : 0);
     glUniform1i(meshes_.uniform("glowing"), m.glowing ? 1 : 0);
     glUniform1f(meshes_.uniform("alpha"), m.alpha);
+    glUniform1f(meshes_.uniform("shine"), m.shine);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m.side_texture ? m.side_texture : white_);
     glActiveTexture(GL_TEXTURE1);

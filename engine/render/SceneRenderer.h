@@ -24,6 +24,8 @@ struct Material {
     // Glows in its own light, ignoring the sun (muzzle flashes, fire); added to what lies behind.
     bool glowing = false;
     float alpha = 1.0f;
+    // How much of the sun it mirrors in a small bright highlight (steel), 0 for none.
+    float shine = 0.0f;
 };
 
 struct DrawItem {

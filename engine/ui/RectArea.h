@@ -22,6 +22,12 @@ struct ScreenRect {
 // Where a widget sits inside its parent's rectangle: anchors as fractions of the parent, the
 // widget's own pivot as a fraction of itself, an offset from the anchors to the pivot, and a size
 // added to the anchors' span (so stretched anchors with size 0 fill the span exactly).
+//
+// The transforms of the widget and of every object above it move what they hold on the canvas:
+// the local position's x and y shift it by that many canvas pixels, and the local scale's x and
+// y scale it about the object's pivot (for an object without a rectangle, about the pivot of
+// the rectangle it stands in), so a panel that slides or pops up carries its widgets along and
+// is touched where it is shown.
 class RectArea : public Component {
 public:
     ENGINE_DESCRIBED(RectArea)
@@ -36,8 +42,11 @@ public:
     RectArea& stretch();
     RectArea& place(glm::vec2 centre_offset, glm::vec2 widget_size);
 
-    // On the reference canvas; a widget without a RectArea parent is placed on the whole canvas.
+    // On the reference canvas, where it is shown; a widget without a RectArea parent is placed on
+    // the whole canvas.
     ScreenRect screen_rect() const;
+    // Where the anchors alone put it, before any transform moves it.
+    ScreenRect layout_rect() const;
 };
 
 }  // namespace engine

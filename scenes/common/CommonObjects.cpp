@@ -8,6 +8,7 @@
 #include "startup/GameManager1.h"
 #include "startup/GameTags.h"
 #include "startup/loading_text.h"
+#include "ui_fx/show_random_texts.h"
 
 namespace common_objects {
 
@@ -62,6 +63,15 @@ engine::SceneObject& loading_panel(engine::SceneObject& canvas,
         &ui_kit::text(panel, "percentage_loaded", "0%", {0, -150}, {200, 40});
     ui_kit::text(panel, "loading_label", "LOADING", {-20, -250}, {200, 40});
     loader.loading_string = &ui_kit::text(panel, "loading_string", " .", {90, -250}, {60, 40});
+    ui_kit::text(panel, "tips", "", {0, -310}, {1000, 40}, 24)
+        .object()
+        .add<show_random_texts>()
+        .texts = {"Tip: every head shot adds 5 coins to the award",
+                  "Tip: med kits and air strikes are sold in the store",
+                  "Tip: every sixth mission you win makes your armour stronger",
+                  "Tip: upgrade a weapon's zoom to hit from farther away",
+                  "Tip: auto-shoot fires as soon as the crosshair turns red",
+                  "Tip: first wins of a level pay a bonus"};
     for (engine::SceneObject* object : hide) loader.objs.push_back(object);
     panel.set_active(false);
     return panel;

@@ -3,15 +3,18 @@
 #include <string>
 
 #include "ads/BannerHandlerScript.h"
-#include "engine/animation/AnimationController.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GiftPanelController.h"
 #include "mission/reward_video_interface.h"
 #include "scenes/common/HouseAds.h"
+#include "scenes/common/Motions.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/UiKit.h"
+#include "ui_fx/ScifiCrate.h"
 
 namespace reward_offers {
 
@@ -34,7 +37,7 @@ reward_video_interface& offer_button(SceneObject& parent, std::string name, std:
     engine::Button& button = ui_kit::button(parent, name, std::move(label), offset, size);
     button.object().get<engine::Image>()->color = {0.75f, 0.55f, 0.1f, 1};
     auto& offer = button.object().add<reward_video_interface>();
-    button.on_click.bind(button.object(), "double_coins_pressed");
+    button.on_click.bind(offer, &reward_video_interface::double_coins_pressed);
     return offer;
 }
 
@@ -46,8 +49,8 @@ void coin_gift(SceneObject& prompt, SceneObject& canvas, int coins) {
     offer.how_much_coins_to_give = coins;
     SceneObject& panel = reward_panel(canvas, "coin_gift_panel", "COINS ADDED");
     offer.coins_text = &ui_kit::readout(panel, "coins_text", "0", {0, 40}, {300, 60}, 48);
-    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer.object(),
-                   "panel_close_button");
+    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer,
+                   &reward_video_interface::panel_close_button);
     offer.panel_to_enable_for_reward = &panel;
 }
 
@@ -56,8 +59,8 @@ void weapon_unlock(SceneObject& prompt, SceneObject& canvas, int weapon) {
     offer.IsUnlockCarsOrWeapons = true;
     offer.num = weapon;
     SceneObject& panel = reward_panel(canvas, "weapon_unlocked_panel", "NEW WEAPON UNLOCKED");
-    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer.object(),
-                   "Weaponpanel_close_button");
+    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer,
+                   &reward_video_interface::Weaponpanel_close_button);
     offer.panel_to_enable_for_reward = &panel;
 }
 
@@ -67,8 +70,8 @@ void level_unlock(SceneObject& level_selection, SceneObject& canvas) {
     offer.IsUnlockLevels = true;
     offer.LevelSelection = &level_selection;
     SceneObject& panel = reward_panel(canvas, "level_unlocked_panel", "NEW LEVEL UNLOCKED");
-    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, panel, "open");
     auto& back = panel.add<PanelOpener>();
+    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, back, &PanelOpener::open);
     back.show = &level_selection;
     back.hide = &panel;
     offer.panel_to_enable_for_reward = &panel;
@@ -87,16 +90,24 @@ void in_mission_offer(SceneObject& play_layer, EnemyWaveSystem& waves) {
     offer.IsGetAmmoButton = true;
     offer.PanelToOffAfterAd_GetAmmo = &panel;
     offer.WaveSystem = &waves;
-    ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40}, offer.object(),
-                   "OffPanelIfAdGetAmmoNotAvailable");
+    ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40}, offer,
+                   &reward_video_interface::OffPanelIfAdGetAmmoNotAvailable);
 }
 
 void gift_crate(SceneObject& gift_panel) {
-    gift_panel.add<engine::AnimationController>().animation = "gift_panel_enter";
+    const motions::Library motion(gift_panel.world().log());
+    gift_panel.add<engine::AnimationController>().add_state(
+        {"entrance", motion.clip("gift_entrance"), {}});
     engine::Image& crate =
         ui_kit::image(gift_panel, "crate", {0, 40}, {160, 160}, {0.6f, 0.4f, 0.2f, 1});
+    // What the crate holds shows as it bursts open.
+    engine::Image& weapon =
+        ui_kit::image(gift_panel, "gift_weapon", {0, 40}, {240, 100}, {0.7f, 0.7f, 0.75f, 1});
+    weapon.touch_target = false;
+    weapon.object().set_active(false);
+    crate.object().add<ScifiCrate>().objs.push_back(&weapon.object());
     auto& opening = crate.object().add<engine::AnimationController>();
-    opening.animation = "crate_open";
+    opening.add_state({"open", motion.clip("crate_open"), {}});
     opening.set_enabled(false);
     crate.object().set_active(false);
     auto& controller = gift_panel.add<GiftPanelController>();

@@ -10,7 +10,8 @@
 // Widgets every shop screen shares.
 namespace shop_widgets {
 
-// A text that shows the stored coin balance or an item count, refreshed after every change.
+// A text that shows the stored coin balance or an item count, refreshed after every change; the
+// coin balance has a turning coin beside it.
 show_values& display(engine::SceneObject& parent, std::string name, value_type shown, glm::vec2 at);
 
 }  // namespace shop_widgets

@@ -4,14 +4,12 @@
 #include "ads/check.h"
 #include "audio/AudioPause.h"
 #include "audio/ingame_music.h"
-#include "engine/animation/AnimationController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "menus/ShopPrices.h"
 #include "menus/links.h"
 #include "menus/main_menu_1.h"
 #include "menus/music_sound_on_off.h"
-#include "menus/reward_coins.h"
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/GameLanguages.h"
 #include "scenes/common/HouseAds.h"
@@ -20,6 +18,7 @@
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
+#include "scenes/main_menu/MenuMotions.h"
 #include "scenes/main_menu/MenuPanels.h"
 #include "scenes/main_menu/WeaponShopPanels.h"
 
@@ -42,18 +41,8 @@ void build_music(engine::Scene& scene) {
     volume.victory_sound = engine::make_clip("victory", 4.0f);
 }
 
-engine::SceneObject& not_enough_coins(engine::SceneObject& canvas) {
-    engine::SceneObject& panel =
-        ui_kit::panel(canvas, "not_enough_panel", {0.02f, 0.03f, 0.05f, 0.9f});
-    ui_kit::text(panel, "title", "Not enough coins", {0, 120}, {700, 60}, 44);
-    ui_kit::button(panel, "ok_button", "OK", {0, -100}, {260, 90}, panel, "ok_pressed");
-    panel.add<reward_coins>();
-    panel.set_active(false);
-    return panel;
-}
-
 // The house ads of the menu: the icon ad and the top-new-game button on the main panel, both
-// held back with the more-games button until the release date; the play button's pulse kept
+// held back with the more-games button until the release date; the privacy button's motion kept
 // going while no house interstitial is open; the interstitial over everything.
 void house_ad_places(engine::Scene& scene, engine::SceneObject& main) {
     house_ads::icon_ad(main, {-480, 120});
@@ -61,10 +50,7 @@ void house_ad_places(engine::Scene& scene, engine::SceneObject& main) {
     if (engine::SceneObject* more_games = main.find_child("more_games_button")) {
         more_games->add<can_enable>();
     }
-    if (engine::SceneObject* play = main.find_child("play_button")) {
-        play->add<engine::AnimationController>().animation = "play_button_pulse";
-        play->add<check>();
-    }
+    if (engine::SceneObject* privacy = main.find_child("privacy_button")) privacy->add<check>();
     house_ads::server_calling(scene);
     house_ads::interstitial(scene);
 }
@@ -82,14 +68,14 @@ void build_main_menu_scene(engine::Scene& scene) {
     engine::SceneObject& menu_object = scene.create_object("main_menu");
     auto& menu = menu_object.add<main_menu_1>();
     engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
-    engine::SceneObject& main = menu_panels::main_panel(canvas, menu_object);
+    engine::SceneObject& main = menu_panels::main_panel(canvas, menu);
     menu.main_menu_panel = &main;
-    menu.setting_menu_panel = &menu_panels::settings(canvas, menu_object);
-    menu.level_selection_panel = &menu_panels::level_selection(canvas, menu_object);
-    menu.languages_panel = &menu_panels::languages(canvas, menu_object);
+    menu.setting_menu_panel = &menu_panels::settings(canvas, menu);
+    menu.level_selection_panel = &menu_panels::level_selection(canvas, menu);
+    menu.languages_panel = &menu_panels::languages(canvas, menu);
 
     const ShopPrices prices = load_shop_prices(default_shop_file(), menu_object.world().log());
-    engine::SceneObject& not_enough = not_enough_coins(canvas);
+    engine::SceneObject& not_enough = not_enough_coins_panel(canvas);
     reward_offers::coin_gift(not_enough, canvas, coin_gift);
     reward_offers::weapon_unlock(not_enough, canvas, weapons_in_shop);
     reward_offers::level_unlock(*menu.level_selection_panel, canvas);
@@ -99,14 +85,13 @@ void build_main_menu_scene(engine::Scene& scene) {
         build_weapon_shop(canvas, prices, {loading, not_enough, main, camera}, weapons_in_shop);
     menu.Weapon_Selection = shop.selection;
     menu.Weapon_Upgrade_panel = shop.upgrade;
-    auto& weapons_button = main.add<PanelOpener>();
-    weapons_button.show = shop.selection;
-    weapons_button.hide = &main;
+    main.get<PanelOpener>()->show = shop.selection;
 
     menu.store_panel = &build_item_store(canvas, prices, false, loading);
-    menu_panels::prompts(canvas, menu_object, menu);
+    menu_panels::prompts(canvas, menu);
     reward_offers::banner_watchdog(canvas);
     house_ad_places(scene, main);
+    add_menu_motions(scene, menu, main, shop, weapons_in_shop);
     // Drawn over everything else while a scene loads.
     loading.set_parent(nullptr);
     loading.set_parent(&canvas);

@@ -29,6 +29,7 @@
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/mission/MissionEndPanels.h"
+#include "scenes/mission/MissionMotions.h"
 #include "startup/GameTags.h"
 
 namespace {
@@ -75,6 +76,8 @@ void build_readouts(SceneObject& hud, const MissionHudTargets& t) {
         &ui_kit::text(hud, "enemies_killed_count", "0", {450, 320}, {120, 30});
     gui.head_shot_count_text =
         &ui_kit::text(hud, "head_shot_count_text", "0", {450, 285}, {120, 30});
+    // A dark backing keeps the clock and the objective readable against a bright sky.
+    ui_kit::image(hud, "time_back", {0, 302}, {420, 80}, {0, 0, 0, 0.3f}).touch_target = false;
     gui.time_remain_text = &ui_kit::text(hud, "time_remain_text", "00:00", {0, 320}, {160, 40}, 34);
     // The objective stands with the readouts, which resume brings back after a pause.
     ui_kit::text(hud, "objective", "Clear every wave", {0, 280}, {400, 30}, 22);
@@ -107,11 +110,13 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     starter.FirePanel = &fire_panel;
     starter.FireButton = &control(fire_panel, "FireButton", "FIRE", {500, -200}, {150, 150});
     engine::Button& switcher = ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {520, -20},
-                                              {110, 70}, t.starter_object, "WeaponSitched");
-    switcher.on_click.bind(t.player, "switch_weapon");
+                                              {110, 70}, starter, &game_starter::WeaponSitched);
+    if (auto* slots = t.player.get<kit::WeaponSlots>()) {
+        switcher.on_click.bind(*slots, &kit::WeaponSlots::switch_weapon);
+    }
     starter.WeaponSwitchButton = &switcher.object();
-    starter.PauseButton = &ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60},
-                                          t.gui_object, "paused_btn_pressed")
+    starter.PauseButton = &ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60}, t.gui,
+                                          &InGameGUI::paused_btn_pressed)
                                .object();
     starter.JumpButton = &control(play, "JumpButton", "JUMP", {380, -260});
     starter.CrouchButton = &control(play, "CrouchButton", "CROUCH", {380, -140});
@@ -123,8 +128,11 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     slider.player_obj = &t.player;
     starter.ZoomButton = &zoom;
 
-    engine::Button& auto_shoot = ui_kit::button(play, "AutoShootButton", "AUTO", {400, 20},
-                                                {100, 60}, t.gui_object, "AutoShootButtonPressed");
+    engine::Button& auto_shoot =
+        ui_kit::button(play, "AutoShootButton", "AUTO", {390, 20}, {150, 60}, t.gui,
+                       &InGameGUI::AutoShootButtonPressed);
+    // The label stands right of the sight drawn on the button's face.
+    auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({20, 0}, {100, 60});
     t.gui.AutoShootImage = auto_shoot.sibling<engine::Image>();
     t.gui.OnAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_on");
     t.gui.OffAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_off");
@@ -133,11 +141,11 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
 // The med kit and air strike buttons with their counters.
 void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHudTargets& t) {
     engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-560, 120},
-                                            {130, 70}, t.gui_object, "air_strike_pressed");
+                                            {130, 70}, t.gui, &InGameGUI::air_strike_pressed);
     t.gui.air_strike_count =
         &ui_kit::text(strike.object(), "air_strike_count", "0", {50, 30}, {40, 30}, 22);
     engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-560, 30}, {130, 70},
-                                         t.gui_object, "medi_kit_pressed");
+                                         t.gui, &InGameGUI::medi_kit_pressed);
     t.gui.medi_kit_count =
         &ui_kit::text(kit.object(), "medi_kit_count", "0", {50, 30}, {40, 30}, 22);
     SceneObject& controller = scene.create_object("store_item_controller");
@@ -181,7 +189,7 @@ void build_weapon_readouts(SceneObject& ui, const MissionHudTargets& t) {
     auto& setting = speed.add<PlayerSpeedSlider>();
     setting.sen_slider = &widget;
     setting.PlayerWalker = t.player.get<kit::Walker>();
-    widget.on_value_changed.bind(speed, "OnSliderChange");
+    widget.on_value_changed.bind(setting, &PlayerSpeedSlider::OnSliderChange);
 }
 
 void build_tutorial(SceneObject& canvas, game_starter& starter) {
@@ -201,8 +209,8 @@ void build_start_panel(SceneObject& canvas, const MissionHudTargets& t) {
     SceneObject& panel = ui_kit::panel(canvas, "start_panel", {0, 0, 0, 0.6f});
     ui_kit::text(panel, "mission_title", "MISSION", {0, 120}, {600, 80}, 56);
     ui_kit::text(panel, "mission_brief", "Hold the village. Clear every wave.", {0, 40}, {800, 40});
-    ui_kit::button(panel, "start_button", "START", {0, -120}, {320, 100}, t.starter_object,
-                   "start_the_game");
+    ui_kit::button(panel, "start_button", "START", {0, -120}, {320, 100}, t.starter,
+                   &game_starter::start_the_game);
     t.starter.start_panel = &panel;
 }
 
@@ -213,7 +221,8 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     SceneObject& canvas = ui_kit::canvas(scene, "HudCanvas");
     canvas.set_tag(tags::HudCanvas);
     SceneObject& radar = canvas.add_child("Radar");
-    radar.add<engine::RectArea>().place({-540, 200}, {180, 180});
+    // Between the health bar and the air strike button.
+    radar.add<engine::RectArea>().place({-555, 232}, {140, 140});
     auto& scanner = radar.add<kit::Radar>();
     scanner.player_tag = kit_names().player_tag;
     scanner.enemy_tag = kit_names().enemy_tag;
@@ -245,4 +254,5 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     gui.loading_obj = &loading;
     const ShopPrices prices = load_shop_prices(default_shop_file(), t.player.world().log());
     gui.store_panel = &build_item_store(canvas, prices, true, loading);
+    add_mission_motions(canvas, gui);
 }

@@ -17,7 +17,7 @@
 #include "ads/read_date.h"
 #include "ads/test.h"
 #include "ads/timer_counter.h"
-#include "engine/animation/AnimationController.h"
+#include "engine/anim/AnimationController.h"
 #include "engine/core/World.h"
 #include "services/Analytics.h"
 #include "startup/game_data.h"
@@ -303,10 +303,10 @@ TEST_F(HouseViews, CheckRestartsTheAnimationOnlyWithoutAnInterstitial) {
     animator.set_enabled(false);
     Custom_Interstitial::custom_ins_started = true;
     world.run_frame();
-    EXPECT_FALSE(animator.enabled());
+    EXPECT_FALSE(animator.enabled);
     Custom_Interstitial::custom_ins_started = false;
     world.run_frame();
-    EXPECT_TRUE(animator.enabled());
+    EXPECT_TRUE(animator.enabled);
 }
 
 TEST_F(HouseViews, TimerCountsDownInRealTimeAndHidesItself) {

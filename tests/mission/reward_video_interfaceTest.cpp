@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationController.h"
+#include "engine/anim/AnimationController.h"
 #include "kit/EnemyAI.h"
 #include "mission/GiftPanelController.h"
 #include "mission/reward_video_interface.h"
@@ -248,11 +248,11 @@ TEST(GiftCrate, OpensWhenTheTimeAfterThePanelAppearsHasPassed) {
     panel.set_active(true);
     EXPECT_TRUE(crate.active_self());
     for (int frame = 0; frame < 89; ++frame) world.run_frame();
-    EXPECT_TRUE(entrance.enabled());
-    EXPECT_FALSE(opening.enabled());
+    EXPECT_TRUE(entrance.enabled);
+    EXPECT_FALSE(opening.enabled);
     world.run_frame();
-    EXPECT_FALSE(entrance.enabled());
-    EXPECT_TRUE(opening.enabled());
+    EXPECT_FALSE(entrance.enabled);
+    EXPECT_TRUE(opening.enabled);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Draws the game's pictures from nothing: the crosshair, blood splashes for the pain overlay,
-// the faces of the mute and auto-shoot buttons, and the game's icon.
-// usage: tamberlo_draw_pictures OUTPUT_FOLDER
+// the faces of the mute and auto-shoot buttons, the coin, the rate and more-games icons, a flag
+// for every language file, and the game's icon.
+// usage: tamberlo_draw_pictures OUTPUT_FOLDER LANGUAGES_FOLDER
 
 #include <stb_image_write.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +108,57 @@ auto stroke(float ax, float ay, float bx, float by, float thickness) {
     };
 }
 
+// Inside the polygon, softened by sampling each pixel 4x4 times.
+auto polygon(std::vector<std::pair<float, float>> corners) {
+    return [corners = std::move(corners)](float x, float y) {
+        int inside = 0;
+        for (int sy = 0; sy < 4; ++sy) {
+            for (int sx = 0; sx < 4; ++sx) {
+                const float px = x - 0.5f + (sx + 0.5f) / 4, py = y - 0.5f + (sy + 0.5f) / 4;
+                bool in = false;
+                for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+                    const auto [xi, yi] = corners[i];
+                    const auto [xj, yj] = corners[j];
+                    if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) {
+                        in = !in;
+                    }
+                }
+                inside += in ? 1 : 0;
+            }
+        }
+        return static_cast<float>(inside) / 16.0f;
+    };
+}
+
+// A five-pointed star, one point straight up (turned by `turn` radians).
+auto star(float cx, float cy, float outer, float inner, float turn = 0.0f) {
+    std::vector<std::pair<float, float>> corners;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = turn - 1.5708f + 3.14159f * static_cast<float>(i) / 5;
+        const float r = i % 2 ? inner : outer;
+        corners.emplace_back(cx + r * std::cos(angle), cy + r * std::sin(angle));
+    }
+    return polygon(std::move(corners));
+}
+
+auto box(float x0, float y0, float x1, float y1) {
+    return polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+// The band between an outer shape and an inner one inside it.
+template <class A, class B>
+auto between(A outer, B inner) {
+    return [=](float x, float y) {
+        return std::clamp(outer(x, y), 0.0f, 1.0f) - std::clamp(inner(x, y), 0.0f, 1.0f);
+    };
+}
+
+// Where both shapes cover.
+template <class A, class B>
+auto within(A shape, B mask) {
+    return [=](float x, float y) { return std::min(shape(x, y), mask(x, y)); };
+}
+
 float hash(int n) {
     const float x = std::sin(static_cast<float>(n) * 12.9898f) * 43758.5453f;
     return x - std::floor(x);
@@ -152,7 +205,7 @@ void button_face(const std::filesystem::path& file, Rgba top, Rgba bottom,
                     top.b + (bottom.b - top.b) * t, 1};
     });
     // A light rim along the edge.
-    c.paint([&](float x, float y) { return outer(x, y) - inner(x, y); }, {1, 1, 1, 0.35f});
+    c.paint(between(outer, inner), {1, 1, 1, 0.35f});
     symbol(c);
     c.save(file);
 }
@@ -203,11 +256,148 @@ void icon(const std::filesystem::path& out) {
     c.save(out / "tamberlo_icon.png");
 }
 
+// A gold coin: a rim, a face lit from the top left, and a star struck in it.
+void coin(const std::filesystem::path& out) {
+    Canvas c(128, 128);
+    c.paint(disc(64, 64, 62), {0.62f, 0.42f, 0.08f, 1});
+    c.paint(disc(64, 64, 54), [](float t) {
+        return Rgba{1.0f - 0.12f * t, 0.84f - 0.2f * t, 0.3f - 0.15f * t, 1};
+    });
+    c.paint(ring(64, 64, 48, 3), {0.75f, 0.52f, 0.1f, 1});
+    c.paint(star(66, 67, 30, 12), {0.68f, 0.45f, 0.06f, 0.9f});
+    c.paint(star(64, 64, 30, 12), {1.0f, 0.93f, 0.55f, 1});
+    c.save(out / "coin.png");
+}
+
+// The rate button's face: five gold stars.
+void rate_us(const std::filesystem::path& out) {
+    Canvas c(320, 120);
+    for (int i = 0; i < 5; ++i) {
+        const float x = 40.0f + 60.0f * static_cast<float>(i);
+        c.paint(star(x + 2, 63, 27, 11), {0, 0, 0, 0.35f});
+        c.paint(star(x, 60, 27, 11), [](float t) {
+            return Rgba{1.0f, 0.9f - 0.25f * t, 0.3f - 0.2f * t, 1};
+        });
+    }
+    c.save(out / "rate_us.png");
+}
+
+// The more-games face: three game tiles, each with a symbol of its own.
+void more_games(const std::filesystem::path& out) {
+    Canvas c(320, 120);
+    const Rgba tiles[] = {{0.9f, 0.35f, 0.3f, 1}, {0.3f, 0.55f, 0.95f, 1}, {0.95f, 0.75f, 0.2f, 1}};
+    const Rgba white{1, 1, 1, 0.95f};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 60.0f + 100.0f * static_cast<float>(i);
+        c.paint(rounded_box(x - 40, 20, x + 40, 100, 16), tiles[i]);
+        c.paint(rounded_box(x - 40, 20, x + 40, 60, 16), {1, 1, 1, 0.15f});
+    }
+    c.paint(polygon({{45, 40}, {85, 60}, {45, 80}}), white);
+    c.paint(ring(160, 60, 20, 8), white);
+    c.paint(star(260, 62, 26, 11), white);
+    c.save(out / "more_games.png");
+}
+
+// A flag button's face: the flag with rounded corners, and a dark band along its foot where
+// the language's name is written.
+using FlagField = std::function<void(Canvas&, const std::function<float(float, float)>& mask)>;
+
+constexpr float flag_w = 256, flag_h = 144;
+
+void flag(const std::filesystem::path& out, const std::string& stem, const FlagField& field) {
+    Canvas c(static_cast<int>(flag_w), static_cast<int>(flag_h));
+    const auto mask = rounded_box(2, 2, flag_w - 2, flag_h - 2, 14);
+    field(c, mask);
+    c.paint(within(box(0, flag_h - 44, flag_w, flag_h), mask), {0.03f, 0.04f, 0.05f, 0.62f});
+    c.paint(between(mask, rounded_box(5, 5, flag_w - 5, flag_h - 5, 11)), {1, 1, 1, 0.5f});
+    c.save(out / ("flag_" + stem + ".png"));
+}
+
+// Stripes across the flag, top to bottom, in the shares given.
+FlagField stripes(std::vector<std::pair<Rgba, float>> bands, bool upright = false) {
+    return [=](Canvas& c, const auto& mask) {
+        float from = 0;
+        for (const auto& [colour, share] : bands) {
+            const float to = from + share;
+            const auto band = upright ? box(from * flag_w, 0, to * flag_w, flag_h)
+                                      : box(0, from * flag_h, flag_w, to * flag_h);
+            c.paint(within(band, mask), colour);
+            from = to;
+        }
+    };
+}
+
+// Our own drawings of each language's flag or emblem, by the stem of its file; a language
+// without one gets a globe.
+FlagField flag_field(const std::string& stem) {
+    const Rgba white{0.97f, 0.97f, 0.97f, 1}, red{0.8f, 0.1f, 0.15f, 1};
+    const Rgba blue{0.1f, 0.25f, 0.6f, 1}, green{0.05f, 0.45f, 0.2f, 1};
+    const Rgba gold{0.98f, 0.78f, 0.1f, 1}, black{0.05f, 0.05f, 0.05f, 1};
+    if (stem == "english") {
+        return [=](Canvas& c, const auto& mask) {
+            c.paint(mask, white);
+            c.paint(within(box(flag_w / 2 - 14, 0, flag_w / 2 + 14, flag_h), mask), red);
+            c.paint(within(box(0, flag_h / 2 - 14, flag_w, flag_h / 2 + 14), mask), red);
+        };
+    }
+    if (stem == "spanish") return stripes({{red, 0.25f}, {gold, 0.5f}, {red, 0.25f}});
+    if (stem == "french") return stripes({{blue, 1 / 3.f}, {white, 1 / 3.f}, {red, 1 / 3.f}}, true);
+    if (stem == "german") return stripes({{black, 1 / 3.f}, {red, 1 / 3.f}, {gold, 1 / 3.f}});
+    if (stem == "russian") return stripes({{white, 1 / 3.f}, {blue, 1 / 3.f}, {red, 1 / 3.f}});
+    if (stem == "arabic") {
+        // The colours shared across the Arabic-speaking world: three bands and a wedge.
+        return [=](Canvas& c, const auto& mask) {
+            stripes({{black, 1 / 3.f}, {white, 1 / 3.f}, {green, 1 / 3.f}})(c, mask);
+            c.paint(within(polygon({{0, 0}, {flag_w * 0.4f, flag_h / 2}, {0, flag_h}}), mask), red);
+        };
+    }
+    if (stem == "portuguese") {
+        return [=](Canvas& c, const auto& mask) {
+            stripes({{green, 0.4f}, {red, 0.6f}}, true)(c, mask);
+            c.paint(ring(flag_w * 0.4f, flag_h * 0.42f, 26, 7), gold);
+            c.paint(rounded_box(flag_w * 0.4f - 12, flag_h * 0.42f - 14, flag_w * 0.4f + 12,
+                                flag_h * 0.42f + 16, 6),
+                    white);
+        };
+    }
+    if (stem == "turkish") {
+        return [=](Canvas& c, const auto& mask) {
+            c.paint(mask, red);
+            const float cy = flag_h * 0.42f;
+            c.paint(
+                [=](float x, float y) {
+                    return std::min(disc(96, cy, 36)(x, y), 1.0f - disc(106, cy, 29)(x, y));
+                },
+                white);
+            c.paint(star(150, cy, 17, 7, -0.3f), white);
+        };
+    }
+    return [=](Canvas& c, const auto& mask) {
+        c.paint(mask, blue);
+        c.paint(ring(flag_w / 2, flag_h * 0.42f, 36, 5), white);
+        c.paint(ring(flag_w / 2, flag_h * 0.42f, 20, 4), white);
+        c.paint(box(flag_w / 2 - 2, flag_h * 0.42f - 36, flag_w / 2 + 2, flag_h * 0.42f + 36),
+                white);
+        c.paint(box(flag_w / 2 - 36, flag_h * 0.42f - 2, flag_w / 2 + 36, flag_h * 0.42f + 2),
+                white);
+    };
+}
+
+void flags(const std::filesystem::path& out, const std::filesystem::path& languages) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(languages, error)) {
+        if (entry.path().extension() != ".xml") continue;
+        const std::string stem = entry.path().stem().string();
+        flag(out, stem, flag_field(stem));
+    }
+    if (error) std::fprintf(stderr, "no language flags: %s\n", error.message().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tamberlo_draw_pictures OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tamberlo_draw_pictures OUTPUT_FOLDER LANGUAGES_FOLDER\n");
         return 2;
     }
     const std::filesystem::path out = argv[1];
@@ -229,6 +419,10 @@ int main(int argc, char** argv) {
     button_face(out / "auto_shoot_off.png", grey_top, grey_bottom, [](Canvas& c) {
         target(c, {0.8f, 0.8f, 0.8f, 1});
     });
+    coin(out);
+    rate_us(out);
+    more_games(out);
+    flags(out, argv[2]);
     icon(out);
     return 0;
 }

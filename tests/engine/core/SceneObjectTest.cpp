@@ -128,6 +128,23 @@ TEST_F(SceneObjectTest, SetParentKeepsLocalPose) {
     EXPECT_EQ(item.transform().position(), glm::vec3(1.0f, 2.0f, 3.0f));
 }
 
+TEST_F(SceneObjectTest, RotateTurnsAboutTheObjectsOwnAxis) {
+    SceneObject& parent = scene.create_object("parent");
+    parent.transform().set_local_scale({2, 2, 2});
+    SceneObject& model = parent.add_child("model");
+    model.transform().set_local_scale({1.5f, 1, 1});
+    // Tipped forward first, so its own up is no longer the world's.
+    model.transform().set_local_rotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    model.transform().rotate({0, 1, 0}, 90.0f);
+    const glm::vec3 right = model.transform().right();
+    EXPECT_NEAR(right.x, 0.0f, 1e-5);
+    EXPECT_NEAR(right.y, 1.0f, 1e-5);
+    EXPECT_NEAR(right.z, 0.0f, 1e-5);
+    model.transform().rotate({0, 0, 0}, 45.0f);
+    EXPECT_NEAR(model.transform().right().y, 1.0f, 1e-5) << "no axis, no turn";
+    EXPECT_EQ(model.transform().world_scale(), glm::vec3(3, 2, 2));
+}
+
 TEST_F(SceneObjectTest, SetParentRefusesLoopsAndDestroyedParents) {
     SceneObject& root = scene.create_object("root");
     SceneObject& child = root.add_child("child");

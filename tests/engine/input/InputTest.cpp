@@ -110,6 +110,19 @@ TEST(InputPointers, MovingWithoutADownIsNoTouch) {
     EXPECT_TRUE(input.touches().empty());
 }
 
+TEST(InputPointers, TheMouseIsWhereItsLastEventWasPressedOrNot) {
+    Input input;
+    EXPECT_FALSE(input.mouse_position());
+    input.queue_pointer({Input::mouse_pointer, {100, 100}, PointerPhase::moved});
+    input.queue_pointer({5, {900, 900}, PointerPhase::down});
+    input.begin_frame();
+    EXPECT_EQ(input.mouse_position(), glm::vec2(100, 100));
+    input.queue_tap({300, 200}, Input::mouse_pointer);
+    input.begin_frame();
+    input.begin_frame();
+    EXPECT_EQ(input.mouse_position(), glm::vec2(300, 200));
+}
+
 TEST(InputPointers, TapIsDownOnOneFrameAndUpOnTheNext) {
     Input input;
     input.queue_tap({640, 360}, 4);

@@ -162,6 +162,47 @@ TEST_F(RigidBodyTest, ImpulseAndVelocitySetByCodeMoveTheBody) {
                 1e-3);
 }
 
+TEST_F(RigidBodyTest, MoveToTakesTheBodyThereThroughTheSimulationAndWallsStopIt) {
+    RigidBody& ball = add_falling_ball("ball", {0, 5, 0});
+    ball.use_gravity = false;
+    world.run_frame();
+    ball.move_to({0.5f, 5, 0});
+    world.run_frame();
+    EXPECT_NEAR(ball.object().transform().position().x, 0.5f, 1e-3);
+
+    // A drag of 6 m/s into a wall whose face is at x = 1.5.
+    add_box("wall", {2, 5, 0}, {1, 4, 4});
+    float wanted = 0.5f;
+    for (int frame = 0; frame < 60; ++frame) {
+        wanted += 0.1f;
+        ball.move_to({wanted, 5, 0});
+        world.run_frame();
+    }
+    EXPECT_LT(ball.object().transform().position().x, 1.05f) << "a move, not a teleport";
+
+    world.clock().set_time_scale(0.0f);
+    ball.linear_velocity = glm::vec3(0.0f);
+    ball.move_to({-3, 5, 0});
+    EXPECT_EQ(ball.linear_velocity, glm::vec3(0.0f));
+}
+
+TEST_F(RigidBodyTest, AFrozenRotationLetsContactsMoveButNotTurnTheBody) {
+    add_ground();
+    SceneObject& crate = add_box("crate", {0, 3, 0}, {1, 1, 1});
+    RigidBody& body = crate.add<RigidBody>();
+    body.freeze_rotation = true;
+    crate.transform().set_rotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)));
+    const glm::quat tipped = crate.transform().rotation();
+    run_frames(2 * frames_per_second);
+    EXPECT_LT(crate.transform().position().y, 2.0f);
+    EXPECT_NEAR(glm::dot(crate.transform().rotation(), tipped), 1.0f, 1e-4);
+
+    // Freed, the tipped crate falls flat on the ground.
+    body.freeze_rotation = false;
+    run_frames(2 * frames_per_second);
+    EXPECT_LT(glm::dot(crate.transform().rotation(), tipped), 0.999f);
+}
+
 TEST_F(RigidBodyTest, KinematicBodyFollowsCodeAndPushesADynamicOne) {
     add_ground();
     SceneObject& pusher = add_box("pusher", {-3, 1.5f, 0}, {1, 2, 2});

@@ -97,5 +97,40 @@ TEST_F(RectAreaNesting, ObjectsWithoutARectangleInBetweenAreSkipped) {
     expect_rect(corner.screen_rect(), {450, 270, 50, 30});
 }
 
+class RectAreaMotion : public UiFixture {};
+
+TEST_F(RectAreaMotion, ATransformMovesAndScalesWhatItHoldsAboutItsPivot) {
+    SceneObject& panel = scene.create_object("panel");
+    panel.add<RectArea>().place({0, 0}, {400, 200});
+    SceneObject& group = panel.add_child("group");
+    auto& button = group.add_child("button").add<RectArea>();
+    button.place({100, 50}, {100, 40});
+    expect_rect(button.screen_rect(), {690, 390, 100, 40});
+    expect_rect(button.layout_rect(), {690, 390, 100, 40});
+
+    panel.transform().set_local_position({-200, 10, 99});
+    expect_rect(button.screen_rect(), {490, 400, 100, 40});
+    // Half size about the panel's centre: the button comes halfway in towards it.
+    panel.transform().set_local_position({0, 0, 0});
+    panel.transform().set_local_scale({0.5f, 0.5f, 1});
+    expect_rect(button.screen_rect(), {665, 375, 50, 20});
+    expect_rect(panel.get<RectArea>()->screen_rect(), {540, 310, 200, 100});
+    // An object without a rectangle scales about the rectangle it stands in.
+    panel.transform().set_local_scale({1, 1, 1});
+    group.transform().set_local_scale({2, 2, 1});
+    expect_rect(button.screen_rect(), {740, 420, 200, 80});
+    expect_rect(button.layout_rect(), {690, 390, 100, 40});
+}
+
+TEST_F(RectAreaMotion, TouchesFindAWidgetWhereItIsShown) {
+    SceneObject& panel = add_panel(canvas, "panel", {640, 360}, {600, 400});
+    add_button(panel, "ok", {640, 360});
+    panel.transform().set_local_position({-300, 0, 0});
+    tap_and_run({640, 360});
+    EXPECT_EQ(clicks_of("ok"), 0);
+    tap_and_run({340, 360});
+    EXPECT_EQ(clicks_of("ok"), 1);
+}
+
 }  // namespace
 }  // namespace engine::ui_test

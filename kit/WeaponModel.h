@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Reflection.h"
+
+namespace kit {
+
+// A weapon on show out of anyone's hands, as on the shop's turntable: the window draws weapon
+// `weapon_number` where the object stands, its barrel along the object's own +X and its middle
+// on the object's position, so turning the object turns the weapon about its centre.
+class WeaponModel : public engine::Component {
+public:
+    ENGINE_DESCRIBED(WeaponModel)
+
+    int weapon_number = 1;
+};
+
+}  // namespace kit
