@@ -38,6 +38,9 @@ int PlayRun::run() {
         return 1;
     }
     launched_at_ = world.clock().unscaled_time_precise();
+    if (const std::string warning = world.prefs().warning(); !warning.empty()) {
+        out_ << warning << '\n';
+    }
     Autopilot autopilot(world);
     for (;;) {
         report(autopilot.look());

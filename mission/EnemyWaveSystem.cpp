@@ -156,9 +156,15 @@ std::vector<engine::Ref<engine::SceneObject>> EnemyWaveSystem::pick_spawn_points
         return SlectedPoints[static_cast<std::size_t>(
             world().random().range(0, static_cast<int>(SlectedPoints.size())))];
     };
+    auto unused_point_left = [this] {
+        return std::any_of(SlectedPoints.begin(), SlectedPoints.end(),
+                           [this](const auto& p) { return !contains(FilteredPoints, p.get()); });
+    };
     FilteredPoints.push_back(draw());
     if (static_cast<int>(SlectedPoints.size()) < size) return SlectedPoints;
-    for (int i = 1; i < size; ++i) {
+    // The single-wave variant keeps the points of its earlier waves, so it can run out of
+    // unused ones; the draw then ends with what it has.
+    for (int i = 1; i < size && unused_point_left(); ++i) {
         engine::Ref<engine::SceneObject> point = draw();
         while (contains(FilteredPoints, point.get())) point = draw();
         FilteredPoints.push_back(point);

@@ -128,5 +128,6 @@ void preloadingscene::set_player_prefs() {
     saved::grenade_count.write_when_absent(prefs);
     saved::tut.write_when_absent(prefs);
     saved::rate_us_pressed.write_when_absent(prefs);
+    prefs.mark_safe_moment();
     refresh_counter_displays(world());
 }

@@ -1,10 +1,12 @@
 #include "scenes/main_menu/MenuPanels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/AudioPause.h"
 #include "audio/FooterSound.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ButtonPulse.h"
@@ -191,10 +193,25 @@ SceneObject& settings(SceneObject& canvas, main_menu_1& menu) {
     return panel;
 }
 
+// The level count is a static the console can set to anything; the panel builds a button per
+// level, so a count past what any level table holds is cut to that, with a line saying so.
+constexpr int most_levels_shown = 1000;
+
+std::size_t shown_level_count(engine::Log& log) {
+    const int levels = mission_sel_locking::levels_in_mission;
+    const int shown = std::clamp(levels, 0, most_levels_shown);
+    if (shown != levels) {
+        log.error("level selection: levels_in_mission " + std::to_string(levels) +
+                  " is outside 0 to " + std::to_string(most_levels_shown) + "; showing " +
+                  std::to_string(shown) + " levels");
+    }
+    return static_cast<std::size_t>(shown);
+}
+
 SceneObject& level_selection(SceneObject& canvas, main_menu_1& menu) {
     SceneObject& panel = hidden(canvas, "level_selection_panel", "SELECT LEVEL");
     auto& builder = panel.add<level_selection_locking>();
-    const auto levels = static_cast<std::size_t>(mission_sel_locking::levels_in_mission);
+    const std::size_t levels = shown_level_count(canvas.world().log());
     builder.unlocked_levels.assign(levels + 1, nullptr);
     builder.locked_levels.assign(levels + 1, nullptr);
     SceneObject& grid = panel.add_child("levels");
