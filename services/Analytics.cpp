@@ -44,7 +44,9 @@ std::string batch_json(const std::deque<AnalyticsEvent>& events, std::size_t cou
 
 Analytics::Analytics(engine::World& world)
     : world_(world), queue_(world.log()), run_token_(fresh_run_token()) {
-    world_.every_frame([this] { deliver_step(); });
+    // Delivery waits for nothing in the frame: it looks at its reply and sends the next batch.
+    world_.frame_phases().add(engine::FramePhase::delayed_calls, "analytics delivery",
+                              [this] { deliver_step(); });
 }
 
 void Analytics::open_queue(std::filesystem::path file) {
