@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AdWatcher.h"
+#include "app/HouseAdWatcher.h"
 #include "app/MenuAutopilot.h"
 #include "app/ScreenHands.h"
 #include "engine/core/World.h"
@@ -29,12 +30,17 @@ struct MissionResult {
 class MissionAutopilot {
 public:
     explicit MissionAutopilot(engine::World& world)
-        : world_(world), hands_(world), menu_(world, hands_), ads_(world) {}
+        : world_(world),
+          hands_(world),
+          menu_(world, hands_),
+          ads_(world),
+          house_ads_(world, hands_) {}
 
     // Sets this frame's input; answers a line for each mission that ended since the last look.
     std::vector<std::string> look();
     const std::vector<MissionResult>& results() const { return results_; }
     const AdWatcher& ads() const { return ads_; }
+    const HouseAdWatcher& house_ads() const { return house_ads_; }
 
 private:
     struct Target {
@@ -64,6 +70,7 @@ private:
     ScreenHands hands_;
     MenuAutopilot menu_;
     AdWatcher ads_;
+    HouseAdWatcher house_ads_;
     int wins_ = 0;
     bool doubled_this_mission_ = false;
     std::vector<MissionResult> results_;

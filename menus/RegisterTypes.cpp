@@ -1,4 +1,5 @@
 #include "menus/RegisterTypes.h"
+#include "menus/Top_new_games.h"
 
 #include "menus/ButtonPulse.h"
 #include "menus/LevelUnlockedHandler.h"
@@ -43,6 +44,7 @@ void register_menus_types() {
     engine::register_type<level_next_controller>();
     engine::register_type<level_selection_locking>();
     engine::register_type<links>();
+    engine::register_type<Top_new_games>();
     engine::register_type<main_menu_1>();
     engine::register_type<mission_sel_locking>();
     engine::register_type<music_sound_on_off>();

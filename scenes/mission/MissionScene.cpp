@@ -15,12 +15,15 @@
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/KitNames.h"
+#include "mission/LevelAnalytics.h"
 #include "mission/LevelData.h"
 #include "mission/MissionClock.h"
+#include "mission/WinReport.h"
 #include "mission/game_starter.h"
 #include "mission/health_bar_controller.h"
 #include "mission/interactive_sound_player.h"
 #include "scenes/common/CommonObjects.h"
+#include "scenes/common/HouseAds.h"
 #include "scenes/common/RateAndShare.h"
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionMap.h"
@@ -129,6 +132,14 @@ void build_mission_scene(engine::Scene& scene) {
     manager.WaveSystem = &waves;
     gui.manager_script = &manager;
     gui.WaveSystem = &waves;
+    // The completion report starts the moment the mission is won, before the scoring.
+    engine::SceneObject& win_report = gui_object.add_child("level_complete_report");
+    win_report.add<level_complete_analytics>();
+    win_report.set_active(false);
+    gui_object.add<WinReport>().report = &win_report;
+    scene.create_object("level_start_report").add<level_Start_analytics>();
+    house_ads::server_calling(scene);
+    house_ads::interstitial(scene);
     auto& clock = gui_object.add<MissionClock>();
     clock.ingame_gui = &gui;
     clock.time_limits = levels.time_limit_seconds;
