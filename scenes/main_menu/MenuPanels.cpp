@@ -56,6 +56,9 @@ void mute_button(SceneObject& panel, SceneObject& menu_object, const char* name,
                  const char* setting, const char* operation, glm::vec2 at) {
     engine::Button& button = ui_kit::button(panel, name, setting, at, {200, 70});
     button.on_click.bind(menu_object, operation, &button.object());
+    // The face is a picture with its own colours, and the label stands right of its speaker.
+    button.sibling<engine::Image>()->color = engine::colors::white;
+    button.object().find_child("label")->get<engine::RectArea>()->place({25, 0}, {150, 70});
     auto& look = button.object().add<sprite_switch>();
     look.setting_key = setting;
     look.image_1 = std::make_shared<engine::Sprite>(std::string(name) + "_on");
@@ -168,9 +171,13 @@ SceneObject& settings(SceneObject& canvas, SceneObject& menu) {
     volume_row<sensitivity_value>(panel, "sensitivity", "SENSITIVITY", -30, nullptr, nullptr);
     mute_button(panel, menu, "music_button", "Music", "music_clicked", {-150, -140});
     mute_button(panel, menu, "sound_button", "Sound", "sound_clicked", {150, -140});
-    ui_kit::button(panel, "store_button", "STORE", {200, -280}, {240, 80}, menu, "store_open", 0);
-    ui_kit::button(panel, "back_button", "BACK", {-200, -280}, {240, 80}, menu,
+    ui_kit::button(panel, "store_button", "STORE", {380, -280}, {240, 80}, menu, "store_open", 0);
+    ui_kit::button(panel, "back_button", "BACK", {-380, -280}, {240, 80}, menu,
                    "back_of_setting_pressed");
+    ui_kit::button(panel, "controls_button", "CONTROLS", {0, -280}, {240, 80}, panel, "open");
+    auto& opener = panel.add<PanelOpener>();
+    opener.show = &controls(canvas, panel);
+    opener.hide = &panel;
     return panel;
 }
 
