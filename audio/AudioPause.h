@@ -14,4 +14,5 @@ class AudioPause : public engine::Component {
 
 private:
     void follow_saved_mute();
+    void follow_settings();
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "kit/EnemyHealth.h"
+#include "kit/OneShot.h"
 
 namespace kit {
 namespace {
@@ -21,11 +22,16 @@ ENGINE_DESCRIBE(AirStrikeJet) {
         .field("bomb_damage", &AirStrikeJet::bomb_damage)
         .field("target_distance", &AirStrikeJet::target_distance)
         .field("leave_seconds", &AirStrikeJet::leave_seconds)
-        .field("has_bombed", &AirStrikeJet::has_bombed);
+        .field("has_bombed", &AirStrikeJet::has_bombed)
+        .field("flight_sound", &AirStrikeJet::flight_sound)
+        .field("flight_volume", &AirStrikeJet::flight_volume)
+        .field("blast_sound", &AirStrikeJet::blast_sound)
+        .field("blast_volume", &AirStrikeJet::blast_volume);
 }
 
 // Whoever calls the strike in has turned the jet towards the player before its first frame.
 void AirStrikeJet::started() {
+    play_one_shot(*this, flight_sound, flight_volume);
     if (target_) return;
     if (engine::SceneObject* player = world().find_with_tag("Player")) {
         target_ = player->transform().position();
@@ -58,6 +64,7 @@ bool AirStrikeJet::is_past_target() const {
 
 void AirStrikeJet::bomb() {
     has_bombed = true;
+    play_one_shot(*this, blast_sound, blast_volume);
     for (EnemyHealth* enemy : world().find_components<EnemyHealth>()) {
         if (enemy->is_dead) continue;
         if (glm::distance(enemy->object().transform().position(), *target_) <= blast_radius) {

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Reflection.h"
 
 namespace kit {
@@ -11,7 +12,8 @@ namespace kit {
 // The aircraft of an air strike. It flies level along its facing, drops its bombs as it passes
 // over the target point, then flies on for a while and removes itself. Every living enemy within
 // blast_radius of the target takes bomb_damage. Without a target set before its first frame it
-// bombs the point it faces: where the player stands, else target_distance ahead.
+// bombs the point it faces: where the player stands, else target_distance ahead. Its engines are
+// heard from its object as it comes in, and the bombs' blast as they fall.
 class AirStrikeJet : public engine::Component {
     ENGINE_DESCRIBED(AirStrikeJet)
 
@@ -22,6 +24,10 @@ class AirStrikeJet : public engine::Component {
     // Scaled seconds it flies on after the bombs before it is gone.
     float leave_seconds = 3.0f;
     bool has_bombed = false;
+    engine::ClipRef flight_sound;
+    float flight_volume = 0.8f;
+    engine::ClipRef blast_sound;
+    float blast_volume = 1.0f;
 
     void started() override;
     void frame() override;

@@ -7,6 +7,7 @@
 #include "engine/scenes/Camera.h"
 #include "kit/CrosshairRay.h"
 #include "kit/EnemyHealth.h"
+#include "kit/OneShot.h"
 #include "kit/WeaponTable.h"
 
 namespace kit {
@@ -18,6 +19,8 @@ ENGINE_DESCRIBE(Weapon) {
         .field("clip_size", &Weapon::clip_size)
         .field("rounds_in_clip", &Weapon::rounds_in_clip)
         .field("fire_rate", &Weapon::fire_rate)
+        .field("shot_sound", &Weapon::shot_sound)
+        .field("shot_volume", &Weapon::shot_volume)
         .field("reload_time", &Weapon::reload_time)
         .field("zoom_min_fov", &Weapon::zoom_min_fov)
         .field("zoom_max_fov", &Weapon::zoom_max_fov)
@@ -114,6 +117,7 @@ engine::Camera* Weapon::weapon_camera() const {
 void Weapon::shoot() {
     --rounds_in_clip;
     ++shots_fired;
+    play_one_shot(*this, shot_sound, shot_volume);
     const float interval = fire_rate > 0.0f ? 1.0f / fire_rate : 0.0f;
     next_shot_time_ = world().clock().scaled_time_precise() + interval;
     const auto hit = aim_hit();
