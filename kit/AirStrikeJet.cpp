@@ -21,6 +21,7 @@ ENGINE_DESCRIBE(AirStrikeJet) {
         .field("blast_radius", &AirStrikeJet::blast_radius)
         .field("bomb_damage", &AirStrikeJet::bomb_damage)
         .field("target_distance", &AirStrikeJet::target_distance)
+        .field("altitude", &AirStrikeJet::altitude)
         .field("leave_seconds", &AirStrikeJet::leave_seconds)
         .field("has_bombed", &AirStrikeJet::has_bombed)
         .field("flight_sound", &AirStrikeJet::flight_sound)
@@ -32,12 +33,14 @@ ENGINE_DESCRIBE(AirStrikeJet) {
 // Whoever calls the strike in has turned the jet towards the player before its first frame.
 void AirStrikeJet::started() {
     play_one_shot(*this, flight_sound, flight_volume);
-    if (target_) return;
-    if (engine::SceneObject* player = world().find_with_tag("Player")) {
-        target_ = player->transform().position();
-    } else {
-        target_ = object().transform().position() + flight_direction() * target_distance;
+    engine::Transform& where = object().transform();
+    if (!target_) {
+        const engine::SceneObject* player = world().find_with_tag("Player");
+        target_ = player ? player->transform().position()
+                         : where.position() + flight_direction() * target_distance;
     }
+    const glm::vec3 at = where.position();
+    where.set_position({at.x, target_->y + altitude, at.z});
 }
 
 void AirStrikeJet::frame() {

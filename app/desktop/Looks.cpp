@@ -45,6 +45,13 @@ engine::render::Material Looks::soft_glow(glm::vec3 colour, float alpha) const {
     return material;
 }
 
+engine::render::Material Looks::puff(glm::vec3 colour, float alpha) const {
+    engine::render::Material material = surface("glow", glm::vec2(1.0f), colour, false);
+    material.picture_is_opacity = true;
+    material.alpha = alpha;
+    return material;
+}
+
 glm::mat4 box_at(const glm::mat4& frame, glm::vec3 centre, glm::vec3 size) {
     return glm::scale(glm::translate(frame, centre), size);
 }

@@ -80,7 +80,7 @@ void WorldView::draw_mission(const engine::World& world, const engine::SceneObje
     list_.clear();
     draw_map(world, looks_, list_);
     enemies_.draw(world, looks_, list_);
-    effects_.draw(world, looks_, list_);
+    effects_.draw(world, looks_, view.eye, list_);
     renderer_.draw(view, light_, list_);
 
     // The weapon is drawn in the eye's own space, with the sun turned into it.

@@ -44,6 +44,7 @@ uniform bool world_mapped;
 uniform bool glowing;
 uniform float alpha;
 uniform float shine;
+uniform bool picture_is_opacity;
 uniform vec3 eye;
 uniform vec3 sun_direction;
 uniform vec3 sun_color;
@@ -64,9 +65,10 @@ void main() {
     if (w.x > 0.01) picture += texture(side_texture, vec2(p.z * s.x, p.y * s.y)).rgb * w.x;
     if (w.y > 0.01) picture += texture(top_texture, vec2(p.x * s.x, p.z * s.x)).rgb * w.y;
     if (w.z > 0.01) picture += texture(side_texture, vec2(p.x * s.x, p.y * s.y)).rgb * w.z;
-    vec3 base = picture * tint;
+    vec3 base = picture_is_opacity ? tint : picture * tint;
+    float opacity = picture_is_opacity ? alpha * picture.r : alpha;
     if (glowing) {
-        colour = vec4(base, alpha);
+        colour = vec4(base, opacity);
         return;
     }
     float sun = max(dot(n, normalize(sun_direction)), 0.0);
@@ -78,7 +80,7 @@ void main() {
         lit += sun_color * shine * pow(max(dot(mirrored, towards_eye), 0.0), 24.0);
     }
     float fog = 1.0 - exp(-length(v_world - eye) * fog_density);
-    colour = vec4(mix(lit, horizon, clamp(fog, 0.0, 1.0)), alpha);
+    colour = vec4(mix(lit, horizon, clamp(fog, 0.0, 1.0)), opacity);
 }
 )";
 
@@ -180,7 +182,8 @@ void SceneRenderer::draw(const ViewPoint& view, const Lighting& light,
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const DrawItem& item : items) {
-        if (item.material.glowing || item.material.alpha < 1.0f) {
+        if (item.material.glowing || item.material.alpha < 1.0f ||
+            item.material.picture_is_opacity) {
             later.push_back(&item);
         } else {
             draw_item(item);
@@ -216,6 +219,7 @@ void SceneRenderer::draw_item(const DrawItem& item) {
     glUniform1i(meshes_.uniform("glowing"), m.glowing ? 1 : 0);
     glUniform1f(meshes_.uniform("alpha"), m.alpha);
     glUniform1f(meshes_.uniform("shine"), m.shine);
+    glUniform1i(meshes_.uniform("picture_is_opacity"), m.picture_is_opacity ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m.side_texture ? m.side_texture : white_);
     glActiveTexture(GL_TEXTURE1);

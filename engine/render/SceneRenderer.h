@@ -26,6 +26,9 @@ struct Material {
     float alpha = 1.0f;
     // How much of the sun it mirrors in a small bright highlight (steel), 0 for none.
     float shine = 0.0f;
+    // The picture's brightness says how solid each point is, and the tint is its colour: a puff
+    // of smoke thick at its heart and gone at its rim.
+    bool picture_is_opacity = false;
 };
 
 struct DrawItem {
