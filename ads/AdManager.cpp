@@ -11,28 +11,35 @@ AdViewEvent AdManager::On_Hide_Custom_Banner;
 AdViewEvent AdManager::On_Show_Custom_Banner;
 
 ENGINE_DESCRIBE(AdManager) {
-    t.static_field("IsBannerOnScreen", &AdManager::IsBannerOnScreen)
-        .field("MainMenuInitPriority", &AdManager::MainMenuInitPriority)
-        .field("LevelLoadInitPriority", &AdManager::LevelLoadInitPriority)
-        .field("LevelEndInitPriority", &AdManager::LevelEndInitPriority)
-        .field("PauseInitPriority", &AdManager::PauseInitPriority)
-        .field("DoubleCoinsButtonObj", &AdManager::DoubleCoinsButtonObj)
-        .operation("InitializeAds", &AdManager::InitializeAds)
-        .operation("ShowBanner", &AdManager::ShowBanner)
-        .operation("HideBanner", &AdManager::HideBanner)
-        .operation("IsRewardedVideiLoaded_Victory", &AdManager::IsRewardedVideiLoaded_Victory)
-        .operation("IsRewardedVideiLoaded_NotEnoughCoins",
-                   &AdManager::IsRewardedVideiLoaded_NotEnoughCoins)
-        .operation("ShowRewardVideoAd_Victory", &AdManager::ShowRewardVideoAd_Victory)
-        .operation("ShowRewardVideoAd_NotEnoughCoins", &AdManager::ShowRewardVideoAd_NotEnoughCoins)
-        .operation("RequestNativeAd", &AdManager::RequestNativeAd)
-        .operation("SHOW_Init", &AdManager::SHOW_Init)
-        .operation("SHOW_Banner_Test", &AdManager::SHOW_Banner_Test);
+    t.static_field(ENGINE_NAMED(IsBannerOnScreen))
+        .field(ENGINE_NAMED(MainMenuInitPriority))
+        .field(ENGINE_NAMED(LevelLoadInitPriority))
+        .field(ENGINE_NAMED(LevelEndInitPriority))
+        .field(ENGINE_NAMED(PauseInitPriority))
+        .field(ENGINE_NAMED(DoubleCoinsButtonObj))
+        .operation(ENGINE_NAMED(InitializeAds))
+        .operation(ENGINE_NAMED(ShowBanner))
+        .operation(ENGINE_NAMED(HideBanner))
+        .operation(ENGINE_NAMED(IsRewardedVideiLoaded_Victory))
+        .operation(ENGINE_NAMED(IsRewardedVideiLoaded_NotEnoughCoins))
+        .operation(ENGINE_NAMED(ShowRewardVideoAd_Victory))
+        .operation(ENGINE_NAMED(ShowRewardVideoAd_NotEnoughCoins))
+        .operation(ENGINE_NAMED(RequestNativeAd))
+        .operation(ENGINE_NAMED(SHOW_Init))
+        .operation(ENGINE_NAMED(SHOW_Banner_Test))
+        .run_reset(&AdManager::reset_run);
 }
 
 namespace {
 constexpr const char* network_source = "Vantix";
 }  // namespace
+
+void AdManager::reset_run() {
+    IsBannerOnScreen = false;
+    On_Show_Custom_Interstitial.clear();
+    On_Hide_Custom_Banner.clear();
+    On_Show_Custom_Banner.clear();
+}
 
 bool AdManager::network_reachable() const {
     return world().app().network_reachable();

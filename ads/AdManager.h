@@ -15,6 +15,7 @@ class VantixAds;
 // network, and where the caller asks, for the release date. Banners are drawn by the house
 // banner, which follows the events raised here.
 class AdManager : public engine::Component, public AdPlacements, public RewardedVideos {
+public:
     ENGINE_DESCRIBED(AdManager)
 
     static bool IsBannerOnScreen;
@@ -37,6 +38,7 @@ class AdManager : public engine::Component, public AdPlacements, public Rewarded
     void ShowRewardVideoAd_NotEnoughCoins() override;
     void set_rewarded_target(engine::SceneObject* target) override;
     static void show_custom_inst();
+    static void reset_run();
     void RequestNativeAd();
     void SHOW_Init();
     void SHOW_Banner_Test();

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "startup/GameTags.h"
 
 // The moments at which the game may show ads. The values are part of the scenes' bindings.
 enum class BANNERTYPE {
@@ -64,7 +65,7 @@ protected:
 
 // The one persistent ads object, or none when the game runs without one.
 inline engine::SceneObject* find_ads_object(const engine::World& world) {
-    return world.find_with_tag("ads_obj");
+    return world.find_with_tag(tags::ads_obj);
 }
 
 // The ads object's partner of the given kind (`AdPlacements`, `RewardedVideos`), or none when

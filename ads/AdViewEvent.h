@@ -16,6 +16,8 @@ public:
     // Calls every subscriber in the order they subscribed; one may unsubscribe meanwhile.
     void raise() const;
     std::size_t subscriber_count() const { return handlers_.size(); }
+    // Forgets every subscriber, as at the start of a run.
+    void clear() { handlers_.clear(); }
 
 private:
     struct Entry {

@@ -4,9 +4,7 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(BannerHandlerScript) {
-    t.field("banner_script", &BannerHandlerScript::banner_script)
-        .field("CanDoCHeck", &BannerHandlerScript::CanDoCHeck)
-        .field("count", &BannerHandlerScript::count);
+    t.field(ENGINE_NAMED(banner_script)).field(ENGINE_NAMED(CanDoCHeck)).field(ENGINE_NAMED(count));
 }
 
 void BannerHandlerScript::frame() {

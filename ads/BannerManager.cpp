@@ -4,10 +4,17 @@ AdViewEvent BannerManager::On_Hide_Custom_Banner;
 AdViewEvent BannerManager::On_Show_Custom_Banner;
 
 ENGINE_DESCRIBE(BannerManager) {
-    t.operation("Show_Banner", &BannerManager::Show_Banner)
-        .operation("Hide_Banner", &BannerManager::Hide_Banner)
-        .operation("TurnCustomBannerOff", &BannerManager::TurnCustomBannerOff)
-        .operation("TurnCustomBannerOn", &BannerManager::TurnCustomBannerOn);
+    t.operation(ENGINE_NAMED(Show_Banner))
+        .operation(ENGINE_NAMED(Hide_Banner))
+        .operation(ENGINE_NAMED(TurnCustomBannerOff))
+        .operation(ENGINE_NAMED(TurnCustomBannerOn))
+        .run_reset(&BannerManager::reset_run);
+}
+
+void BannerManager::reset_run() {
+    Singleton<BannerManager>::reset_run();
+    On_Hide_Custom_Banner.clear();
+    On_Show_Custom_Banner.clear();
 }
 
 void BannerManager::Show_Banner() {}

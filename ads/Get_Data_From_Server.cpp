@@ -2,25 +2,31 @@
 
 #include "ads/AdsDeployment.h"
 #include "engine/core/World.h"
+#include "startup/GameTags.h"
 
 int Get_Data_From_Server::inst_counter = 0;
 
+void Get_Data_From_Server::reset_run() {
+    inst_counter = 0;
+}
+
 ENGINE_DESCRIBE(Get_Data_From_Server) {
-    t.field("account_is", &Get_Data_From_Server::account_is)
-        .field("account_name_is", &Get_Data_From_Server::account_name_is)
-        .field("MyWebLink", &Get_Data_From_Server::MyWebLink)
-        .field("LinksGot", &Get_Data_From_Server::LinksGot)
-        .field("NativeIconGot", &Get_Data_From_Server::NativeIconGot)
-        .static_field("inst_counter", &Get_Data_From_Server::inst_counter)
-        .field("PreRandVal", &Get_Data_From_Server::PreRandVal)
-        .field("native_names", &Get_Data_From_Server::native_names)
-        .field("native_links", &Get_Data_From_Server::native_links)
-        .field("native_images", &Get_Data_From_Server::native_images)
-        .field("inst_links", &Get_Data_From_Server::inst_links)
-        .field("top_new_games_links", &Get_Data_From_Server::top_new_games_links)
-        .field("Inst_images", &Get_Data_From_Server::Inst_images)
-        .field("Selected_Inst_images", &Get_Data_From_Server::Selected_Inst_images)
-        .field("Selected_inst_links", &Get_Data_From_Server::Selected_inst_links);
+    t.field(ENGINE_NAMED(account_is))
+        .field(ENGINE_NAMED(account_name_is))
+        .field(ENGINE_NAMED(MyWebLink))
+        .field(ENGINE_NAMED(LinksGot))
+        .field(ENGINE_NAMED(NativeIconGot))
+        .static_field(ENGINE_NAMED(inst_counter))
+        .run_reset(&Get_Data_From_Server::reset_run)
+        .field(ENGINE_NAMED(PreRandVal))
+        .field(ENGINE_NAMED(native_names))
+        .field(ENGINE_NAMED(native_links))
+        .field(ENGINE_NAMED(native_images))
+        .field(ENGINE_NAMED(inst_links))
+        .field(ENGINE_NAMED(top_new_games_links))
+        .field(ENGINE_NAMED(Inst_images))
+        .field(ENGINE_NAMED(Selected_Inst_images))
+        .field(ENGINE_NAMED(Selected_inst_links));
 }
 
 namespace {
@@ -30,7 +36,7 @@ constexpr std::size_t selection_slots = 3;
 }  // namespace
 
 void Get_Data_From_Server::created() {
-    object().set_tag("ads_obj");
+    object().set_tag(tags::ads_obj);
     object().keep_across_loads();
     take_account_row();
     make_content_slots();

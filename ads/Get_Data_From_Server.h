@@ -14,6 +14,7 @@ enum class account : int { first = 0, last = 42 };
 // so the ad manager, the network adapter and the ad analytics beside it live for the whole run.
 // It takes its account's code and web link from the account table.
 class Get_Data_From_Server : public engine::Component {
+public:
     ENGINE_DESCRIBED(Get_Data_From_Server)
 
     account account_is = account::first;
@@ -22,6 +23,7 @@ class Get_Data_From_Server : public engine::Component {
     bool LinksGot = false;
     bool NativeIconGot = false;
     static int inst_counter;
+    static void reset_run();
     int PreRandVal = -1;
     // Slot 0 of each is never filled.
     std::vector<std::string> native_names;

@@ -4,16 +4,15 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(VantixAds) {
-    t.field("TestingMode", &VantixAds::TestingMode)
-        .field("GameId", &VantixAds::GameId)
-        .field("InitPlacementId_MainMenu", &VantixAds::InitPlacementId_MainMenu)
-        .field("InitPlacementId_GameEnd", &VantixAds::InitPlacementId_GameEnd)
-        .field("InitPlacementId_LevelStart", &VantixAds::InitPlacementId_LevelStart)
-        .field("RewardVideoPlacementId_LevelEnd", &VantixAds::RewardVideoPlacementId_LevelEnd)
-        .field("RewardVideoPlacementId_NotEnoughCoins",
-               &VantixAds::RewardVideoPlacementId_NotEnoughCoins)
-        .operation("InitializeVantixAds", &VantixAds::InitializeVantixAds)
-        .operation("IsPlacementReady", &VantixAds::IsPlacementReady);
+    t.field(ENGINE_NAMED(TestingMode))
+        .field(ENGINE_NAMED(GameId))
+        .field(ENGINE_NAMED(InitPlacementId_MainMenu))
+        .field(ENGINE_NAMED(InitPlacementId_GameEnd))
+        .field(ENGINE_NAMED(InitPlacementId_LevelStart))
+        .field(ENGINE_NAMED(RewardVideoPlacementId_LevelEnd))
+        .field(ENGINE_NAMED(RewardVideoPlacementId_NotEnoughCoins))
+        .operation(ENGINE_NAMED(InitializeVantixAds))
+        .operation(ENGINE_NAMED(IsPlacementReady));
 }
 
 services::VideoAdNetwork& VantixAds::network() const {

@@ -9,6 +9,7 @@
 // network and the placement names, starts the network, answers whether a placement has an ad
 // ready, and turns a video watched to the end into the reward of the offer that asked for it.
 class VantixAds : public engine::Component, public services::VideoAdListener {
+public:
     ENGINE_DESCRIBED(VantixAds)
 
     bool TestingMode = false;

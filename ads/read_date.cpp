@@ -2,31 +2,42 @@
 
 #include "ads/release_gate.h"
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 #include "startup/preloadingscene.h"
 
 bool read_date::dev_release = false;
 bool read_date_starter::dev_release = false;
 
+void read_date::reset_run() {
+    dev_release = false;
+}
+
+void read_date_starter::reset_run() {
+    dev_release = false;
+}
+
 ENGINE_DESCRIBE(read_date) {
-    t.static_field("dev_release", &read_date::dev_release)
-        .field("date", &read_date::date)
-        .field("month", &read_date::month)
-        .field("year", &read_date::year)
-        .field("expected_date", &read_date::expected_date)
-        .field("expected_month", &read_date::expected_month)
-        .field("expected_year", &read_date::expected_year)
-        .operation("Check_For_Release", &read_date::Check_For_Release)
-        .operation("compare_to_release", &read_date::compare_to_release);
+    t.static_field(ENGINE_NAMED(dev_release))
+        .field(ENGINE_NAMED(date))
+        .field(ENGINE_NAMED(month))
+        .field(ENGINE_NAMED(year))
+        .field(ENGINE_NAMED(expected_date))
+        .field(ENGINE_NAMED(expected_month))
+        .field(ENGINE_NAMED(expected_year))
+        .operation(ENGINE_NAMED(Check_For_Release))
+        .operation(ENGINE_NAMED(compare_to_release))
+        .run_reset(&read_date::reset_run);
 }
 
 ENGINE_DESCRIBE(read_date_starter) {
-    t.static_field("dev_release", &read_date_starter::dev_release)
-        .field("date", &read_date_starter::date)
-        .field("month", &read_date_starter::month)
-        .field("year", &read_date_starter::year)
-        .field("expected_date", &read_date_starter::expected_date)
-        .field("expected_month", &read_date_starter::expected_month)
-        .field("expected_year", &read_date_starter::expected_year);
+    t.static_field(ENGINE_NAMED(dev_release))
+        .field(ENGINE_NAMED(date))
+        .field(ENGINE_NAMED(month))
+        .field(ENGINE_NAMED(year))
+        .field(ENGINE_NAMED(expected_date))
+        .field(ENGINE_NAMED(expected_month))
+        .field(ENGINE_NAMED(expected_year))
+        .run_reset(&read_date_starter::reset_run);
 }
 
 void read_date::created() {
@@ -43,7 +54,7 @@ void read_date::Check_For_Release() {
     month = today.month;
     year = today.year;
     dev_release = compare_to_release();
-    if (dev_release) world().prefs().set_int("dev_rel", 1);
+    if (dev_release) saved::dev_rel.set(world().prefs(), 1);
 }
 
 bool read_date::compare_to_release() {
@@ -64,9 +75,9 @@ void read_date_starter::created() {
         dev_release = false;
         return;
     }
-    const bool held_back_here = world().prefs().get_string("which_country") == "Pakistan" &&
-                                !preloadingscene::ignore_country;
+    const bool held_back_here =
+        saved::which_country.get(world().prefs()) == "Pakistan" && !preloadingscene::ignore_country;
     if (held_back_here) return;
     dev_release = true;
-    world().prefs().set_int("dev_rel", 1);
+    saved::dev_rel.set(world().prefs(), 1);
 }

@@ -1,12 +1,13 @@
 #include "ads/release_gate.h"
 
 #include "engine/prefs/PreferenceStore.h"
+#include "startup/SavedGame.h"
 
 namespace release_gate {
 
 bool release_recorded(engine::PreferenceStore& prefs) {
-    if (!prefs.has("dev_rel")) prefs.set_int("dev_rel", 0);
-    return prefs.get_int("dev_rel") != 0;
+    saved::dev_rel.write_when_absent(prefs);
+    return saved::dev_rel.get(prefs) != 0;
 }
 
 bool date_reached(const engine::CalendarDate& today, const engine::CalendarDate& expected) {

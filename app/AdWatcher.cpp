@@ -1,6 +1,7 @@
 #include "app/AdWatcher.h"
 
 #include "services/VideoAdNetwork.h"
+#include "startup/SavedGame.h"
 
 namespace app {
 
@@ -29,7 +30,7 @@ void AdWatcher::notice_new_ad(std::vector<std::string>& events) {
     if (!ad) return;
     ++ads_seen_;
     events.push_back("ad shown: " + ad->description());
-    if (ad->rewarded) coins_before_reward_ = world_.prefs().get_int("total_coins");
+    if (ad->rewarded) coins_before_reward_ = saved::total_coins.get(world_.prefs());
 }
 
 // The ad's result reaches the game at the start of the frame after the ad has gone; the coins it
@@ -40,7 +41,7 @@ void AdWatcher::notice_reward(std::vector<std::string>& events) {
         reward_video_ended_ = true;
         return;
     }
-    const int paid = world_.prefs().get_int("total_coins") - *coins_before_reward_;
+    const int paid = saved::total_coins.get(world_.prefs()) - *coins_before_reward_;
     if (paid > 0) {
         ++rewards_paid_;
         events.push_back("reward paid: " + std::to_string(paid) + " coins");

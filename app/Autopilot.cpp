@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SavedGame.h"
 
 namespace app {
 
@@ -74,8 +75,8 @@ bool Autopilot::bar_is_full() const {
 }
 
 std::string Autopilot::stored_answer() const {
-    if (!world_.prefs().has("PlayerConsent")) return "none stored";
-    return world_.prefs().get_int("PlayerConsent") == 1 ? "agree" : "decline";
+    if (!saved::PlayerConsent.present(world_.prefs())) return "none stored";
+    return saved::PlayerConsent.get(world_.prefs()) == 1 ? "agree" : "decline";
 }
 
 engine::SceneObject* Autopilot::active_object(std::string_view name) const {

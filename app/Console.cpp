@@ -34,15 +34,44 @@ void Console::run_line(std::string_view line) {
         return;
     }
     if (split.words.empty()) return;
-    print(split.words.front().text == "expect" && !split.words.front().quoted
-              ? expect(split)
-              : commands_.run(split.words));
+    const Word& first = split.words.front();
+    if (!first.quoted && first.text == "expect") {
+        print(expect(split));
+    } else if (!first.quoted && first.text == "expect-error") {
+        print(expect_error(split));
+    } else {
+        print(commands_.run(split.words));
+    }
+    report_unexpected_errors();
 }
 
 int Console::run(std::istream& in) {
     std::string line;
     while (std::getline(in, line)) run_line(line);
+    report_errors_that_never_came();
     return exit_code();
+}
+
+// expect-error TEXT: from here on, error lines of the game containing TEXT are part of the script.
+Reply Console::expect_error(const SplitLine& line) {
+    if (line.words.size() < 2) return Reply::error("usage: expect-error TEXT");
+    const std::string text = line.words.size() == 2 && line.words[1].quoted
+                                 ? line.words[1].text
+                                 : trim(std::string_view(line.code).substr(line.words[1].begin));
+    expected_errors_.expect(text);
+    return Reply::ok();
+}
+
+void Console::report_unexpected_errors() {
+    for (const std::string& text : expected_errors_.unexpected_since_last(session_.world().log())) {
+        print(Reply::error("unexpected error line: " + text));
+    }
+}
+
+void Console::report_errors_that_never_came() {
+    for (const std::string& text : expected_errors_.never_seen()) {
+        print(Reply::error("expected error line never came: " + text));
+    }
 }
 
 // expect QUERY OP VALUE: the query is run as a command and its printed answer compared.

@@ -77,7 +77,7 @@ std::string ConsoleCommands::command_names() {
     for (const Command& command : commands()) {
         names += (names.empty() ? "" : ", ") + std::string(command.name);
     }
-    return names + ", expect";
+    return names + ", expect, expect-error";
 }
 
 Reply ConsoleCommands::run(std::span<const Word> words) {
@@ -112,6 +112,7 @@ bool ConsoleCommands::run_until(double seconds, const std::function<bool()>& don
 Reply ConsoleCommands::reset(Args) {
     if (session_.launched()) return Reply::error("reset works only before launch");
     world().prefs().clear();
+    engine::reset_run_statics();
     return Reply::ok();
 }
 

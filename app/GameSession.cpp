@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/SaveFolder.h"
+#include "engine/core/Reflection.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/DataFiles.h"
 #include "services/VideoAdNetwork.h"
@@ -17,6 +18,8 @@ std::uint64_t seed_from_clock() {
 
 GameSession::GameSession(const SessionSettings& settings, const SceneFiller& fill_build_list)
     : world_(std::make_unique<engine::World>(open_save(settings))) {
+    // A run starts from the launch values of every run-wide static.
+    engine::reset_run_statics();
     if (settings.log_sink) world_->log().set_sink(settings.log_sink);
     adopt_save_log();
     world_->random().reseed(settings.seed ? *settings.seed : seed_from_clock());

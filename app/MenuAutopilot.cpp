@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 namespace app {
 
@@ -13,22 +14,18 @@ constexpr int weapons_in_shop = 4;
 constexpr int med_kits_wanted = 3;
 constexpr int most_levels = 195;
 
-std::string unlocked_key(int weapon) {
-    return "weapons_unlocked_" + std::to_string(weapon);
-}
-
 }  // namespace
 
 MenuAutopilot::MenuAutopilot(engine::World& world, ScreenHands& hands)
     : world_(world), hands_(hands), prices_(load_shop_prices(default_shop_file(), world.log())) {}
 
 int MenuAutopilot::coins() const {
-    return world_.prefs().get_int("total_coins");
+    return saved::total_coins.get(world_.prefs());
 }
 
 int MenuAutopilot::next_weapon_to_buy() const {
     for (int weapon = 2; weapon <= weapons_in_shop; ++weapon) {
-        if (world_.prefs().get_int(unlocked_key(weapon)) != 0) continue;
+        if (saved::weapons_unlocked(weapon).get(world_.prefs()) != 0) continue;
         const int price = prices_.weapon_price(weapon).value_or(0);
         return price <= coins() ? weapon : 0;
     }
@@ -41,7 +38,7 @@ int MenuAutopilot::med_kit_price() const {
 
 void MenuAutopilot::choose_errand() {
     coins_before_ = coins();
-    kits_before_ = world_.prefs().get_int("medic_pack_count");
+    kits_before_ = saved::medic_pack_count.get(world_.prefs());
     weapon_ = next_weapon_to_buy();
     if (weapon_ != 0) {
         errand_ = Errand::weapon;
@@ -74,7 +71,8 @@ std::vector<std::string> MenuAutopilot::look() {
             hands_.tap_when_active("back_button");
             return events;
         }
-        const int level = std::clamp(world_.prefs().get_int("levels_unlocked", 1), 1, most_levels);
+        const int level =
+            std::clamp(saved::levels_unlocked.get_or_first_start(world_.prefs()), 1, most_levels);
         hands_.tap_when_active("level_" + std::to_string(level));
     } else {
         hands_.tap_when_active("ok_button");
@@ -83,7 +81,7 @@ std::vector<std::string> MenuAutopilot::look() {
 }
 
 void MenuAutopilot::shop_for_weapon(std::vector<std::string>& events) {
-    if (errand_ == Errand::weapon && world_.prefs().get_int(unlocked_key(weapon_)) != 0) {
+    if (errand_ == Errand::weapon && saved::weapons_unlocked(weapon_).get(world_.prefs()) != 0) {
         events.push_back("bought weapon " + std::to_string(weapon_) + " for " +
                          std::to_string(coins_before_ - coins()) + " coins");
         errand_ = Errand::none;
@@ -98,7 +96,7 @@ void MenuAutopilot::shop_for_weapon(std::vector<std::string>& events) {
 }
 
 void MenuAutopilot::shop_for_med_kit(std::vector<std::string>& events) {
-    const int kits = world_.prefs().get_int("medic_pack_count");
+    const int kits = saved::medic_pack_count.get(world_.prefs());
     if (errand_ == Errand::med_kit && kits > kits_before_) {
         events.push_back("bought " + std::to_string(kits - kits_before_) + " med kit" +
                          (kits - kits_before_ == 1 ? "" : "s") + " for " +

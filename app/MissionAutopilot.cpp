@@ -11,6 +11,8 @@
 #include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
+#include "startup/GameTags.h"
+#include "startup/SavedGame.h"
 
 namespace app {
 
@@ -114,7 +116,7 @@ void MissionAutopilot::pause_now_and_then() {
 }
 
 void MissionAutopilot::fight() {
-    engine::SceneObject* player = world_.find_with_tag("Player");
+    engine::SceneObject* player = world_.find_with_tag(tags::Player);
     engine::SceneObject* eye = player ? player->find_child("camera") : nullptr;
     if (!eye) return;
     const std::optional<Target> target = nearest_enemy(eye->transform().position());
@@ -135,17 +137,17 @@ void MissionAutopilot::use_items(const engine::SceneObject& player) {
     constexpr double seconds_between_strikes = 20.0;
     const auto* health = player.get<kit::PlayerHealth>();
     if (health && health->health_percent() < badly_hurt &&
-        world_.prefs().get_int("medic_pack_count") > 0) {
+        saved::medic_pack_count.get(world_.prefs()) > 0) {
         hands_.tap_when_active("medi_kit_button");
         return;
     }
     std::size_t alive = 0;
-    for (engine::SceneObject* enemy : world_.find_all_with_tag("Flesh")) {
+    for (engine::SceneObject* enemy : world_.find_all_with_tag(tags::Flesh)) {
         const auto* enemy_health = enemy->get<kit::EnemyHealth>();
         if (enemy_health && !enemy_health->is_dead) ++alive;
     }
     if (alive >= crowd && now() >= next_strike_at_ &&
-        world_.prefs().get_int("air_strike_count") > 0) {
+        saved::air_strike_count.get(world_.prefs()) > 0) {
         next_strike_at_ = now() + seconds_between_strikes;
         hands_.tap_when_active("air_strike_button");
     }
@@ -163,7 +165,7 @@ std::optional<MissionAutopilot::Target> MissionAutopilot::nearest_enemy(
     const glm::vec3& eye) const {
     auto& space = world_.service<engine::PhysicsSpace>();
     std::optional<Target> best;
-    for (engine::SceneObject* enemy : world_.find_all_with_tag("Flesh")) {
+    for (engine::SceneObject* enemy : world_.find_all_with_tag(tags::Flesh)) {
         auto* health = enemy->get<kit::EnemyHealth>();
         if (!health || health->is_dead) continue;
         engine::SceneObject* body = enemy->find_child("body");

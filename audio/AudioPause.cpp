@@ -4,9 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(AudioPause) {
-    t.field("isMusic", &AudioPause::isMusic);
+    t.field(ENGINE_NAMED(isMusic));
 }
 
 void AudioPause::created() {
@@ -18,7 +19,7 @@ void AudioPause::started() {
 }
 
 void AudioPause::follow_saved_mute() {
-    GameManager1::isSoundMute = world().prefs().get_string("Sound") == "yes";
+    GameManager1::isSoundMute = saved::Sound.get(world().prefs()) == saved::muted;
     follow_settings();
 }
 

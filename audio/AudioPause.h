@@ -4,6 +4,7 @@
 
 // Keeps its object's audio source muted or not as the player's music or sound settings say.
 class AudioPause : public engine::Component {
+public:
     ENGINE_DESCRIBED(AudioPause)
 
     bool isMusic = false;

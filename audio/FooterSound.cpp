@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 
 ENGINE_DESCRIBE(FooterSound) {
-    t.operation("PLaySound", &FooterSound::PLaySound);
+    t.operation(ENGINE_NAMED(PLaySound));
 }
 
 void FooterSound::PLaySound() {

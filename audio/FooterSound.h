@@ -4,6 +4,7 @@
 
 // Plays its object's audio source when a scene event asks.
 class FooterSound : public engine::Component {
+public:
     ENGINE_DESCRIBED(FooterSound)
 
     void PLaySound();

@@ -3,9 +3,7 @@
 #include "engine/audio/AudioSource.h"
 
 ENGINE_DESCRIBE(ingame_music) {
-    t.field("clip1", &ingame_music::clip1)
-        .field("clip2", &ingame_music::clip2)
-        .operation("change_music", &ingame_music::change_music);
+    t.field(ENGINE_NAMED(clip1)).field(ENGINE_NAMED(clip2)).operation(ENGINE_NAMED(change_music));
 }
 
 void ingame_music::started() {

@@ -5,6 +5,7 @@
 
 // The background music of a scene, with a second track to switch to.
 class ingame_music : public engine::Component {
+public:
     ENGINE_DESCRIBED(ingame_music)
 
     engine::ClipRef clip1;

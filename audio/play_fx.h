@@ -11,6 +11,7 @@
 // again in the frame it started (a screen that clicks as it opens under a button that clicked)
 // is heard once.
 class play_fx : public engine::Component {
+public:
     ENGINE_DESCRIBED(play_fx)
 
     engine::ClipRef click;

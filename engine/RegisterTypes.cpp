@@ -23,9 +23,11 @@ void register_engine_types() {
     register_type<Camera>();
     register_type<RectArea>();
     register_type<Canvas>();
+    register_type<Graphic>();
     register_type<Text>();
     register_type<Image>();
     register_type<RawImage>();
+    register_type<Selectable>();
     register_type<Button>();
     register_type<Toggle>();
     register_type<Slider>();

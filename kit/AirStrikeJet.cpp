@@ -17,17 +17,17 @@ glm::vec3 flat(glm::vec3 v) {
 }  // namespace
 
 ENGINE_DESCRIBE(AirStrikeJet) {
-    t.field("speed", &AirStrikeJet::speed)
-        .field("blast_radius", &AirStrikeJet::blast_radius)
-        .field("bomb_damage", &AirStrikeJet::bomb_damage)
-        .field("target_distance", &AirStrikeJet::target_distance)
-        .field("altitude", &AirStrikeJet::altitude)
-        .field("leave_seconds", &AirStrikeJet::leave_seconds)
-        .field("has_bombed", &AirStrikeJet::has_bombed)
-        .field("flight_sound", &AirStrikeJet::flight_sound)
-        .field("flight_volume", &AirStrikeJet::flight_volume)
-        .field("blast_sound", &AirStrikeJet::blast_sound)
-        .field("blast_volume", &AirStrikeJet::blast_volume);
+    t.field(ENGINE_NAMED(speed))
+        .field(ENGINE_NAMED(blast_radius))
+        .field(ENGINE_NAMED(bomb_damage))
+        .field(ENGINE_NAMED(target_distance))
+        .field(ENGINE_NAMED(altitude))
+        .field(ENGINE_NAMED(leave_seconds))
+        .field(ENGINE_NAMED(has_bombed))
+        .field(ENGINE_NAMED(flight_sound))
+        .field(ENGINE_NAMED(flight_volume))
+        .field(ENGINE_NAMED(blast_sound))
+        .field(ENGINE_NAMED(blast_volume));
 }
 
 // Whoever calls the strike in has turned the jet towards the player before its first frame.
@@ -35,7 +35,7 @@ void AirStrikeJet::started() {
     play_one_shot(*this, flight_sound, flight_volume);
     engine::Transform& where = object().transform();
     if (!target_) {
-        const engine::SceneObject* player = world().find_with_tag("Player");
+        const engine::SceneObject* player = world().find_with_tag(player_tag);
         target_ = player ? player->transform().position()
                          : where.position() + flight_direction() * target_distance;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +17,7 @@ namespace kit {
 // player stands, else target_distance ahead. Its engines are heard from its object as it comes in,
 // and the bombs' blast as they fall.
 class AirStrikeJet : public engine::Component {
+public:
     ENGINE_DESCRIBED(AirStrikeJet)
 
     float speed = 40.0f;
@@ -31,6 +33,8 @@ class AirStrikeJet : public engine::Component {
     float flight_volume = 0.8f;
     engine::ClipRef blast_sound;
     float blast_volume = 1.0f;
+    // Set by the jet's template (see GameNames).
+    std::string player_tag;
 
     void started() override;
     void frame() override;

@@ -28,12 +28,12 @@ constexpr int goal_search_cells = 3;
 }  // namespace
 
 ENGINE_DESCRIBE(ApproachGrid) {
-    t.field("min_corner", &ApproachGrid::min_corner)
-        .field("max_corner", &ApproachGrid::max_corner)
-        .field("cell_size", &ApproachGrid::cell_size)
-        .field("clearance", &ApproachGrid::clearance)
-        .field("check_height", &ApproachGrid::check_height)
-        .field("refresh_seconds", &ApproachGrid::refresh_seconds);
+    t.field(ENGINE_NAMED(min_corner))
+        .field(ENGINE_NAMED(max_corner))
+        .field(ENGINE_NAMED(cell_size))
+        .field(ENGINE_NAMED(clearance))
+        .field(ENGINE_NAMED(check_height))
+        .field(ENGINE_NAMED(refresh_seconds));
 }
 
 void ApproachGrid::started() {

@@ -19,6 +19,7 @@ namespace kit {
 // the whole grid at once (one pass over the cells) when the target has moved to another cell,
 // at most every refresh_seconds, and every caller then only looks at its own cell's neighbours.
 class ApproachGrid : public engine::Component {
+public:
     ENGINE_DESCRIBED(ApproachGrid)
 
     // The ground the grid covers, as x and z of two opposite corners.

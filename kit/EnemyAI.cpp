@@ -36,20 +36,20 @@ float flat_distance(glm::vec3 a, glm::vec3 b) {
 }  // namespace
 
 ENGINE_DESCRIBE(EnemyAI) {
-    t.field("IsAllowToAttack", &EnemyAI::IsAllowToAttack)
-        .field("isenemyfound", &EnemyAI::isenemyfound)
-        .field("sight_distance", &EnemyAI::sight_distance)
-        .field("attack_distance", &EnemyAI::attack_distance)
-        .field("run_speed", &EnemyAI::run_speed)
-        .field("damage_per_shot", &EnemyAI::damage_per_shot)
-        .field("fire_rate", &EnemyAI::fire_rate)
-        .field("burst_size", &EnemyAI::burst_size)
-        .field("reload_seconds", &EnemyAI::reload_seconds)
-        .field("spread_degrees", &EnemyAI::spread_degrees)
-        .field("shot_sound", &EnemyAI::shot_sound)
-        .field("shot_volume", &EnemyAI::shot_volume)
-        .operation("stop", &EnemyAI::stop)
-        .operation("is_in_cover", &EnemyAI::is_in_cover);
+    t.field(ENGINE_NAMED(IsAllowToAttack))
+        .field(ENGINE_NAMED(isenemyfound))
+        .field(ENGINE_NAMED(sight_distance))
+        .field(ENGINE_NAMED(attack_distance))
+        .field(ENGINE_NAMED(run_speed))
+        .field(ENGINE_NAMED(damage_per_shot))
+        .field(ENGINE_NAMED(fire_rate))
+        .field(ENGINE_NAMED(burst_size))
+        .field(ENGINE_NAMED(reload_seconds))
+        .field(ENGINE_NAMED(spread_degrees))
+        .field(ENGINE_NAMED(shot_sound))
+        .field(ENGINE_NAMED(shot_volume))
+        .operation(ENGINE_NAMED(stop))
+        .operation(ENGINE_NAMED(is_in_cover));
 }
 
 void EnemyAI::frame() {
@@ -78,7 +78,7 @@ void EnemyAI::stop() {
 
 // A hidden or dead player is no target. The look-up by tag walks the scene, so it is kept.
 engine::SceneObject* EnemyAI::player() {
-    if (!player_ || !player_->active_in_hierarchy()) player_ = world().find_with_tag("Player");
+    if (!player_ || !player_->active_in_hierarchy()) player_ = world().find_with_tag(player_tag);
     const auto* health = player_ ? player_->get<PlayerHealth>() : nullptr;
     return health && health->is_dead() ? nullptr : player_.get();
 }

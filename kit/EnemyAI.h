@@ -11,13 +11,14 @@ namespace kit {
 
 class ApproachGrid;
 
-// An enemy soldier's mind, on the enemy's root object. It looks for the player (tag "Player")
+// An enemy soldier's mind, on the enemy's root object. It looks for the player (tag player_tag)
 // within sight_distance along a clear line; once found it stays found. It then closes in to
 // attack_distance, shoots bursts with some spread while IsAllowToAttack, and ducks to a spot the
 // player cannot see to reload. While let loose it comes for the player whenever it cannot see
 // them, along the level's ApproachGrid when the scene has one (round the obstacles), else
 // straight. Everything runs on scaled time, so a time scale of 0 freezes it.
 class EnemyAI : public engine::Component {
+public:
     ENGINE_DESCRIBED(EnemyAI)
 
     static constexpr int enemy_layer = 9;
@@ -41,6 +42,8 @@ class EnemyAI : public engine::Component {
     // the distance to a tenth of it at sight_distance.
     engine::ClipRef shot_sound;
     float shot_volume = 0.55f;
+    // Set by the enemy's template (see GameNames).
+    std::string player_tag;
 
     void frame() override;
 

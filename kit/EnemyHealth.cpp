@@ -28,9 +28,9 @@ void keep_world_pose(engine::SceneObject& part, engine::SceneObject& new_parent)
 }  // namespace
 
 ENGINE_DESCRIBE(EnemyHealth) {
-    t.field("hit_points", &EnemyHealth::hit_points)
-        .field("is_dead", &EnemyHealth::is_dead)
-        .field("corpse_seconds", &EnemyHealth::corpse_seconds);
+    t.field(ENGINE_NAMED(hit_points))
+        .field(ENGINE_NAMED(is_dead))
+        .field(ENGINE_NAMED(corpse_seconds));
 }
 
 void EnemyHealth::created() {
@@ -38,7 +38,7 @@ void EnemyHealth::created() {
 }
 
 void EnemyHealth::activated() {
-    wave_system_ = world().find_with_tag("wavesystem");
+    wave_system_ = world().find_with_tag(wave_system_tag);
 }
 
 void EnemyHealth::take_hit(float damage, bool on_head) {
@@ -51,7 +51,7 @@ void EnemyHealth::take_hit(float damage, bool on_head) {
     // A head shot is a kill by a hit to the head: an enemy hit in the head twice, or in the head
     // and then killed in the body, counts once or not at all.
     if (on_head) {
-        if (engine::SceneObject* hud = world().find_with_tag("ingamegui")) {
+        if (engine::SceneObject* hud = world().find_with_tag(hud_tag)) {
             hud->send_message("head_shot");
         }
     }

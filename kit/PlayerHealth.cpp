@@ -9,24 +9,24 @@
 namespace kit {
 
 ENGINE_DESCRIBE(PlayerHealth) {
-    t.field("hit_points", &PlayerHealth::hit_points)
-        .field("max_hit_points", &PlayerHealth::max_hit_points)
-        .field("armour", &PlayerHealth::armour)
-        .field("max_armour", &PlayerHealth::max_armour)
-        .field("game_manager", &PlayerHealth::game_manager)
-        .field("pain_fade", &PlayerHealth::pain_fade)
-        .operation("take_damage", &PlayerHealth::take_damage)
-        .operation("wear_armour", &PlayerHealth::wear_armour)
-        .operation("heal", &PlayerHealth::heal)
-        .operation("use_medic_kit", &PlayerHealth::use_medic_kit)
-        .operation("is_dead", &PlayerHealth::is_dead)
-        .operation("health_percent", &PlayerHealth::health_percent);
+    t.field(ENGINE_NAMED(hit_points))
+        .field(ENGINE_NAMED(max_hit_points))
+        .field(ENGINE_NAMED(armour))
+        .field(ENGINE_NAMED(max_armour))
+        .field(ENGINE_NAMED(game_manager))
+        .field(ENGINE_NAMED(pain_fade))
+        .operation(ENGINE_NAMED(take_damage))
+        .operation(ENGINE_NAMED(wear_armour))
+        .operation(ENGINE_NAMED(heal))
+        .operation(ENGINE_NAMED(use_medic_kit))
+        .operation(ENGINE_NAMED(is_dead))
+        .operation(ENGINE_NAMED(health_percent));
 }
 
 // A damaged armour entry (not a number, or none left) must not make the player immortal or
 // dead on arrival: it counts as the default.
 void PlayerHealth::started() {
-    const float stored = world().prefs().get_float("PlayerArmour", default_armour);
+    const float stored = world().prefs().get_float(armour_key, default_armour);
     starting_hit_points_ = std::isfinite(stored) && stored > 0.0f ? stored : default_armour;
     hit_points = starting_hit_points_;
     max_hit_points = 2 * starting_hit_points_;

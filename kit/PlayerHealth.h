@@ -3,12 +3,16 @@
 #include "engine/core/Reflection.h"
 #include "engine/ui/Graphics.h"
 
+#include <string>
+
 namespace kit {
 
-// The player's hit points, on the player's root object (tag "Player"). The starting value is the
-// stored armour; the maximum is twice that, so med kits can raise the player above the start.
+// The player's hit points, on the player's root object. The starting value is the stored armour
+// (the save's entry armour_key); the maximum is twice that, so med kits can raise the player
+// above the start.
 // Worn armour takes damage before the hit points do, until it is used up.
 class PlayerHealth : public engine::Component {
+public:
     ENGINE_DESCRIBED(PlayerHealth)
 
     static constexpr float default_armour = 100.0f;
@@ -24,6 +28,8 @@ class PlayerHealth : public engine::Component {
     engine::Ref<engine::SceneObject> game_manager;
     // The object whose component implements PainDisplay.
     engine::Ref<engine::SceneObject> pain_fade;
+    // Set by the scene that builds the player (see GameNames).
+    std::string armour_key;
 
     void started() override;
 

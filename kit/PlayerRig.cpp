@@ -26,16 +26,20 @@ Weapon& add_weapon(engine::SceneObject& camera, std::size_t slot, int weapon_num
 
 }  // namespace
 
-engine::SceneObject& build_player(engine::SceneObject& root, const std::vector<int>& gift_slots) {
-    root.set_tag("Player");
+engine::SceneObject& build_player(engine::SceneObject& root, const GameNames& names,
+                                  const std::vector<int>& gift_slots) {
+    root.set_tag(names.player_tag);
     root.set_layer(player_layer);
     auto& capsule = root.add<engine::CapsuleCollider>();
     capsule.radius = player_radius;
     capsule.height = player_height;
     capsule.centre = {0.0f, player_height / 2, 0.0f};
-    root.add<PlayerHealth>();
+    root.add<PlayerHealth>().armour_key = names.player_armour_key;
     root.add<Walker>();
     auto& slots = root.add<WeaponSlots>();
+    slots.current_weapon_tag = names.current_weapon_tag;
+    slots.selected_weapon_key = names.selected_weapon_key;
+    slots.upgrade_key = names.upgrade_key;
 
     engine::SceneObject& camera = root.add_child("camera");
     camera.set_layer(player_layer);

@@ -8,16 +8,16 @@
 namespace kit {
 
 ENGINE_DESCRIBE(Radar) {
-    t.field("range", &Radar::range);
+    t.field(ENGINE_NAMED(range));
 }
 
 // After the frame's movement, so the blips show where everyone ended up.
 void Radar::late_frame() {
     blips.clear();
-    const engine::SceneObject* player = world().find_with_tag("Player");
+    const engine::SceneObject* player = world().find_with_tag(player_tag);
     if (!player) return;
     const engine::Transform& view = player->transform();
-    for (engine::SceneObject* enemy : world().find_all_with_tag(EnemyHealth::enemy_tag)) {
+    for (engine::SceneObject* enemy : world().find_all_with_tag(enemy_tag)) {
         const auto* health = enemy->get<EnemyHealth>();
         if (!health || health->is_dead) continue;
         glm::vec3 offset = enemy->transform().position() - view.position();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Reflection.h"
@@ -13,12 +14,16 @@ struct RadarBlip {
     float distance = 0.0f;
 };
 
-// The HUD's radar: every frame it gathers the living enemies (tag "Flesh") within range around
-// the player (tag "Player") as blips for the renderer to draw. Shown and hidden with its object.
+// The HUD's radar: every frame it gathers the living enemies (tag enemy_tag) within range around
+// the player (tag player_tag) as blips for the renderer to draw. Shown and hidden with its object.
 class Radar : public engine::Component {
+public:
     ENGINE_DESCRIBED(Radar)
 
     float range = 80.0f;
+    // Set by the scene that builds the HUD (see GameNames).
+    std::string player_tag;
+    std::string enemy_tag;
     std::vector<RadarBlip> blips;
 
     void late_frame() override;

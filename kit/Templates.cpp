@@ -14,11 +14,13 @@ constexpr float body_radius = 0.3f;
 constexpr float head_height = 1.72f;
 constexpr float head_radius = 0.18f;
 
-void build_enemy(engine::SceneObject& root) {
-    root.set_tag(EnemyHealth::enemy_tag);
+void build_enemy(engine::SceneObject& root, const GameNames& names) {
+    root.set_tag(names.enemy_tag);
     root.set_layer(EnemyAI::enemy_layer);
-    root.add<EnemyHealth>();
-    root.add<EnemyAI>();
+    auto& health = root.add<EnemyHealth>();
+    health.wave_system_tag = names.wave_system_tag;
+    health.hud_tag = names.hud_tag;
+    root.add<EnemyAI>().player_tag = names.player_tag;
 
     engine::SceneObject& body = root.add_child("body");
     body.set_layer(EnemyAI::enemy_layer);
@@ -35,12 +37,14 @@ void build_enemy(engine::SceneObject& root) {
 
 }  // namespace
 
-engine::Template enemy_template() {
-    return {"enemy", build_enemy};
+engine::Template enemy_template(const GameNames& names) {
+    return {"enemy", [names](engine::SceneObject& root) { build_enemy(root, names); }};
 }
 
-engine::Template air_strike_jet_template() {
-    return {"air_strike_jet", [](engine::SceneObject& root) { root.add<AirStrikeJet>(); }};
+engine::Template air_strike_jet_template(const GameNames& names) {
+    return {"air_strike_jet", [player_tag = names.player_tag](engine::SceneObject& root) {
+                root.add<AirStrikeJet>().player_tag = player_tag;
+            }};
 }
 
 }  // namespace kit

@@ -22,17 +22,17 @@ constexpr std::uint32_t walk_mask = engine::mask_without(player_layer);
 }  // namespace
 
 ENGINE_DESCRIBE(Walker) {
-    t.field("walk_speed", &Walker::walk_speed)
-        .field("crouch_speed_factor", &Walker::crouch_speed_factor)
-        .field("jump_speed", &Walker::jump_speed)
-        .field("gravity", &Walker::gravity)
-        .field("look_speed", &Walker::look_speed)
-        .field("touch_look_speed", &Walker::touch_look_speed)
-        .field("can_look", &Walker::can_look)
-        .field("is_crouching", &Walker::is_crouching)
-        .operation("do_not_move", &Walker::do_not_move)
-        .operation("now_move", &Walker::now_move)
-        .operation("is_grounded", &Walker::is_grounded);
+    t.field(ENGINE_NAMED(walk_speed))
+        .field(ENGINE_NAMED(crouch_speed_factor))
+        .field(ENGINE_NAMED(jump_speed))
+        .field(ENGINE_NAMED(gravity))
+        .field(ENGINE_NAMED(look_speed))
+        .field(ENGINE_NAMED(touch_look_speed))
+        .field(ENGINE_NAMED(can_look))
+        .field(ENGINE_NAMED(is_crouching))
+        .operation(ENGINE_NAMED(do_not_move))
+        .operation(ENGINE_NAMED(now_move))
+        .operation(ENGINE_NAMED(is_grounded));
 }
 
 // The spawn point may have turned the player: keep its heading as the starting yaw.

@@ -13,6 +13,7 @@ namespace kit {
 // screen turn the view. The root turns left and right;
 // the child "camera" tilts up and down. Movement slides along the map's colliders.
 class Walker : public engine::Component {
+public:
     ENGINE_DESCRIBED(Walker)
 
     static constexpr float body_radius = 0.4f;

@@ -13,24 +13,24 @@
 namespace kit {
 
 ENGINE_DESCRIBE(Weapon) {
-    t.field("haveWeapon", &Weapon::haveWeapon)
-        .field("weapon_number", &Weapon::weapon_number)
-        .field("damage", &Weapon::damage)
-        .field("clip_size", &Weapon::clip_size)
-        .field("rounds_in_clip", &Weapon::rounds_in_clip)
-        .field("fire_rate", &Weapon::fire_rate)
-        .field("shot_sound", &Weapon::shot_sound)
-        .field("shot_volume", &Weapon::shot_volume)
-        .field("reload_time", &Weapon::reload_time)
-        .field("zoom_min_fov", &Weapon::zoom_min_fov)
-        .field("zoom_max_fov", &Weapon::zoom_max_fov)
-        .field("fov", &Weapon::fov)
-        .field("range", &Weapon::range)
-        .field("shots_fired", &Weapon::shots_fired)
-        .operation("fire", &Weapon::fire)
-        .operation("reload", &Weapon::reload)
-        .operation("is_reloading", &Weapon::is_reloading)
-        .operation("fov_radial_slider_value", &Weapon::fov_radial_slider_value);
+    t.field(ENGINE_NAMED(haveWeapon))
+        .field(ENGINE_NAMED(weapon_number))
+        .field(ENGINE_NAMED(damage))
+        .field(ENGINE_NAMED(clip_size))
+        .field(ENGINE_NAMED(rounds_in_clip))
+        .field(ENGINE_NAMED(fire_rate))
+        .field(ENGINE_NAMED(shot_sound))
+        .field(ENGINE_NAMED(shot_volume))
+        .field(ENGINE_NAMED(reload_time))
+        .field(ENGINE_NAMED(zoom_min_fov))
+        .field(ENGINE_NAMED(zoom_max_fov))
+        .field(ENGINE_NAMED(fov))
+        .field(ENGINE_NAMED(range))
+        .field(ENGINE_NAMED(shots_fired))
+        .operation(ENGINE_NAMED(fire))
+        .operation(ENGINE_NAMED(reload))
+        .operation(ENGINE_NAMED(is_reloading))
+        .operation(ENGINE_NAMED(fov_radial_slider_value));
 }
 
 void Weapon::frame() {

@@ -26,6 +26,7 @@ inline constexpr int player_layer = 8;
 // weapon's object is active, tagged "gun". Its numbers come from the weapon data file through
 // apply_upgrades(); the fire action held fires it and the reload action reloads it.
 class Weapon : public engine::Component {
+public:
     ENGINE_DESCRIBED(Weapon)
 
     bool haveWeapon = false;

@@ -3,7 +3,7 @@
 namespace kit {
 
 ENGINE_DESCRIBE(WeaponModel) {
-    t.field("weapon_number", &WeaponModel::weapon_number);
+    t.field(ENGINE_NAMED(weapon_number));
 }
 
 }  // namespace kit

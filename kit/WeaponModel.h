@@ -8,6 +8,7 @@ namespace kit {
 // `weapon_number` where the object stands, its barrel along the object's own +X and its middle
 // on the object's position, so turning the object turns the weapon about its centre.
 class WeaponModel : public engine::Component {
+public:
     ENGINE_DESCRIBED(WeaponModel)
 
     int weapon_number = 1;

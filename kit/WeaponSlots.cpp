@@ -11,24 +11,26 @@ namespace {
 constexpr const char* remembered_slot = "MyWeapon";
 constexpr const char* no_tag = "Untagged";
 
-int upgrade_level(const engine::PreferenceStore& prefs, int weapon_number, const char* part) {
-    return prefs.get_int("weapon_" + std::to_string(weapon_number) + part, 1);
-}
-
-void apply_stored_upgrades(Weapon& weapon, const engine::PreferenceStore& prefs) {
-    const int number = weapon.weapon_number;
-    weapon.apply_upgrades(upgrade_level(prefs, number, "_damage"),
-                          upgrade_level(prefs, number, "_clipsize"),
-                          upgrade_level(prefs, number, "_zoom"));
-}
-
 }  // namespace
 
 ENGINE_DESCRIBE(WeaponSlots) {
-    t.field("weapons", &WeaponSlots::weapons)
-        .field("current", &WeaponSlots::current)
-        .operation("switch_weapon", &WeaponSlots::switch_weapon)
-        .operation("select", &WeaponSlots::select);
+    t.field(ENGINE_NAMED(weapons))
+        .field(ENGINE_NAMED(current))
+        .operation(ENGINE_NAMED(switch_weapon))
+        .operation(ENGINE_NAMED(select));
+}
+
+// A level never stored (or no entry named) is the first level.
+int WeaponSlots::upgrade_level(int weapon_number, Upgrade statistic) const {
+    if (!upgrade_key) return 1;
+    return world().prefs().get_int(upgrade_key(weapon_number, statistic), 1);
+}
+
+void WeaponSlots::apply_stored_upgrades(Weapon& weapon) const {
+    const int number = weapon.weapon_number;
+    weapon.apply_upgrades(upgrade_level(number, Upgrade::damage),
+                          upgrade_level(number, Upgrade::clip_size),
+                          upgrade_level(number, Upgrade::zoom));
 }
 
 void WeaponSlots::started() {
@@ -36,7 +38,7 @@ void WeaponSlots::started() {
     equip_shop_weapon();
     for (std::size_t slot = 1; slot < weapons.size(); ++slot) {
         if (weapons[slot] && weapons[slot]->weapon_number > 0) {
-            apply_stored_upgrades(*weapons[slot], prefs);
+            apply_stored_upgrades(*weapons[slot]);
         }
     }
     if (!prefs.has(remembered_slot)) prefs.set_int(remembered_slot, 0);
@@ -75,12 +77,12 @@ bool WeaponSlots::select(int slot) {
 void WeaponSlots::equip_shop_weapon() {
     if (weapons.empty() || !weapons.front()) return;
     Weapon& chosen = *weapons.front();
-    const int number = world().prefs().get_int("weapon_sel_1", 1);
+    const int number = world().prefs().get_int(selected_weapon_key, 1);
     const bool known = world().service<WeaponTable>().stats(number, 1, 1, 1).has_value();
     if (!known) world().log().error("no weapon " + std::to_string(number) + ", using weapon 1");
     chosen.weapon_number = known ? number : 1;
     chosen.haveWeapon = true;
-    apply_stored_upgrades(chosen, world().prefs());
+    apply_stored_upgrades(chosen);
 }
 
 bool WeaponSlots::is_owned(int slot) const {
@@ -94,7 +96,7 @@ void WeaponSlots::show_only_current() {
         if (!weapons[slot]) continue;
         const bool chosen = static_cast<int>(slot) == current;
         engine::SceneObject& holder = weapons[slot]->object();
-        holder.set_tag(chosen ? current_tag : no_tag);
+        holder.set_tag(chosen ? current_weapon_tag : no_tag);
         holder.set_active(chosen);
     }
 }

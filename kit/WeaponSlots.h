@@ -1,23 +1,30 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Reflection.h"
+#include "kit/GameNames.h"
 #include "kit/Weapon.h"
 
 namespace kit {
 
 // The player's weapon slots, on the player's root object. Slot 0 is the weapon chosen in the shop
-// ("weapon_sel_1", with its stored upgrade levels); the other slots are weapons the player may
-// have earned. Only slots whose weapon has haveWeapon can be selected; the position last switched
-// to is kept in "MyWeapon" and selected again when the player spawns.
+// (the save's entry selected_weapon_key, with its stored upgrade levels); the other slots are
+// weapons the player may have earned. The current slot's weapon carries current_weapon_tag. Only
+// slots whose weapon has haveWeapon can be selected; the position last switched to is kept in
+// "MyWeapon" and selected again when the player spawns.
 class WeaponSlots : public engine::Component {
+public:
     ENGINE_DESCRIBED(WeaponSlots)
-
-    static constexpr const char* current_tag = "gun";
 
     std::vector<engine::Ref<Weapon>> weapons;
     int current = 0;
+    // Set by the scene that builds the player (see GameNames).
+    std::string current_weapon_tag;
+    std::string selected_weapon_key;
+    std::function<std::string(int weapon_number, Upgrade statistic)> upgrade_key;
 
     void started() override;
     void frame() override;
@@ -29,6 +36,8 @@ class WeaponSlots : public engine::Component {
     bool select(int slot);
 
 private:
+    int upgrade_level(int weapon_number, Upgrade statistic) const;
+    void apply_stored_upgrades(Weapon& weapon) const;
     void equip_shop_weapon();
     bool is_owned(int slot) const;
     void show_only_current();

@@ -6,8 +6,7 @@
 #include "language/Language_Changer_Manager.h"
 
 ENGINE_DESCRIBE(Langauge_Changer_UI_Text) {
-    t.field("temp", &Langauge_Changer_UI_Text::temp)
-        .field("save_orignal_word", &Langauge_Changer_UI_Text::save_orignal_word);
+    t.field(ENGINE_NAMED(temp)).field(ENGINE_NAMED(save_orignal_word));
 }
 
 void Langauge_Changer_UI_Text::activated() {

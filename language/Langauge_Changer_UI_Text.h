@@ -8,6 +8,7 @@
 // On a text label: the label is authored with its text key as its text, and shows that key's
 // translation in the selected language each time it becomes active.
 class Langauge_Changer_UI_Text : public engine::Component {
+public:
     ENGINE_DESCRIBED(Langauge_Changer_UI_Text)
 
     std::string temp;

@@ -20,7 +20,7 @@ bool is_right_to_left(const std::string& name) {
 }  // namespace
 
 ENGINE_DESCRIBE(LanguageBG) {
-    t.field("Flag", &LanguageBG::Flag);
+    t.field(ENGINE_NAMED(Flag));
 }
 
 void LanguageBG::activated() {

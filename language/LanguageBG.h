@@ -8,6 +8,7 @@
 // On the languages panel: names each flag after its language and lights up the flag of the
 // localization package's current language.
 class LanguageBG : public engine::Component {
+public:
     ENGINE_DESCRIBED(LanguageBG)
 
     std::vector<engine::Ref<engine::SceneObject>> Flag;

@@ -7,18 +7,14 @@
 bool Language_Changer_Manager::objCreated = false;
 engine::Ref<Language_Changer_Manager> Language_Changer_Manager::instance;
 
-namespace {
-constexpr const char* selected_language_key = "language_selected";
-}  // namespace
-
 ENGINE_DESCRIBE(Language_Changer_Manager) {
-    t.field("languageFiles", &Language_Changer_Manager::languageFiles)
-        .static_field("objCreated", &Language_Changer_Manager::objCreated)
-        .static_field("instance", &Language_Changer_Manager::instance)
-        .field("Current_Language_Number", &Language_Changer_Manager::Current_Language_Number)
-        .operation("language_has_been_changed",
-                   &Language_Changer_Manager::language_has_been_changed)
-        .operation("GetText", &Language_Changer_Manager::GetText);
+    t.field(ENGINE_NAMED(languageFiles))
+        .static_field(ENGINE_NAMED(objCreated))
+        .static_field(ENGINE_NAMED(instance))
+        .field(ENGINE_NAMED(Current_Language_Number))
+        .operation(ENGINE_NAMED(language_has_been_changed))
+        .operation(ENGINE_NAMED(GetText))
+        .run_reset(&Language_Changer_Manager::reset_run);
 }
 
 void Language_Changer_Manager::reset_run() {

@@ -10,6 +10,7 @@
 // The game's own string tables: loads the language file of the selected language and answers
 // the translation of a text key. One lives for the whole run; it survives scene loads.
 class Language_Changer_Manager : public engine::Component {
+public:
     ENGINE_DESCRIBED(Language_Changer_Manager)
 
     // Position in the list is the language number; an empty slot holds no language.
@@ -19,6 +20,8 @@ class Language_Changer_Manager : public engine::Component {
     int Current_Language_Number = 0;
     std::map<int, std::string> lang_dictionary;
     std::map<std::string, std::string> key_text_dictionary;
+    // The save's entry of the chosen language, named by the scene that makes the manager.
+    std::string selected_language_key;
 
     // The language whose texts are shaped for right-to-left display.
     static constexpr int arabic_language = 5;

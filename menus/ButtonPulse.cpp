@@ -6,10 +6,10 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(ButtonPulse) {
-    t.field("enabled", &ButtonPulse::enabled)
-        .field("pulse_growth", &ButtonPulse::pulse_growth)
-        .field("pulse_rate", &ButtonPulse::pulse_rate)
-        .operation("set_enabled", &ButtonPulse::set_enabled);
+    t.field(ENGINE_NAMED(enabled))
+        .field(ENGINE_NAMED(pulse_growth))
+        .field(ENGINE_NAMED(pulse_rate))
+        .operation(ENGINE_NAMED(set_enabled));
 }
 
 void ButtonPulse::created() {

@@ -7,6 +7,7 @@
 // Makes a button breathe, so the newest playable level catches the eye. Switched off, the
 // button stands at its own size.
 class ButtonPulse : public engine::Component {
+public:
     ENGINE_DESCRIBED(ButtonPulse)
 
     bool enabled = true;

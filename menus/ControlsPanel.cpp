@@ -32,13 +32,13 @@ std::optional<std::string> answer(const engine::Input& input) {
 }  // namespace
 
 ENGINE_DESCRIBE(ControlsPanel) {
-    t.field("key_texts", &ControlsPanel::key_texts)
-        .field("prompt", &ControlsPanel::prompt)
-        .field("prompt_row", &ControlsPanel::prompt_row)
-        .field("asking", &ControlsPanel::asking)
-        .operation("ask_key", &ControlsPanel::ask_key)
-        .operation("stop_asking", &ControlsPanel::stop_asking)
-        .operation("restore_defaults", &ControlsPanel::restore_defaults);
+    t.field(ENGINE_NAMED(key_texts))
+        .field(ENGINE_NAMED(prompt))
+        .field(ENGINE_NAMED(prompt_row))
+        .field(ENGINE_NAMED(asking))
+        .operation(ENGINE_NAMED(ask_key))
+        .operation(ENGINE_NAMED(stop_asking))
+        .operation(ENGINE_NAMED(restore_defaults));
 }
 
 const std::array<ControlsPanel::Row, 10>& ControlsPanel::rows() {

@@ -14,6 +14,7 @@
 // Escape asks no more. Every change is saved at once; `restore_defaults` puts back the keys the
 // game came with.
 class ControlsPanel : public engine::Component {
+public:
     ENGINE_DESCRIBED(ControlsPanel)
 
     struct Row {

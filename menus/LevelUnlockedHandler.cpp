@@ -1,6 +1,5 @@
 #include "menus/LevelUnlockedHandler.h"
 
 ENGINE_DESCRIBE(LevelUnlockedHandler) {
-    t.field("MyLevel", &LevelUnlockedHandler::MyLevel)
-        .field("MyText", &LevelUnlockedHandler::MyText);
+    t.field(ENGINE_NAMED(MyLevel)).field(ENGINE_NAMED(MyText));
 }

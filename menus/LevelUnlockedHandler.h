@@ -5,6 +5,7 @@
 
 // The record on each level button: which level it starts and the label that shows it.
 class LevelUnlockedHandler : public engine::Component {
+public:
     ENGINE_DESCRIBED(LevelUnlockedHandler)
 
     int MyLevel = 0;

@@ -6,13 +6,14 @@
 #include "engine/core/World.h"
 #include "kit/Walker.h"
 #include "menus/sensitivity_value.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(LookSensitivity) {
-    t.field("applied_factor", &LookSensitivity::applied_factor);
+    t.field(ENGINE_NAMED(applied_factor));
 }
 
 float LookSensitivity::stored_sensitivity(engine::World& world) {
-    const float stored = world.prefs().get_float("sen_value", default_sensitivity);
+    const float stored = saved::sen_value.get(world.prefs(), default_sensitivity);
     if (!std::isfinite(stored)) return default_sensitivity;
     return std::clamp(stored, sensitivity_value::lowest_sensitivity,
                       sensitivity_value::highest_sensitivity);

@@ -5,6 +5,7 @@
 // Turns the aim sensitivity chosen in the settings into the player's look speed: when the
 // mission starts, the walker beside it turns faster or slower by the stored factor.
 class LookSensitivity : public engine::Component {
+public:
     ENGINE_DESCRIBED(LookSensitivity)
 
     static constexpr float default_sensitivity = 1.0f;

@@ -5,9 +5,9 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(PageSlide) {
-    t.field("slide_distance", &PageSlide::slide_distance)
-        .field("slide_seconds", &PageSlide::slide_seconds)
-        .operation("set_trigger", &PageSlide::set_trigger);
+    t.field(ENGINE_NAMED(slide_distance))
+        .field(ENGINE_NAMED(slide_seconds))
+        .operation(ENGINE_NAMED(set_trigger));
 }
 
 void PageSlide::created() {

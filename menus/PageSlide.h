@@ -9,6 +9,7 @@
 // Slides a page background in when the page changes: from the right for "next", from the left
 // for "pre". It moves on unscaled time, like the rest of the interface.
 class PageSlide : public engine::Component {
+public:
     ENGINE_DESCRIBED(PageSlide)
 
     // Reference-canvas pixels the background starts away from its place, and how long it takes.

@@ -7,6 +7,7 @@
 #include "menus/PageSlide.h"
 #include "menus/SavedKeyBindings.h"
 #include "menus/Share.h"
+#include "menus/VolumeSlider.h"
 #include "menus/bar_fill.h"
 #include "menus/clip_size_controller.h"
 #include "menus/guns.h"
@@ -55,6 +56,7 @@ void register_menus_types() {
     engine::register_type<rate_us_panel>();
     engine::register_type<reward_coins>();
     engine::register_type<sensitivity_value>();
+    engine::register_type<VolumeSlider>();
     engine::register_type<show_values>();
     engine::register_type<sound_value>();
     engine::register_type<sprite_switch>();

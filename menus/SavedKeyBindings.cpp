@@ -1,12 +1,13 @@
 #include "menus/SavedKeyBindings.h"
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 namespace key_bindings {
 
 void load(engine::World& world) {
     engine::BindingTable table = engine::BindingTable::defaults();
-    const std::string saved = world.prefs().get_string(saved_entry);
+    const std::string saved = saved::key_bindings.get(world.prefs());
     for (const std::string& fault : table.restore_keys(saved)) {
         world.log().error(std::string("saved keys: ") + fault + "; that slot keeps its key");
     }
@@ -14,7 +15,7 @@ void load(engine::World& world) {
 }
 
 void save(engine::World& world) {
-    world.prefs().set_string(saved_entry, world.input().bindings().saved_keys());
+    saved::key_bindings.set(world.prefs(), world.input().bindings().saved_keys());
 }
 
 void restore_defaults(engine::World& world) {

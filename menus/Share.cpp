@@ -8,7 +8,7 @@ services::SharePlugin* Share::sharePluginClass = nullptr;
 engine::World* Share::currentActivity = nullptr;
 
 ENGINE_DESCRIBE(Share) {
-    t.operation("share_game", &Share::share_game);
+    t.operation(ENGINE_NAMED(share_game)).run_reset(&Share::reset_run);
 }
 
 namespace {
@@ -18,6 +18,11 @@ bool on_android(engine::World& world) {
 }
 
 }  // namespace
+
+void Share::reset_run() {
+    sharePluginClass = nullptr;
+    currentActivity = nullptr;
+}
 
 std::string Share::share_text() {
     return "Try this game as a challenge " + links::rate_us_link;

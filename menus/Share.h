@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Reflection.h"
+#include "mission/PromptPartners.h"
 
 namespace services {
 class SharePlugin;
@@ -10,7 +11,8 @@ class SharePlugin;
 
 // Hands the game's share text to the device's share function through the native share plug-in.
 // Only Android has the plug-in; everywhere else sharing does nothing.
-class Share : public engine::Component {
+class Share : public engine::Component, public ShareSheet {
+public:
     ENGINE_DESCRIBED(Share)
 
     // The handles made when the scene starts on Android and shared by every share call: the
@@ -18,11 +20,12 @@ class Share : public engine::Component {
     // over. Cleared again when their scene goes.
     static services::SharePlugin* sharePluginClass;
     static engine::World* currentActivity;
+    static void reset_run();
 
     void started() override;
     void destroyed() override;
 
-    void share_game();
+    void share_game() override;
     static void CallShare();
     static void CallShare(const std::string& handline, const std::string& subject,
                           const std::string& text);

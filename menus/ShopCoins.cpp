@@ -3,16 +3,17 @@
 #include <charconv>
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 namespace shop {
 
 int coins(engine::World& world) {
-    return world.prefs().get_int("total_coins", 0);
+    return saved::total_coins.get(world.prefs());
 }
 
 void set_coins(engine::World& world, int coins) {
-    world.prefs().set_int("total_coins", coins);
+    saved::total_coins.set(world.prefs(), coins);
 }
 
 std::optional<int> price_from_text(const std::string& text) {

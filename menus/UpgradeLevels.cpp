@@ -4,14 +4,6 @@
 
 namespace upgrade_levels {
 
-std::string key(int weapon_number, const std::string& statistic) {
-    return "weapon_" + std::to_string(weapon_number) + "_" + statistic;
-}
-
-void write_when_absent(engine::World& world, const std::string& key, int initial_value) {
-    if (!world.prefs().has(key)) world.prefs().set_int(key, initial_value);
-}
-
 void fill(const engine::Ref<engine::Image>& bar, int level) {
     if (bar) bar->fill_amount = static_cast<float>(level) * fill_per_level;
 }

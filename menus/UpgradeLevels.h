@@ -17,9 +17,6 @@ namespace upgrade_levels {
 // A full bar is level 5.
 inline constexpr float fill_per_level = 0.2f;
 
-// "weapon_3_damage" for weapon 3's "damage".
-std::string key(int weapon_number, const std::string& statistic);
-void write_when_absent(engine::World& world, const std::string& key, int initial_value);
 void fill(const engine::Ref<engine::Image>& bar, int level);
 // Element L of a row's price table, when the table has one.
 std::optional<int> price_of(const std::vector<int>& prices, int level);

@@ -4,9 +4,14 @@
 
 #include "engine/core/World.h"
 
+ENGINE_DESCRIBE(VolumeSlider) {
+    t.field(ENGINE_NAMED(sen_slider))
+        .operation(ENGINE_NAMED(set_value))
+        .operation(ENGINE_NAMED(on_slider_change));
+}
+
 namespace {
 
-constexpr float first_volume = 0.5f;
 constexpr float volume_step = 0.1f;
 
 }  // namespace
@@ -21,8 +26,8 @@ void VolumeSlider::started() {
 
 void VolumeSlider::set_value() {
     auto& prefs = world().prefs();
-    if (!prefs.has(key_)) prefs.set_float(key_, first_volume);
-    const float volume = prefs.get_float(key_, first_volume);
+    setting_.write_when_absent(prefs);
+    const float volume = setting_.get_or_first_start(prefs);
     // Quietly: the slider's own change event would come straight back here.
     if (sen_slider) sen_slider->set_value_quietly(volume);
     run_volume_ = volume;
@@ -30,7 +35,7 @@ void VolumeSlider::set_value() {
 
 void VolumeSlider::on_slider_change() {
     if (!sen_slider) return;
-    world().prefs().set_float(key_, std::clamp(sen_slider->value(), 0.0f, 1.0f));
+    setting_.set(world().prefs(), std::clamp(sen_slider->value(), 0.0f, 1.0f));
     set_value();
 }
 

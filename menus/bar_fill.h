@@ -4,9 +4,11 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SavedGame.h"
 
 // A read-only level bar of one weapon statistic, filled to the stored level × 0.2.
 class bar_fill : public engine::Component {
+public:
     ENGINE_DESCRIBED(bar_fill)
 
     std::string inventory_name;
@@ -18,4 +20,7 @@ class bar_fill : public engine::Component {
 
     void created() override;
     void activated() override;
+
+private:
+    saved::Composed<int> saved_level() const;
 };

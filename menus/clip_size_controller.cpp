@@ -4,27 +4,27 @@
 #include "menus/UpgradeLevels.h"
 
 ENGINE_DESCRIBE(clip_size_controller) {
-    t.field("weapon_number", &clip_size_controller::weapon_number)
-        .field("initial_value", &clip_size_controller::initial_value)
-        .field("final_value", &clip_size_controller::final_value)
-        .field("upgrade_price_text", &clip_size_controller::upgrade_price_text)
-        .field("upgrade_btn", &clip_size_controller::upgrade_btn)
-        .field("blips", &clip_size_controller::blips)
-        .field("upgrade_prices", &clip_size_controller::upgrade_prices)
-        .field("weapon_name", &clip_size_controller::weapon_name);
+    t.field(ENGINE_NAMED(weapon_number))
+        .field(ENGINE_NAMED(initial_value))
+        .field(ENGINE_NAMED(final_value))
+        .field(ENGINE_NAMED(upgrade_price_text))
+        .field(ENGINE_NAMED(upgrade_btn))
+        .field(ENGINE_NAMED(blips))
+        .field(ENGINE_NAMED(upgrade_prices))
+        .field(ENGINE_NAMED(weapon_name));
 }
 
-std::string clip_size_controller::key() const {
-    return upgrade_levels::key(weapon_number, "clipsize");
+saved::Composed<int> clip_size_controller::saved_level() const {
+    return saved::weapon_upgrade(weapon_number, saved::statistic::clipsize);
 }
 
 void clip_size_controller::created() {
     weapon_name = std::to_string(weapon_number);
-    upgrade_levels::write_when_absent(world(), key(), initial_value);
+    saved_level().write_when_absent(world().prefs(), initial_value);
 }
 
 void clip_size_controller::activated() {
-    const int level = world().prefs().get_int(key());
+    const int level = saved_level().get(world().prefs());
     for (std::size_t blip = 1; blip < blips.size(); ++blip) {
         if (blips[blip]) blips[blip]->set_active(static_cast<int>(blip) <= level);
     }

@@ -5,10 +5,12 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SavedGame.h"
 
 // A clip-size row drawn as blips, one per level: shows the stored level, and the price of the
 // next one while the row is not finished.
 class clip_size_controller : public engine::Component {
+public:
     ENGINE_DESCRIBED(clip_size_controller)
 
     int weapon_number = 1;
@@ -26,5 +28,5 @@ class clip_size_controller : public engine::Component {
     void activated() override;
 
 private:
-    std::string key() const;
+    saved::Composed<int> saved_level() const;
 };

@@ -7,6 +7,7 @@
 // One weapon page of the shop: shows the owned face or the locked face (with its buy button)
 // of weapon `this_weapon_no`, as the save says, every time the page is shown.
 class guns : public engine::Component {
+public:
     ENGINE_DESCRIBED(guns)
 
     int this_weapon_no = 1;
@@ -16,7 +17,4 @@ class guns : public engine::Component {
 
     void created() override;
     void activated() override;
-
-    // "weapons_unlocked_3" for weapon 3.
-    static std::string unlocked_key(int weapon_number);
 };

@@ -8,21 +8,21 @@
 #include "menus/weapons_upgrade.h"
 
 ENGINE_DESCRIBE(inventory) {
-    t.field("inventory_name", &inventory::inventory_name)
-        .field("weapon_number", &inventory::weapon_number)
-        .field("initial_value", &inventory::initial_value)
-        .field("final_value", &inventory::final_value)
-        .field("upgrade_price_text", &inventory::upgrade_price_text)
-        .field("upgrade_btn", &inventory::upgrade_btn)
-        .field("not_enough_coinobj", &inventory::not_enough_coinobj)
-        .field("bar_image", &inventory::bar_image)
-        .field("upgrade_prices", &inventory::upgrade_prices)
-        .field("weapon_name", &inventory::weapon_name)
-        .field("next_invent_no", &inventory::next_invent_no)
-        .operation("upgrade_pressed", &inventory::upgrade_pressed)
-        .operation("fill_bar", &inventory::fill_bar)
-        .operation("set_player_prefs", &inventory::set_player_prefs)
-        .operation("show_total_coins", &inventory::show_total_coins);
+    t.field(ENGINE_NAMED(inventory_name))
+        .field(ENGINE_NAMED(weapon_number))
+        .field(ENGINE_NAMED(initial_value))
+        .field(ENGINE_NAMED(final_value))
+        .field(ENGINE_NAMED(upgrade_price_text))
+        .field(ENGINE_NAMED(upgrade_btn))
+        .field(ENGINE_NAMED(not_enough_coinobj))
+        .field(ENGINE_NAMED(bar_image))
+        .field(ENGINE_NAMED(upgrade_prices))
+        .field(ENGINE_NAMED(weapon_name))
+        .field(ENGINE_NAMED(next_invent_no))
+        .operation(ENGINE_NAMED(upgrade_pressed))
+        .operation(ENGINE_NAMED(fill_bar))
+        .operation(ENGINE_NAMED(set_player_prefs))
+        .operation(ENGINE_NAMED(show_total_coins));
 }
 
 void inventory::created() {
@@ -34,12 +34,17 @@ void inventory::activated() {
 }
 
 void inventory::set_player_prefs() {
-    weapon_name = upgrade_levels::key(weapon_number, inventory_name);
-    upgrade_levels::write_when_absent(world(), weapon_name, initial_value);
+    const auto level = saved_level();
+    weapon_name = std::string(level.key());
+    level.write_when_absent(world().prefs(), initial_value);
+}
+
+saved::Composed<int> inventory::saved_level() const {
+    return saved::weapon_upgrade(weapon_number, inventory_name);
 }
 
 void inventory::fill_bar() {
-    const int level = world().prefs().get_int(weapon_name);
+    const int level = saved_level().get(world().prefs());
     upgrade_levels::fill(bar_image, level);
     if (level < final_value) {
         show_next_price(level + 1);
@@ -66,7 +71,7 @@ void inventory::upgrade_pressed() {
     const std::optional<int> price = shop::price_on(upgrade_price_text);
     if (!price) return;
     if (coins >= *price) {
-        world().prefs().set_int(weapon_name, next_invent_no);
+        saved_level().set(world().prefs(), next_invent_no);
         fill_bar();
         shop::set_coins(world(), coins - *price);
         show_total_coins();

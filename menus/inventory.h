@@ -5,10 +5,12 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SavedGame.h"
 
 // One upgrade row of a weapon's upgrade page: the level bar of one statistic ("damage",
 // "clipsize" or "zoom"), the price of the next level and the button that buys it.
 class inventory : public engine::Component {
+public:
     ENGINE_DESCRIBED(inventory)
 
     // Shown, translated, once every upgrade is bought; the language files carry it as a key.
@@ -36,6 +38,7 @@ class inventory : public engine::Component {
     void show_total_coins();
 
 private:
+    saved::Composed<int> saved_level() const;
     void show_next_price(int level);
     void show_finished();
     void refuse_upgrade();

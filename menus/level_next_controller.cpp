@@ -9,39 +9,32 @@
 #include "menus/PanelSwitch.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(level_next_controller) {
-    t.field("level_no", &level_next_controller::level_no)
-        .field("count", &level_next_controller::count)
-        .field("TotalPanels", &level_next_controller::TotalPanels)
-        .field("LevelsInPanel", &level_next_controller::LevelsInPanel)
-        .field("panel_no", &level_next_controller::panel_no)
-        .field("panels", &level_next_controller::panels)
-        .field("PanelToOpen", &level_next_controller::PanelToOpen)
-        .field("unlocked_levels", &level_next_controller::unlocked_levels)
-        .field("locked_levels", &level_next_controller::locked_levels)
-        .field("firstPressPos", &level_next_controller::firstPressPos)
-        .field("secondPressPos", &level_next_controller::secondPressPos)
-        .field("currentSwipe", &level_next_controller::currentSwipe)
-        .operation("next_btn_click", &level_next_controller::next_btn_click)
-        .operation("pre_btn_click", &level_next_controller::pre_btn_click)
-        .operation("level_reset", &level_next_controller::level_reset)
-        .operation("CheckLoackUnlock", &level_next_controller::CheckLoackUnlock);
+    t.field(ENGINE_NAMED(level_no))
+        .field(ENGINE_NAMED(count))
+        .field(ENGINE_NAMED(TotalPanels))
+        .field(ENGINE_NAMED(LevelsInPanel))
+        .field(ENGINE_NAMED(panel_no))
+        .field(ENGINE_NAMED(panels))
+        .field(ENGINE_NAMED(PanelToOpen))
+        .field(ENGINE_NAMED(unlocked_levels))
+        .field(ENGINE_NAMED(locked_levels))
+        .field(ENGINE_NAMED(firstPressPos))
+        .field(ENGINE_NAMED(secondPressPos))
+        .field(ENGINE_NAMED(currentSwipe))
+        .operation(ENGINE_NAMED(next_btn_click))
+        .operation(ENGINE_NAMED(pre_btn_click))
+        .operation(ENGINE_NAMED(level_reset))
+        .operation(ENGINE_NAMED(CheckLoackUnlock));
 }
-
-namespace {
-
-// Only the first page has a background entry of its own; the others read 0.
-std::string background_key(int page) {
-    return "RandomPanels" + std::to_string(page);
-}
-
-}  // namespace
 
 void level_next_controller::activated() {
     if (!read_progress()) return;
-    world().prefs().set_int(background_key(1), 1);
+    // Only the first page has a background entry of its own; the others read 0.
+    saved::random_panels(1).set(world().prefs(), 1);
     count = opening_page();
     CheckLoackUnlock(count);
     show_background("next");
@@ -55,7 +48,7 @@ bool level_next_controller::read_progress() {
     }
     TotalPanels = std::max(1, mission_sel_locking::levels_in_mission / LevelsInPanel);
     set_panel_active(PanelToOpen, false);
-    level_no = world().prefs().get_int("levels_unlocked", 1);
+    level_no = saved::levels_unlocked.get_or_first_start(world().prefs());
     panel_no = static_cast<float>(level_no) / static_cast<float>(LevelsInPanel);
     return true;
 }
@@ -81,7 +74,7 @@ void level_next_controller::CheckLoackUnlock(int page) {
 
 int level_next_controller::show_background(const char* trigger) {
     for (const ObjectRef& panel : panels) set_panel_active(panel, false);
-    const int background = world().prefs().get_int(background_key(count));
+    const int background = saved::random_panels(count).get(world().prefs());
     if (background < 0 || background >= static_cast<int>(panels.size())) return background;
     const ObjectRef& shown = panels[static_cast<std::size_t>(background)];
     set_panel_active(shown, true);

@@ -10,6 +10,7 @@
 // or a horizontal swipe; each page shows a background panel. It opens on the page that holds
 // the highest unlocked level.
 class level_next_controller : public engine::Component {
+public:
     ENGINE_DESCRIBED(level_next_controller)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;

@@ -6,17 +6,18 @@
 #include "menus/LevelUnlockRule.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(level_selection_locking) {
-    t.field("mission_selected", &level_selection_locking::mission_selected)
-        .field("levels_unlocked", &level_selection_locking::levels_unlocked)
-        .field("unlocked_levels", &level_selection_locking::unlocked_levels)
-        .field("locked_levels", &level_selection_locking::locked_levels)
-        .field("unlocked_limit", &level_selection_locking::unlocked_limit);
+    t.field(ENGINE_NAMED(mission_selected))
+        .field(ENGINE_NAMED(levels_unlocked))
+        .field(ENGINE_NAMED(unlocked_levels))
+        .field(ENGINE_NAMED(locked_levels))
+        .field(ENGINE_NAMED(unlocked_limit));
 }
 
 void level_selection_locking::activated() {
-    levels_unlocked = world().prefs().get_int("levels_unlocked", 1);
+    levels_unlocked = saved::levels_unlocked.get_or_first_start(world().prefs());
     mission_selected = main_menu_1::mission_no;
     unlocked_limit = unlocked_limit_for(levels_unlocked, mission_selected);
     // A scene with fewer buttons than levels simply shows the ones it has.

@@ -7,6 +7,7 @@
 // Level selection on one page: a button per level of the mission, rebuilt from the save every
 // time the panel opens.
 class level_selection_locking : public engine::Component {
+public:
     ENGINE_DESCRIBED(level_selection_locking)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;

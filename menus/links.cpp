@@ -3,26 +3,29 @@
 #include "engine/core/World.h"
 #include "menus/LinkSettings.h"
 
-// Until a scene's `links` chooses a store, the shared links are the data file's first choices.
-std::string links::rate_us_link;
-std::string links::more_games_link;
-std::string links::more_games_link1 = link_settings().addresses.android_more_games;
-std::string links::privacy_link = link_settings().addresses.privacy_link;
-std::string links::fb_link = link_settings().addresses.fb_link;
-
 ENGINE_DESCRIBE(links) {
-    t.field("plate_form", &links::plate_form)
-        .field("android_app_link", &links::android_app_link)
-        .field("android_more_games", &links::android_more_games)
-        .field("ios_rate_app", &links::ios_rate_app)
-        .field("ios_more_app", &links::ios_more_app)
-        .field("amazon_app_link", &links::amazon_app_link)
-        .field("amazon_more_games", &links::amazon_more_games)
-        .static_field("rate_us_link", &links::rate_us_link)
-        .static_field("more_games_link", &links::more_games_link)
-        .static_field("more_games_link1", &links::more_games_link1)
-        .static_field("privacy_link", &links::privacy_link)
-        .static_field("fb_link", &links::fb_link);
+    t.field(ENGINE_NAMED(plate_form))
+        .field(ENGINE_NAMED(android_app_link))
+        .field(ENGINE_NAMED(android_more_games))
+        .field(ENGINE_NAMED(ios_rate_app))
+        .field(ENGINE_NAMED(ios_more_app))
+        .field(ENGINE_NAMED(amazon_app_link))
+        .field(ENGINE_NAMED(amazon_more_games))
+        .static_field(ENGINE_NAMED(rate_us_link))
+        .static_field(ENGINE_NAMED(more_games_link))
+        .static_field(ENGINE_NAMED(more_games_link1))
+        .static_field(ENGINE_NAMED(privacy_link))
+        .static_field(ENGINE_NAMED(fb_link))
+        .run_reset(&links::reset_run);
+}
+
+void links::reset_run() {
+    const LinkAddresses& addresses = link_settings().addresses;
+    rate_us_link.clear();
+    more_games_link.clear();
+    more_games_link1 = addresses.android_more_games;
+    privacy_link = addresses.privacy_link;
+    fb_link = addresses.fb_link;
 }
 
 links::links() {

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "engine/core/Reflection.h"
+#include "startup/LinkTable.h"
 
 enum class game_for { android = 0, amazon = 1 };
 
 // The store and web addresses the menus open: rating, more games, privacy and the social page.
 // The addresses themselves are deployment settings read from the game's data files; the scene's
-// `links` chooses the store the build is for and fills the shared links from it.
-class links : public engine::Component {
+// `links` chooses the store the build is for and fills the shared links (LinkTable) from it.
+class links : public engine::Component, public LinkTable {
+public:
     ENGINE_DESCRIBED(links)
 
     game_for plate_form = game_for::android;
@@ -20,13 +22,11 @@ class links : public engine::Component {
     std::string amazon_app_link;
     std::string amazon_more_games;
 
-    static std::string rate_us_link;
-    static std::string more_games_link;
-    static std::string more_games_link1;
-    static std::string privacy_link;
-    static std::string fb_link;
-
     links();
+
+    // Until a scene's `links` chooses a store, the shared links are the data file's first
+    // choices.
+    static void reset_run();
 
     void created() override;
     void started() override;

@@ -1,70 +1,77 @@
 #include "menus/main_menu_1.h"
 
+#include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/PanelSwitch.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
 #include "startup/GameManager1.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 int main_menu_1::mission_no = 0;
 
+void main_menu_1::reset_run() {
+    mission_no = 0;
+}
+
 ENGINE_DESCRIBE(main_menu_1) {
-    t.field("isMusicMute", &main_menu_1::isMusicMute)
-        .field("isSoundMute", &main_menu_1::isSoundMute)
-        .field("main_menu_panel", &main_menu_1::main_menu_panel)
-        .field("setting_menu_panel", &main_menu_1::setting_menu_panel)
-        .field("level_selection_panel", &main_menu_1::level_selection_panel)
-        .field("Weapon_Selection", &main_menu_1::Weapon_Selection)
-        .field("Weapon_Upgrade_panel", &main_menu_1::Weapon_Upgrade_panel)
-        .field("languages_panel", &main_menu_1::languages_panel)
-        .field("store_panel", &main_menu_1::store_panel)
-        .field("rate_us_panel", &main_menu_1::rate_us_panel)
-        .field("want_to_rate", &main_menu_1::want_to_rate)
-        .field("reward_panel", &main_menu_1::reward_panel)
-        .field("loading_panel", &main_menu_1::loading_panel)
-        .field("level_no", &main_menu_1::level_no)
-        .field("levels_unlocked", &main_menu_1::levels_unlocked)
-        .field("ads_obj", &main_menu_1::ads_obj)
-        .field("once", &main_menu_1::once)
-        .static_field("mission_no", &main_menu_1::mission_no)
-        .operation("Show_Banner", &main_menu_1::Show_Banner)
-        .operation("Hide_Banner", &main_menu_1::Hide_Banner)
-        .operation("show_ad_with_date_checker", &main_menu_1::show_ad_with_date_checker)
-        .operation("show_ad_without_date_checker", &main_menu_1::show_ad_without_date_checker)
-        .operation("play_btn_presssed", &main_menu_1::play_btn_presssed)
-        .operation("setting_btn_pressed", &main_menu_1::setting_btn_pressed)
-        .operation("level_btn_pressed", &main_menu_1::level_btn_pressed)
-        .operation("LevelButtonPressed", &main_menu_1::LevelButtonPressed)
-        .operation("LockButtonPressed", &main_menu_1::LockButtonPressed)
-        .operation("back_of_level_selection_pressed", &main_menu_1::back_of_level_selection_pressed)
-        .operation("back_of_setting_pressed", &main_menu_1::back_of_setting_pressed)
-        .operation("music_clicked", &main_menu_1::music_clicked)
-        .operation("sound_clicked", &main_menu_1::sound_clicked)
-        .operation("language_change", &main_menu_1::language_change)
-        .operation("language_selection_panel", &main_menu_1::language_selection_panel)
-        .operation("language_has_been_changed", &main_menu_1::language_has_been_changed)
-        .operation("store_open", &main_menu_1::store_open)
-        .operation("close_reward_panel", &main_menu_1::close_reward_panel)
-        .operation("more_game_pressed", &main_menu_1::more_game_pressed)
-        .operation("open_more_games1", &main_menu_1::open_more_games1)
-        .operation("privacy_btn", &main_menu_1::privacy_btn)
-        .operation("rate_us_btn_pressed", &main_menu_1::rate_us_btn_pressed)
-        .operation("share_game", &main_menu_1::share_game)
-        .operation("share_close_main_menu_pressed", &main_menu_1::share_close_main_menu_pressed)
-        .operation("show_pop_up", &main_menu_1::show_pop_up)
-        .operation("exit", &main_menu_1::exit)
-        .operation("yes_or_no", &main_menu_1::yes_or_no)
-        .operation("fb_btn", &main_menu_1::fb_btn);
+    t.field(ENGINE_NAMED(isMusicMute))
+        .field(ENGINE_NAMED(isSoundMute))
+        .field(ENGINE_NAMED(main_menu_panel))
+        .field(ENGINE_NAMED(setting_menu_panel))
+        .field(ENGINE_NAMED(level_selection_panel))
+        .field(ENGINE_NAMED(Weapon_Selection))
+        .field(ENGINE_NAMED(Weapon_Upgrade_panel))
+        .field(ENGINE_NAMED(languages_panel))
+        .field(ENGINE_NAMED(store_panel))
+        .field(ENGINE_NAMED(rate_us_panel))
+        .field(ENGINE_NAMED(want_to_rate))
+        .field(ENGINE_NAMED(reward_panel))
+        .field(ENGINE_NAMED(loading_panel))
+        .field(ENGINE_NAMED(level_no))
+        .field(ENGINE_NAMED(levels_unlocked))
+        .field(ENGINE_NAMED(ads_obj))
+        .field(ENGINE_NAMED(once))
+        .static_field(ENGINE_NAMED(mission_no))
+        .operation(ENGINE_NAMED(Show_Banner))
+        .operation(ENGINE_NAMED(Hide_Banner))
+        .operation(ENGINE_NAMED(show_ad_with_date_checker))
+        .operation(ENGINE_NAMED(show_ad_without_date_checker))
+        .operation(ENGINE_NAMED(play_btn_presssed))
+        .operation(ENGINE_NAMED(setting_btn_pressed))
+        .operation(ENGINE_NAMED(level_btn_pressed))
+        .operation(ENGINE_NAMED(LevelButtonPressed))
+        .operation(ENGINE_NAMED(LockButtonPressed))
+        .operation(ENGINE_NAMED(back_of_level_selection_pressed))
+        .operation(ENGINE_NAMED(back_of_setting_pressed))
+        .operation(ENGINE_NAMED(music_clicked))
+        .operation(ENGINE_NAMED(sound_clicked))
+        .operation(ENGINE_NAMED(language_change))
+        .operation(ENGINE_NAMED(language_selection_panel))
+        .operation(ENGINE_NAMED(language_has_been_changed))
+        .operation(ENGINE_NAMED(store_open))
+        .operation(ENGINE_NAMED(close_reward_panel))
+        .operation(ENGINE_NAMED(more_game_pressed))
+        .operation(ENGINE_NAMED(open_more_games1))
+        .operation(ENGINE_NAMED(privacy_btn))
+        .operation(ENGINE_NAMED(rate_us_btn_pressed))
+        .operation(ENGINE_NAMED(share_game))
+        .operation(ENGINE_NAMED(share_close_main_menu_pressed))
+        .operation(ENGINE_NAMED(show_pop_up))
+        .operation(ENGINE_NAMED(exit))
+        .operation(ENGINE_NAMED(yes_or_no))
+        .operation(ENGINE_NAMED(fb_btn))
+        .run_reset(&main_menu_1::reset_run);
 }
 
 void main_menu_1::started() {
     ads_obj = find_ads_object(world());
     read_mute_flags();
     auto& prefs = world().prefs();
-    if (!prefs.has("levels_unlocked")) prefs.set_int("levels_unlocked", 1);
-    levels_unlocked = prefs.get_int("levels_unlocked");
+    saved::levels_unlocked.write_when_absent(prefs);
+    levels_unlocked = saved::levels_unlocked.get(prefs);
     open_first_panel();
     auto& screen = world().screen();
     screen.never_sleep = true;
@@ -74,8 +81,8 @@ void main_menu_1::started() {
 }
 
 void main_menu_1::read_mute_flags() {
-    isMusicMute = world().prefs().get_string("Music") == "yes";
-    isSoundMute = world().prefs().get_string("Sound") == "yes";
+    isMusicMute = saved::Music.get(world().prefs()) == saved::muted;
+    isSoundMute = saved::Sound.get(world().prefs()) == saved::muted;
 }
 
 void main_menu_1::open_first_panel() {
@@ -84,13 +91,13 @@ void main_menu_1::open_first_panel() {
         set_panel_active(main_menu_panel, false);
         set_panel_active(level_selection_panel, true);
         Show_Banner(BANNERTYPE::LevelSelectionBanner);
-    } else if (world().prefs().has("language_selected")) {
+    } else if (saved::language_selected.present(world().prefs())) {
         set_panel_active(languages_panel, false);
         set_panel_active(main_menu_panel, true);
         Hide_Banner();
     } else {
         // Written at once, so a player who leaves before choosing is not asked again.
-        world().prefs().set_int("language_selected", 1);
+        saved::language_selected.set(world().prefs(), 1);
         set_panel_active(languages_panel, true);
         set_panel_active(main_menu_panel, false);
         Show_Banner(BANNERTYPE::SimpleBanner);
@@ -98,19 +105,19 @@ void main_menu_1::open_first_panel() {
 }
 
 void main_menu_1::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowBanner(type);
+    ad_requests::show_banner(ads_obj, type);
 }
 
 void main_menu_1::Hide_Banner() {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->HideBanner();
+    ad_requests::hide_banner(ads_obj);
 }
 
 void main_menu_1::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, true);
+    ad_requests::show_interstitial(ads_obj, type, true);
 }
 
 void main_menu_1::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, false);
+    ad_requests::show_interstitial(ads_obj, type, false);
 }
 
 void main_menu_1::play_btn_presssed() {
@@ -150,7 +157,7 @@ void main_menu_1::language_change() {
 }
 
 void main_menu_1::language_selection_panel(int lang_id) {
-    world().prefs().set_int("language_selected", lang_id);
+    saved::language_selected.set(world().prefs(), lang_id);
     // Before the string tables' manager exists the choice is stored all the same.
     if (auto* strings = Language_Changer_Manager::Instance()) strings->language_has_been_changed();
     set_panel_active(languages_panel, false);

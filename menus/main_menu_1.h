@@ -9,6 +9,7 @@
 // through the loading panel, toggles the mute flags and asks the ads object for banners and
 // interstitials at the menu's moments.
 class main_menu_1 : public engine::Component {
+public:
     ENGINE_DESCRIBED(main_menu_1)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;
@@ -32,6 +33,7 @@ class main_menu_1 : public engine::Component {
     bool once = false;
     // Mission page that level selection shows; nothing in the game moves it off the first.
     static int mission_no;
+    static void reset_run();
 
     void started() override;
 

@@ -4,13 +4,15 @@
 
 #include "engine/core/World.h"
 #include "menus/LevelUnlockedHandler.h"
-#include "menus/NamedPartners.h"
 #include "menus/PanelSwitch.h"
 #include "menus/links.h"
 #include "menus/main_menu_1.h"
 #include "menus/store_selection.h"
 #include "mission/GameManager.h"
+#include "mission/PromptPartners.h"
 #include "startup/GameManager1.h"
+#include "startup/GameTags.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 namespace {
@@ -54,7 +56,7 @@ void main_menu_1::LockButtonPressed() {
 void main_menu_1::music_clicked(engine::SceneObject* button_clicked) {
     play_ui_sound(world(), "Click");
     isMusicMute = !isMusicMute;
-    world().prefs().set_string("Music", isMusicMute ? "yes" : "no");
+    saved::Music.set(world().prefs(), isMusicMute ? saved::muted : saved::not_muted);
     GameManager1::isMusicMute = isMusicMute;
     if (button_clicked) {
         button_clicked->send_message("sprite_swap", {}, engine::Delivery::receiver_required);
@@ -65,7 +67,7 @@ void main_menu_1::sound_clicked(engine::SceneObject* sound_btnClicked) {
     // Turning sound on clicks before as well as after, so the player hears it come back.
     if (isSoundMute) play_ui_sound(world(), "Click");
     isSoundMute = !isSoundMute;
-    world().prefs().set_string("Sound", isSoundMute ? "yes" : "no");
+    saved::Sound.set(world().prefs(), isSoundMute ? saved::muted : saved::not_muted);
     GameManager1::isSoundMute = isSoundMute;
     if (sound_btnClicked) {
         sound_btnClicked->send_message("sprite_swap2", {}, engine::Delivery::receiver_required);
@@ -89,7 +91,7 @@ void main_menu_1::tell_store_where_to_return() {
                                           Weapon_Upgrade_panel};
     for (const ObjectRef& panel : panels) {
         if (!panel || !panel->active_in_hierarchy()) continue;
-        if (engine::SceneObject* store = world().find_with_tag("store")) {
+        if (engine::SceneObject* store = world().find_with_tag(tags::store)) {
             store->send_message("set_prev_panel", panel.get(), engine::Delivery::receiver_required);
         }
         panel->set_active(false);
@@ -117,12 +119,14 @@ void main_menu_1::privacy_btn() {
 
 void main_menu_1::rate_us_btn_pressed() {
     open_link(links::rate_us_link);
-    world().prefs().set_int("rate_us_pressed", 1);
+    saved::rate_us_pressed.set(world().prefs(), 1);
     play_ui_sound(world(), "Click");
 }
 
 void main_menu_1::share_game() {
-    call_first_named(world(), "Share", "share_game");
+    if (auto* sheet = world().find_component<ShareSheet>(engine::Search::include_inactive)) {
+        sheet->share_game();
+    }
     play_ui_sound(world(), "Click");
 }
 
@@ -135,7 +139,7 @@ void main_menu_1::exit() {
     play_ui_sound(world(), "Click");
     Show_Banner(BANNERTYPE::SimpleBanner);
     show_ad_with_date_checker(INTERSTITIALTYPE::ExitInterstitial);
-    const int rate_answer = world().prefs().get_int("yes_no_rate_us");
+    const int rate_answer = saved::yes_no_rate_us.get(world().prefs());
     if (!once && rate_answer == -1) {
         set_panel_active(want_to_rate, true);
         once = true;
@@ -150,11 +154,11 @@ void main_menu_1::yes_or_no(int temp) {
     play_ui_sound(world(), "Click");
     if (temp == 0) {
         set_panel_active(want_to_rate, false);
-        world().prefs().set_int("yes_no_rate_us", 0);
+        saved::yes_no_rate_us.set(world().prefs(), 0);
         world().quit();
     } else if (temp == 1) {
         set_panel_active(want_to_rate, false);
-        world().prefs().set_int("yes_no_rate_us", 1);
+        saved::yes_no_rate_us.set(world().prefs(), 1);
         set_panel_active(rate_us_panel, true);
     }
 }

@@ -4,15 +4,21 @@
 
 #include "engine/core/World.h"
 #include "menus/PanelSwitch.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 int mission_sel_locking::levels_in_mission = 195;
 
+void mission_sel_locking::reset_run() {
+    levels_in_mission = 195;
+}
+
 ENGINE_DESCRIBE(mission_sel_locking) {
-    t.field("levels_unlocked", &mission_sel_locking::levels_unlocked)
-        .field("mission_locked", &mission_sel_locking::mission_locked)
-        .field("mission_unlocked", &mission_sel_locking::mission_unlocked)
-        .static_field("levels_in_mission", &mission_sel_locking::levels_in_mission);
+    t.field(ENGINE_NAMED(levels_unlocked))
+        .field(ENGINE_NAMED(mission_locked))
+        .field(ENGINE_NAMED(mission_unlocked))
+        .static_field(ENGINE_NAMED(levels_in_mission))
+        .run_reset(&mission_sel_locking::reset_run);
 }
 
 namespace {
@@ -28,7 +34,7 @@ engine::Ref<engine::SceneObject> face(const std::vector<engine::Ref<engine::Scen
 }  // namespace
 
 void mission_sel_locking::activated() {
-    levels_unlocked = world().prefs().get_int("levels_unlocked", 1);
+    levels_unlocked = saved::levels_unlocked.get_or_first_start(world().prefs());
     const int page = levels_unlocked / std::max(1, levels_in_mission);
     for (int mission = 0; mission < shown_missions; ++mission) {
         const bool locked = mission > page;

@@ -6,6 +6,7 @@
 
 // Shows which missions (groups of levels) are open.
 class mission_sel_locking : public engine::Component {
+public:
     ENGINE_DESCRIBED(mission_sel_locking)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;
@@ -14,6 +15,7 @@ class mission_sel_locking : public engine::Component {
     std::vector<ObjectRef> mission_locked;
     std::vector<ObjectRef> mission_unlocked;
     static int levels_in_mission;
+    static void reset_run();
 
     void activated() override;
 };

@@ -1,15 +1,16 @@
 #include "menus/music_sound_on_off.h"
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(music_sound_on_off) {
-    t.field("isMusic", &music_sound_on_off::isMusic)
-        .field("victory_sound", &music_sound_on_off::victory_sound)
-        .operation("sound_volume_up", &music_sound_on_off::sound_volume_up)
-        .operation("sound_volume_down", &music_sound_on_off::sound_volume_down)
-        .operation("music_volume_up", &music_sound_on_off::music_volume_up)
-        .operation("music_volume_down", &music_sound_on_off::music_volume_down)
-        .operation("stop_ingame_play_vic", &music_sound_on_off::stop_ingame_play_vic);
+    t.field(ENGINE_NAMED(isMusic))
+        .field(ENGINE_NAMED(victory_sound))
+        .operation(ENGINE_NAMED(sound_volume_up))
+        .operation(ENGINE_NAMED(sound_volume_down))
+        .operation(ENGINE_NAMED(music_volume_up))
+        .operation(ENGINE_NAMED(music_volume_down))
+        .operation(ENGINE_NAMED(stop_ingame_play_vic));
 }
 
 namespace {
@@ -18,8 +19,8 @@ constexpr float volume_step = 0.1f;
 
 }  // namespace
 
-const char* music_sound_on_off::volume_key() const {
-    return isMusic ? "music_value" : "sound_value";
+const saved::Fixed<float>& music_sound_on_off::volume_setting() const {
+    return isMusic ? saved::music_value : saved::sound_value;
 }
 
 void music_sound_on_off::created() {
@@ -36,7 +37,7 @@ void music_sound_on_off::started() {
 
 void music_sound_on_off::apply_stored_volume() {
     AudioSources = object().get_all<engine::AudioSource>();
-    const float volume = world().prefs().get_float(volume_key());
+    const float volume = volume_setting().get(world().prefs());
     for (engine::AudioSource* source : AudioSources) source->volume = volume;
 }
 
@@ -44,29 +45,30 @@ void music_sound_on_off::frame() {
     apply_stored_volume();
     // Effects at volume 0 are muted outright; music keeps whatever mute its player chose.
     if (isMusic) return;
-    const bool silent = world().prefs().get_float("sound_value") == 0.0f;
+    const bool silent = saved::sound_value.get(world().prefs()) == 0.0f;
     for (engine::AudioSource* source : AudioSources) source->mute = silent;
 }
 
-void music_sound_on_off::step_volume(engine::World& world, const char* key, float step) {
-    const float volume = world.prefs().get_float(key);
-    if (step > 0.0f ? volume < 1.0f : volume > 0.0f) world.prefs().set_float(key, volume + step);
+void music_sound_on_off::step_volume(engine::World& world, const saved::Fixed<float>& volume,
+                                     float step) {
+    const float stored = volume.get(world.prefs());
+    if (step > 0.0f ? stored < 1.0f : stored > 0.0f) volume.set(world.prefs(), stored + step);
 }
 
 void music_sound_on_off::sound_volume_up() {
-    step_volume(world(), "sound_value", volume_step);
+    step_volume(world(), saved::sound_value, volume_step);
 }
 
 void music_sound_on_off::sound_volume_down() {
-    step_volume(world(), "sound_value", -volume_step);
+    step_volume(world(), saved::sound_value, -volume_step);
 }
 
 void music_sound_on_off::music_volume_up() {
-    step_volume(world(), "music_value", volume_step);
+    step_volume(world(), saved::music_value, volume_step);
 }
 
 void music_sound_on_off::music_volume_down() {
-    step_volume(world(), "music_value", -volume_step);
+    step_volume(world(), saved::music_value, -volume_step);
 }
 
 void music_sound_on_off::stop_ingame_play_vic() {

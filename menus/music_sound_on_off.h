@@ -4,10 +4,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
+#include "startup/SavedGame.h"
 
 // Keeps the audio sources of its object at the stored music or effects volume, frame by frame,
 // and offers volume buttons of its own.
 class music_sound_on_off : public engine::Component {
+public:
     ENGINE_DESCRIBED(music_sound_on_off)
 
     bool isMusic = false;
@@ -26,7 +28,7 @@ class music_sound_on_off : public engine::Component {
     void stop_ingame_play_vic();
 
 private:
-    const char* volume_key() const;
+    const saved::Fixed<float>& volume_setting() const;
     void apply_stored_volume();
-    static void step_volume(engine::World& world, const char* key, float step);
+    static void step_volume(engine::World& world, const saved::Fixed<float>& volume, float step);
 };

@@ -4,6 +4,7 @@
 
 // The music volume slider of the settings and its plus and minus buttons.
 class music_value : public VolumeSlider {
+public:
     ENGINE_DESCRIBED(music_value)
 
     music_value();

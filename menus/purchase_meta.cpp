@@ -3,9 +3,9 @@
 #include <string>
 
 ENGINE_DESCRIBE(purchase_meta) {
-    t.field("text_label", &purchase_meta::text_label)
-        .field("number_of_items", &purchase_meta::number_of_items)
-        .field("price", &purchase_meta::price);
+    t.field(ENGINE_NAMED(text_label))
+        .field(ENGINE_NAMED(number_of_items))
+        .field(ENGINE_NAMED(price));
 }
 
 void purchase_meta::started() {

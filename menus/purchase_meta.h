@@ -5,6 +5,7 @@
 
 // The price tag of one buy button of the item store: the pack's price and its item count.
 class purchase_meta : public engine::Component {
+public:
     ENGINE_DESCRIBED(purchase_meta)
 
     engine::Ref<engine::Text> text_label;

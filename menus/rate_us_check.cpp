@@ -2,13 +2,14 @@
 
 #include "engine/core/World.h"
 #include "menus/links.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(rate_us_check) {
-    t.field("icon", &rate_us_check::icon)
-        .field("more_Games", &rate_us_check::more_Games)
-        .field("rate_us", &rate_us_check::rate_us)
-        .operation("Do_Rate_Us_Things", &rate_us_check::Do_Rate_Us_Things)
-        .operation("call_listner", &rate_us_check::call_listner);
+    t.field(ENGINE_NAMED(icon))
+        .field(ENGINE_NAMED(more_Games))
+        .field(ENGINE_NAMED(rate_us))
+        .operation(ENGINE_NAMED(Do_Rate_Us_Things))
+        .operation(ENGINE_NAMED(call_listner));
 }
 
 void rate_us_check::started() {
@@ -20,7 +21,7 @@ void rate_us_check::activated() {
 }
 
 void rate_us_check::Do_Rate_Us_Things() {
-    const int answer = world().prefs().get_int("yes_no_rate_us");
+    const int answer = saved::yes_no_rate_us.get(world().prefs());
     if (auto* button = sibling<engine::Button>()) {
         button->on_click.clear();
         button->on_click.add([this] { call_listner(); });
@@ -30,7 +31,7 @@ void rate_us_check::Do_Rate_Us_Things() {
 
 // The answer is read again at the click: it may have changed since the picture was set.
 void rate_us_check::call_listner() {
-    const bool wants_rating = world().prefs().get_int("yes_no_rate_us") != 0;
+    const bool wants_rating = saved::yes_no_rate_us.get(world().prefs()) != 0;
     const std::string& address = wants_rating ? links::rate_us_link : links::more_games_link;
     if (!address.empty()) world().open_address(address);
 }

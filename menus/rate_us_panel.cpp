@@ -2,19 +2,20 @@
 
 #include "engine/core/World.h"
 #include "menus/links.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(rate_us_panel) {
-    t.operation("rate_us_pressed", &rate_us_panel::rate_us_pressed)
-        .operation("rate_us_ingame_pressed", &rate_us_panel::rate_us_ingame_pressed)
-        .operation("close_ingame_pressed", &rate_us_panel::close_ingame_pressed)
-        .operation("close_main_menu_pressed", &rate_us_panel::close_main_menu_pressed);
+    t.operation(ENGINE_NAMED(rate_us_pressed))
+        .operation(ENGINE_NAMED(rate_us_ingame_pressed))
+        .operation(ENGINE_NAMED(close_ingame_pressed))
+        .operation(ENGINE_NAMED(close_main_menu_pressed));
 }
 
 // The pop-up serves the menu and the mission; the mission plays without a sound player.
 void rate_us_panel::open_rating_page() {
     if (!links::rate_us_link.empty()) world().open_address(links::rate_us_link);
-    world().prefs().set_int("rate_us_pressed", 1);
+    saved::rate_us_pressed.set(world().prefs(), 1);
     play_ui_sound(world(), "Click", engine::Delivery::optional);
 }
 

@@ -5,6 +5,7 @@
 // The rate-us pop-up of the main menu and of the mission end. Its buttons open the store's
 // rating page, close it, or (in the main menu, where it stands for leaving) quit the game.
 class rate_us_panel : public engine::Component {
+public:
     ENGINE_DESCRIBED(rate_us_panel)
 
     // Opens the rating page and remembers that the player went there; the pop-up stays.

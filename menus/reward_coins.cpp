@@ -2,21 +2,21 @@
 
 #include <array>
 
-#include "ads/AdPlacements.h"
+#include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "menus/ShopCoins.h"
 
 ENGINE_DESCRIBE(reward_coins) {
-    t.field("main_menu_panel", &reward_coins::main_menu_panel)
-        .field("setting_menu_panel", &reward_coins::setting_menu_panel)
-        .field("level_selection_panel", &reward_coins::level_selection_panel)
-        .field("character_Selection", &reward_coins::character_Selection)
-        .field("prev_panel", &reward_coins::prev_panel)
-        .field("ads_obj", &reward_coins::ads_obj)
-        .operation("set_prev_panel", &reward_coins::set_prev_panel)
-        .operation("ok_pressed", &reward_coins::ok_pressed)
-        .operation("Show_Banner", &reward_coins::Show_Banner)
-        .operation("Hide_Banner", &reward_coins::Hide_Banner);
+    t.field(ENGINE_NAMED(main_menu_panel))
+        .field(ENGINE_NAMED(setting_menu_panel))
+        .field(ENGINE_NAMED(level_selection_panel))
+        .field(ENGINE_NAMED(character_Selection))
+        .field(ENGINE_NAMED(prev_panel))
+        .field(ENGINE_NAMED(ads_obj))
+        .operation(ENGINE_NAMED(set_prev_panel))
+        .operation(ENGINE_NAMED(ok_pressed))
+        .operation(ENGINE_NAMED(Show_Banner))
+        .operation(ENGINE_NAMED(Hide_Banner));
 }
 
 namespace {
@@ -55,9 +55,9 @@ void reward_coins::ok_pressed() {
 }
 
 void reward_coins::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowBanner(type);
+    ad_requests::show_banner(ads_obj, type);
 }
 
 void reward_coins::Hide_Banner() {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->HideBanner();
+    ad_requests::hide_banner(ads_obj);
 }

@@ -7,6 +7,7 @@ enum class BANNERTYPE;
 // The reward pop-up: takes the place of whichever menu panel is on screen and gives it back
 // when closed.
 class reward_coins : public engine::Component {
+public:
     ENGINE_DESCRIBED(reward_coins)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;

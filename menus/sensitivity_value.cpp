@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(sensitivity_value) {
-    t.field("sen_slider", &sensitivity_value::sen_slider)
-        .operation("set_value", &sensitivity_value::set_value)
-        .operation("on_slider_change", &sensitivity_value::on_slider_change);
+    t.field(ENGINE_NAMED(sen_slider))
+        .operation(ENGINE_NAMED(set_value))
+        .operation(ENGINE_NAMED(on_slider_change));
 }
 
 namespace {
 
-constexpr float first_sensitivity = 1.0f;
 // The slider covers half the stored range, so its middle is the normal sensitivity.
 constexpr float slider_per_sensitivity = 0.5f;
 
@@ -28,8 +28,8 @@ void sensitivity_value::started() {
 
 void sensitivity_value::set_value() {
     auto& prefs = world().prefs();
-    if (!prefs.has("sen_value")) prefs.set_float("sen_value", first_sensitivity);
-    const float sensitivity = prefs.get_float("sen_value", first_sensitivity);
+    saved::sen_value.write_when_absent(prefs);
+    const float sensitivity = saved::sen_value.get_or_first_start(prefs);
     if (sen_slider) sen_slider->set_value_quietly(sensitivity * slider_per_sensitivity);
 }
 
@@ -37,6 +37,6 @@ void sensitivity_value::on_slider_change() {
     if (!sen_slider) return;
     const float sensitivity = std::clamp(sen_slider->value() / slider_per_sensitivity,
                                          lowest_sensitivity, highest_sensitivity);
-    world().prefs().set_float("sen_value", sensitivity);
+    saved::sen_value.set(world().prefs(), sensitivity);
     set_value();
 }

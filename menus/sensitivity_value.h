@@ -6,6 +6,7 @@
 // The aim sensitivity slider: the slider runs 0..1 and stands for a stored sensitivity of
 // twice its value, kept within 0.1..2.
 class sensitivity_value : public engine::Component {
+public:
     ENGINE_DESCRIBED(sensitivity_value)
 
     engine::Ref<engine::Slider> sen_slider;

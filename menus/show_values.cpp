@@ -5,16 +5,17 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(show_values) {
     t.field("type", &show_values::shown_type)
-        .field("coins_count", &show_values::coins_count)
-        .field("medic", &show_values::medic)
-        .field("airstrike", &show_values::airstrike)
-        .field("text", &show_values::text)
-        .field("total_str", &show_values::total_str)
-        .operation("show", &show_values::show)
-        .operation("cal_stars", &show_values::cal_stars);
+        .field(ENGINE_NAMED(coins_count))
+        .field(ENGINE_NAMED(medic))
+        .field(ENGINE_NAMED(airstrike))
+        .field(ENGINE_NAMED(text))
+        .field(ENGINE_NAMED(total_str))
+        .operation(ENGINE_NAMED(show))
+        .operation(ENGINE_NAMED(cal_stars));
 }
 
 namespace {
@@ -43,9 +44,9 @@ void show_values::started() {
 
 void show_values::read_counts() {
     const auto& prefs = world().prefs();
-    coins_count = prefs.get_int("total_coins");
-    medic = prefs.get_int("medic_pack_count");
-    airstrike = prefs.get_int("air_strike_count");
+    coins_count = saved::total_coins.get(prefs);
+    medic = saved::medic_pack_count.get(prefs);
+    airstrike = saved::air_strike_count.get(prefs);
 }
 
 void show_values::show() {
@@ -72,10 +73,9 @@ void show_values::show() {
 }
 
 bool show_values::cal_stars() {
-    constexpr std::array<const char*, 3> keys = {"stars_value1", "stars_value2", "stars_value3"};
     int total = 0;
-    for (const char* key : keys) {
-        const std::string stars = world().prefs().get_string(key);
+    for (int number = 1; number <= saved::star_values; ++number) {
+        const std::string stars = saved::stars_value(number).get(world().prefs());
         if (stars.size() <= last_star_position) return false;
         for (std::size_t position = 1; position <= last_star_position; ++position) {
             total += star_value(stars[position]);
@@ -86,5 +86,5 @@ bool show_values::cal_stars() {
 }
 
 void show_values::refresh_all(engine::World& world) {
-    for (show_values* display : world.find_components<show_values>()) display->show();
+    refresh_counter_displays(world);
 }

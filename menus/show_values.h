@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/CounterDisplays.h"
 
 namespace engine {
 class World;
@@ -11,7 +12,8 @@ enum class value_type { coins = 0, stars = 1, medic = 2, airstrike = 3 };
 
 // A coin, star or item-count display. Whatever changes coins or item counts refreshes every
 // display in the scene with refresh_all.
-class show_values : public engine::Component {
+class show_values : public engine::Component, public CounterDisplay {
+public:
     ENGINE_DESCRIBED(show_values)
 
     // Scenes and the console know it as "type"; the engine keeps type() for reflection.
@@ -26,7 +28,7 @@ class show_values : public engine::Component {
     void activated() override;
     void started() override;
 
-    void show();
+    void show() override;
     // False when the star strings are too short to give a total.
     bool cal_stars();
 

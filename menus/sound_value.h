@@ -4,6 +4,7 @@
 
 // The sound-effects volume slider of the settings and its plus and minus buttons.
 class sound_value : public VolumeSlider {
+public:
     ENGINE_DESCRIBED(sound_value)
 
     sound_value();

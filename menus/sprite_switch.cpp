@@ -1,31 +1,34 @@
 #include "menus/sprite_switch.h"
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(sprite_switch) {
-    t.field("image_1", &sprite_switch::image_1)
-        .field("image_2", &sprite_switch::image_2)
-        .field("image_com", &sprite_switch::image_com)
-        .field("setting_key", &sprite_switch::setting_key)
-        .operation("sprite_swap", &sprite_switch::sprite_swap)
-        .operation("sprite_swap2", &sprite_switch::sprite_swap2);
+    t.field(ENGINE_NAMED(image_1))
+        .field(ENGINE_NAMED(image_2))
+        .field(ENGINE_NAMED(image_com))
+        .field(ENGINE_NAMED(setting_key))
+        .operation(ENGINE_NAMED(sprite_swap))
+        .operation(ENGINE_NAMED(sprite_swap2));
 }
 
 void sprite_switch::started() {
     image_com = sibling<engine::Image>();
-    show_setting(setting_key);
+    // The scene names the entry by its key.
+    show_setting(saved::Composed<std::string>(setting_key));
 }
 
 void sprite_switch::sprite_swap() {
-    show_setting("Music");
+    show_setting(saved::Music);
 }
 
 void sprite_switch::sprite_swap2() {
-    show_setting("Sound");
+    show_setting(saved::Sound);
 }
 
-void sprite_switch::show_setting(const std::string& key) {
+template <class Setting>
+void sprite_switch::show_setting(const Setting& setting) {
     if (!image_com) return;
-    const bool muted = world().prefs().get_string(key) == "yes";
+    const bool muted = setting.get(world().prefs()) == saved::muted;
     image_com->sprite = muted ? image_2 : image_1;
 }

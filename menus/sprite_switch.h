@@ -4,17 +4,19 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SavedGame.h"
 
 // The picture of a mute button: `image_2` while its setting is muted, `image_1` otherwise.
 // The scene tells each button which setting it shows at start; the toggles then say it again.
 class sprite_switch : public engine::Component {
+public:
     ENGINE_DESCRIBED(sprite_switch)
 
     engine::SpriteRef image_1;
     engine::SpriteRef image_2;
     engine::Ref<engine::Image> image_com;
-    // "Music" or "Sound": the entry this button shows.
-    std::string setting_key = "Music";
+    // The key of the mute entry this button shows: "Music" or "Sound".
+    std::string setting_key{saved::Music.key()};
 
     void started() override;
 
@@ -22,5 +24,6 @@ class sprite_switch : public engine::Component {
     void sprite_swap2();
 
 private:
-    void show_setting(const std::string& key);
+    template <class Setting>
+    void show_setting(const Setting& setting);
 };

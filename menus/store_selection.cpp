@@ -9,30 +9,32 @@
 #include "mission/ArmourVest.h"
 #include "mission/GameManager.h"
 #include "mission/store_item_controller.h"
+#include "startup/GameTags.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(store_selection) {
-    t.field("loading_panel", &store_selection::loading_panel)
-        .field("is_game_play", &store_selection::is_game_play)
-        .field("total_coins", &store_selection::total_coins)
-        .field("total_medi_pack", &store_selection::total_medi_pack)
-        .field("total_air_strike_pack", &store_selection::total_air_strike_pack)
-        .field("highlight_btn", &store_selection::highlight_btn)
-        .field("active_panel", &store_selection::active_panel)
-        .field("highlight_panel", &store_selection::highlight_panel)
-        .field("prev_panel", &store_selection::prev_panel)
-        .field("prev_panel_for_header", &store_selection::prev_panel_for_header)
-        .field("active_panel_no", &store_selection::active_panel_no)
-        .field("armour_status", &store_selection::armour_status)
-        .operation("set_prev_panel", &store_selection::set_prev_panel)
-        .operation("prev_panel_rec", &store_selection::prev_panel_rec)
-        .operation("panel_active_click", &store_selection::panel_active_click)
-        .operation("button_active_click", &store_selection::button_active_click)
-        .operation("buy_medic_pack", &store_selection::buy_medic_pack)
-        .operation("buy_air_strike_pack", &store_selection::buy_air_strike_pack)
-        .operation("buy_armour_pack", &store_selection::buy_armour_pack)
-        .operation("play_btn_pressed", &store_selection::play_btn_pressed)
-        .operation("back_pressed", &store_selection::back_pressed)
-        .operation("get_count_of_items", &store_selection::get_count_of_items);
+    t.field(ENGINE_NAMED(loading_panel))
+        .field(ENGINE_NAMED(is_game_play))
+        .field(ENGINE_NAMED(total_coins))
+        .field(ENGINE_NAMED(total_medi_pack))
+        .field(ENGINE_NAMED(total_air_strike_pack))
+        .field(ENGINE_NAMED(highlight_btn))
+        .field(ENGINE_NAMED(active_panel))
+        .field(ENGINE_NAMED(highlight_panel))
+        .field(ENGINE_NAMED(prev_panel))
+        .field(ENGINE_NAMED(prev_panel_for_header))
+        .field(ENGINE_NAMED(active_panel_no))
+        .field(ENGINE_NAMED(armour_status))
+        .operation(ENGINE_NAMED(set_prev_panel))
+        .operation(ENGINE_NAMED(prev_panel_rec))
+        .operation(ENGINE_NAMED(panel_active_click))
+        .operation(ENGINE_NAMED(button_active_click))
+        .operation(ENGINE_NAMED(buy_medic_pack))
+        .operation(ENGINE_NAMED(buy_air_strike_pack))
+        .operation(ENGINE_NAMED(buy_armour_pack))
+        .operation(ENGINE_NAMED(play_btn_pressed))
+        .operation(ENGINE_NAMED(back_pressed))
+        .operation(ENGINE_NAMED(get_count_of_items));
 }
 
 namespace {
@@ -60,7 +62,7 @@ void store_selection::activated() {
 
 void store_selection::started() {
     show_opening_tab();
-    is_game_play = world().find_with_tag("Player") != nullptr;
+    is_game_play = world().find_with_tag(tags::Player) != nullptr;
     get_count_of_items();
     if (is_game_play) pause_mission();
 }
@@ -111,11 +113,11 @@ bool store_selection::pay_for(const engine::SceneObject* obj_clicked, int& items
     return true;
 }
 
-void store_selection::buy_pack(engine::SceneObject* obj_clicked, const char* count_key,
+void store_selection::buy_pack(engine::SceneObject* obj_clicked, const saved::Fixed<int>& count,
                                int count_held) {
     int items_in_pack = 0;
     if (pay_for(obj_clicked, items_in_pack)) {
-        world().prefs().set_int(count_key, count_held + items_in_pack);
+        count.set(world().prefs(), count_held + items_in_pack);
         get_count_of_items();
         shop::play_purchase_sound(world(), "play_buy_sound");
     }
@@ -123,19 +125,19 @@ void store_selection::buy_pack(engine::SceneObject* obj_clicked, const char* cou
 }
 
 void store_selection::buy_medic_pack(engine::SceneObject* obj_clicked) {
-    buy_pack(obj_clicked, "medic_pack_count", total_medi_pack);
+    buy_pack(obj_clicked, saved::medic_pack_count, total_medi_pack);
 }
 
 void store_selection::buy_air_strike_pack(engine::SceneObject* obj_clicked) {
-    buy_pack(obj_clicked, "air_strike_count", total_air_strike_pack);
+    buy_pack(obj_clicked, saved::air_strike_count, total_air_strike_pack);
 }
 
 // One vest protects in every mission, so a second one would be paid for and give nothing.
 void store_selection::buy_armour_pack(engine::SceneObject* obj_clicked) {
     int items_in_pack = 0;
     if (!armour_equipped() && pay_for(obj_clicked, items_in_pack)) {
-        world().prefs().set_int("armour_selected", 0);
-        world().prefs().set_int("armour_equipped", 1);
+        saved::armour_selected.set(world().prefs(), 0);
+        saved::armour_equipped.set(world().prefs(), 1);
         get_count_of_items();
         shop::play_purchase_sound(world(), "play_buy_sound");
     }
@@ -186,14 +188,14 @@ void store_selection::back_pressed() {
 
 void store_selection::get_count_of_items() {
     const auto& prefs = world().prefs();
-    total_coins = prefs.get_int("total_coins");
-    total_medi_pack = prefs.get_int("medic_pack_count");
-    total_air_strike_pack = prefs.get_int("air_strike_count");
+    total_coins = saved::total_coins.get(prefs);
+    total_medi_pack = saved::medic_pack_count.get(prefs);
+    total_air_strike_pack = saved::air_strike_count.get(prefs);
     show_values::refresh_all(world());
     if (armour_status)
         armour_status->text = armour_equipped() ? translated_words(equipped_text) : "";
     if (!is_game_play) return;
-    if (engine::SceneObject* holder = world().find_with_tag("store_item_controller")) {
+    if (engine::SceneObject* holder = world().find_with_tag(tags::store_item_controller)) {
         if (auto* consumables = holder->get<store_item_controller>()) {
             consumables->calculate_variable_values();
         }

@@ -4,10 +4,12 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SavedGame.h"
 
 // The item store: tabs of med-kit packs, air-strike packs and armour bought with coins. The same
 // panel serves the main menu and the mission, where it pauses the game while it is open.
 class store_selection : public engine::Component {
+public:
     ENGINE_DESCRIBED(store_selection)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;
@@ -47,7 +49,7 @@ private:
     void pause_mission();
     // Spends the pack's price from the balance read now; false when it is not affordable.
     bool pay_for(const engine::SceneObject* obj_clicked, int& items_in_pack);
-    void buy_pack(engine::SceneObject* obj_clicked, const char* count_key, int count_held);
+    void buy_pack(engine::SceneObject* obj_clicked, const saved::Fixed<int>& count, int count_held);
     bool armour_equipped() const;
     bool mission_is_decided() const;
     void leave_store_for_loading(const char* message);

@@ -10,26 +10,26 @@
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(test_weapon_selection) {
-    t.field("weapon_sel_menu", &test_weapon_selection::weapon_sel_menu)
-        .operation("select_weapon_selection", &test_weapon_selection::select_weapon_selection)
-        .operation("load_prev_scene", &test_weapon_selection::load_prev_scene)
-        .operation("next_scene", &test_weapon_selection::next_scene);
+    t.field(ENGINE_NAMED(weapon_sel_menu))
+        .operation(ENGINE_NAMED(select_weapon_selection))
+        .operation(ENGINE_NAMED(load_prev_scene))
+        .operation(ENGINE_NAMED(next_scene));
 }
 
 namespace {
 
 struct DebugButton {
     const char* label;
-    const char* operation;
+    void (test_weapon_selection::*operation)();
     float height;
 };
 
 // Square buttons down the screen's left edge, their heights measured from the top.
 constexpr float debug_button_side = 100.0f;
 constexpr std::array<DebugButton, 3> debug_buttons = {{
-    {"select_weapon_selection", "select_weapon_selection", 0.0f},
-    {"load_prev scene", "load_prev_scene", 150.0f},
-    {"next scene", "next_scene", 250.0f},
+    {"select_weapon_selection", &test_weapon_selection::select_weapon_selection, 0.0f},
+    {"load_prev scene", &test_weapon_selection::load_prev_scene, 150.0f},
+    {"next scene", &test_weapon_selection::next_scene, 250.0f},
 }};
 
 }  // namespace
@@ -59,7 +59,7 @@ void test_weapon_selection::add_debug_buttons() {
         area.offset = {0.0f, -entry.height};
         area.size = {debug_button_side, debug_button_side};
         button.add<engine::Image>();
-        button.add<engine::Button>().on_click.bind(object(), entry.operation);
+        button.add<engine::Button>().on_click.bind(*this, entry.operation);
         button.add<engine::Text>().text = entry.label;
     }
 }

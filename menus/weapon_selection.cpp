@@ -7,30 +7,36 @@
 #include "menus/guns.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
+#include "startup/SavedGame.h"
 #include "startup/game_data.h"
 
 bool weapon_selection::is_weapon_selection = false;
 
+void weapon_selection::reset_run() {
+    is_weapon_selection = false;
+}
+
 ENGINE_DESCRIBE(weapon_selection) {
-    t.field("total_weapons", &weapon_selection::total_weapons)
-        .field("current_weapon", &weapon_selection::current_weapon)
-        .field("guns", &weapon_selection::guns)
-        .field("guns_activated_blip", &weapon_selection::guns_activated_blip)
-        .field("not_enough_coinobj", &weapon_selection::not_enough_coinobj)
-        .field("loading_panel", &weapon_selection::loading_panel)
-        .field("back_panel", &weapon_selection::back_panel)
-        .field("upgrade_panel", &weapon_selection::upgrade_panel)
-        .static_field("is_weapon_selection", &weapon_selection::is_weapon_selection)
+    t.field(ENGINE_NAMED(total_weapons))
+        .field(ENGINE_NAMED(current_weapon))
+        .field(ENGINE_NAMED(guns))
+        .field(ENGINE_NAMED(guns_activated_blip))
+        .field(ENGINE_NAMED(not_enough_coinobj))
+        .field(ENGINE_NAMED(loading_panel))
+        .field(ENGINE_NAMED(back_panel))
+        .field(ENGINE_NAMED(upgrade_panel))
+        .static_field(ENGINE_NAMED(is_weapon_selection))
         .operation("next_weapon_btn_click", &weapon_selection::paging_button)
-        .operation("prev_weapon_btn_click", &weapon_selection::prev_weapon_btn_click)
-        .operation("buy_weapon", &weapon_selection::buy_weapon)
-        .operation("next_pressed", &weapon_selection::next_pressed)
-        .operation("back_pressed", &weapon_selection::back_pressed)
-        .operation("upgrade_btn_pressed", &weapon_selection::upgrade_btn_pressed)
-        .operation("activate_weapon", &weapon_selection::activate_weapon)
-        .operation("set_game_data_values", &weapon_selection::set_game_data_values)
-        .operation("disable_all", &weapon_selection::disable_all)
-        .operation("show_total_coins", &weapon_selection::show_total_coins);
+        .operation(ENGINE_NAMED(prev_weapon_btn_click))
+        .operation(ENGINE_NAMED(buy_weapon))
+        .operation(ENGINE_NAMED(next_pressed))
+        .operation(ENGINE_NAMED(back_pressed))
+        .operation(ENGINE_NAMED(upgrade_btn_pressed))
+        .operation(ENGINE_NAMED(activate_weapon))
+        .operation(ENGINE_NAMED(set_game_data_values))
+        .operation(ENGINE_NAMED(disable_all))
+        .operation(ENGINE_NAMED(show_total_coins))
+        .run_reset(&weapon_selection::reset_run);
 }
 
 namespace {
@@ -96,7 +102,7 @@ void weapon_selection::buy_weapon(engine::Ref<engine::Text> coins_req) {
     const int coins = shop::coins(world());
     const std::optional<int> price = shop::price_on(coins_req);
     if (price && coins >= *price) {
-        world().prefs().set_int(guns::unlocked_key(current_weapon), 1);
+        saved::weapons_unlocked(current_weapon).set(world().prefs(), 1);
         if (game_data* record = game_data::Instance()) record->set_ist_weapon_no(current_weapon);
         disable_all();
         activate_weapon();
@@ -154,10 +160,10 @@ void weapon_selection::set_game_data_values() {
     if (!record) return;
     record->set_ist_weapon_no(current_weapon);
     const auto& prefs = world().prefs();
-    const std::string key = "weapon_" + std::to_string(current_weapon);
-    record->ist_clip_size = prefs.get_int(key + "_clipsize");
-    record->ist_damage = prefs.get_int(key + "_damage");
-    record->zoom = prefs.get_int(key + "_zoom");
+    record->ist_clip_size =
+        saved::weapon_upgrade(current_weapon, saved::statistic::clipsize).get(prefs);
+    record->ist_damage = saved::weapon_upgrade(current_weapon, saved::statistic::damage).get(prefs);
+    record->zoom = saved::weapon_upgrade(current_weapon, saved::statistic::zoom).get(prefs);
 }
 
 void weapon_selection::disable_all() {

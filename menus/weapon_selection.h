@@ -9,6 +9,7 @@
 // previous, a locked weapon bought with coins, the upgrade page opened, and the mission started
 // with the weapon on screen. Element N of the page arrays belongs to weapon N; element 0 is none.
 class weapon_selection : public engine::Component {
+public:
     ENGINE_DESCRIBED(weapon_selection)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;
@@ -23,6 +24,7 @@ class weapon_selection : public engine::Component {
     ObjectRef upgrade_panel;
     // Hides the debug screen's buttons when set.
     static bool is_weapon_selection;
+    static void reset_run();
 
     void created() override;
     void activated() override;

@@ -6,12 +6,12 @@
 #include "mission/GameManager.h"
 
 ENGINE_DESCRIBE(weapons_upgrade) {
-    t.field("current_weapon", &weapons_upgrade::current_weapon)
-        .field("guns", &weapons_upgrade::guns)
-        .field("weapons_selection_panel", &weapons_upgrade::weapons_selection_panel)
-        .operation("activate_weapon", &weapons_upgrade::activate_weapon)
-        .operation("back_pressed", &weapons_upgrade::back_pressed)
-        .operation("show_total_coins", &weapons_upgrade::show_total_coins);
+    t.field(ENGINE_NAMED(current_weapon))
+        .field(ENGINE_NAMED(guns))
+        .field(ENGINE_NAMED(weapons_selection_panel))
+        .operation(ENGINE_NAMED(activate_weapon))
+        .operation(ENGINE_NAMED(back_pressed))
+        .operation(ENGINE_NAMED(show_total_coins));
 }
 
 void weapons_upgrade::activated() {

@@ -7,6 +7,7 @@
 // The weapon upgrade panel: the upgrade page of the weapon the selection panel asked for
 // (GameManager::weapon_upgrade_no), with a row per statistic.
 class weapons_upgrade : public engine::Component {
+public:
     ENGINE_DESCRIBED(weapons_upgrade)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;

@@ -6,9 +6,9 @@
 #include "kit/WeaponSlots.h"
 
 ENGINE_DESCRIBE(AmmoReadout) {
-    t.field("weapons", &AmmoReadout::weapons)
-        .field("ammo_count", &AmmoReadout::ammo_count)
-        .field("reload_indicator", &AmmoReadout::reload_indicator);
+    t.field(ENGINE_NAMED(weapons))
+        .field(ENGINE_NAMED(ammo_count))
+        .field(ENGINE_NAMED(reload_indicator));
 }
 
 std::string AmmoReadout::rounds_text(int rounds_in_clip, int clip_size) {

@@ -10,6 +10,7 @@ class WeaponSlots;
 // The HUD's ammunition readout: the rounds left in the current weapon's clip out of a full clip
 // ("23 / 30"), and a reload indicator shown while the weapon reloads.
 class AmmoReadout : public engine::Component {
+public:
     ENGINE_DESCRIBED(AmmoReadout)
 
     engine::Ref<kit::WeaponSlots> weapons;

@@ -6,16 +6,17 @@
 
 #include "engine/core/World.h"
 #include "kit/PlayerHealth.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(ArmourVest) {
-    t.field("player", &ArmourVest::player)
-        .field("armour_readout", &ArmourVest::armour_readout)
-        .field("armour_image", &ArmourVest::armour_image)
-        .field("armour_value_count", &ArmourVest::armour_value_count);
+    t.field(ENGINE_NAMED(player))
+        .field(ENGINE_NAMED(armour_readout))
+        .field(ENGINE_NAMED(armour_image))
+        .field(ENGINE_NAMED(armour_value_count));
 }
 
 bool ArmourVest::is_equipped(engine::World& world) {
-    return world.prefs().get_int("armour_equipped") == 1;
+    return saved::armour_equipped.get(world.prefs()) == 1;
 }
 
 void ArmourVest::started() {

@@ -10,6 +10,7 @@ class PlayerHealth;
 // The armour vest of the item store: while the save says it is equipped, the player starts each
 // mission wearing armour that takes damage before the hit points, and the HUD shows what is left.
 class ArmourVest : public engine::Component {
+public:
     ENGINE_DESCRIBED(ArmourVest)
 
     // What a vest absorbs in each mission; the store's armour tab says the same.

@@ -9,30 +9,31 @@
 #include "kit/EnemyAI.h"
 #include "mission/GameManager.h"
 #include "mission/game_starter.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(EnemyWaveSystem) {
-    t.field("TotalEnemiesSpawned", &EnemyWaveSystem::TotalEnemiesSpawned)
-        .field("StarterScript", &EnemyWaveSystem::StarterScript)
-        .field("GameManagerScript", &EnemyWaveSystem::GameManagerScript)
-        .field("EnemiesInThisLevel", &EnemyWaveSystem::EnemiesInThisLevel)
-        .field("SlectedPoints", &EnemyWaveSystem::SlectedPoints)
-        .field("MinDistEnemiesFromPlayer", &EnemyWaveSystem::MinDistEnemiesFromPlayer)
-        .field("MaxDistEnemiesFromPlayer", &EnemyWaveSystem::MaxDistEnemiesFromPlayer)
-        .field("FilteredPoints", &EnemyWaveSystem::FilteredPoints)
-        .field("EnemySpawned", &EnemyWaveSystem::EnemySpawned)
-        .field("FirstLevelPos", &EnemyWaveSystem::FirstLevelPos)
-        .field("WaveSpawned", &EnemyWaveSystem::WaveSpawned)
-        .field("Player", &EnemyWaveSystem::Player)
-        .operation("CheckDistanceAndSpawnEnemyNew", &EnemyWaveSystem::CheckDistanceAndSpawnEnemyNew)
-        .operation("SpawnEnemyForFirstLevel", &EnemyWaveSystem::SpawnEnemyForFirstLevel)
-        .operation("MakeEneiesAllowAttack", &EnemyWaveSystem::MakeEneiesAllowAttack)
-        .operation("EnemyDiedNew", &EnemyWaveSystem::EnemyDiedNew)
-        .operation("StopAllEnemies", &EnemyWaveSystem::StopAllEnemies)
-        .operation("StartAllEnemies", &EnemyWaveSystem::StartAllEnemies)
-        .operation("MakeAllEnemies", &EnemyWaveSystem::MakeAllEnemies)
-        .operation("GiveEnemy", &EnemyWaveSystem::GiveEnemy)
-        .operation("CheckDistanceAndSpawnEnemy", &EnemyWaveSystem::CheckDistanceAndSpawnEnemy)
-        .operation("EnemyDied", &EnemyWaveSystem::EnemyDied);
+    t.field(ENGINE_NAMED(TotalEnemiesSpawned))
+        .field(ENGINE_NAMED(StarterScript))
+        .field(ENGINE_NAMED(GameManagerScript))
+        .field(ENGINE_NAMED(EnemiesInThisLevel))
+        .field(ENGINE_NAMED(SlectedPoints))
+        .field(ENGINE_NAMED(MinDistEnemiesFromPlayer))
+        .field(ENGINE_NAMED(MaxDistEnemiesFromPlayer))
+        .field(ENGINE_NAMED(FilteredPoints))
+        .field(ENGINE_NAMED(EnemySpawned))
+        .field(ENGINE_NAMED(FirstLevelPos))
+        .field(ENGINE_NAMED(WaveSpawned))
+        .field(ENGINE_NAMED(Player))
+        .operation(ENGINE_NAMED(CheckDistanceAndSpawnEnemyNew))
+        .operation(ENGINE_NAMED(SpawnEnemyForFirstLevel))
+        .operation(ENGINE_NAMED(MakeEneiesAllowAttack))
+        .operation(ENGINE_NAMED(EnemyDiedNew))
+        .operation(ENGINE_NAMED(StopAllEnemies))
+        .operation(ENGINE_NAMED(StartAllEnemies))
+        .operation(ENGINE_NAMED(MakeAllEnemies))
+        .operation(ENGINE_NAMED(GiveEnemy))
+        .operation(ENGINE_NAMED(CheckDistanceAndSpawnEnemy))
+        .operation(ENGINE_NAMED(EnemyDied));
 }
 
 namespace {
@@ -219,7 +220,7 @@ engine::SceneObject* EnemyWaveSystem::GiveEnemy() {
 void EnemyWaveSystem::EnemyDiedNew() {
     --TotalEnemiesSpawned;
     ++GameManager::soldier_killed;
-    if (engine::SceneObject* hud = world().find_with_tag("ingamegui")) {
+    if (engine::SceneObject* hud = world().find_with_tag(tags::ingamegui)) {
         hud->send_message("update_soldier_killed");
     }
     if (TotalEnemiesSpawned > 0) return;

@@ -23,6 +23,7 @@ struct LEVELS {
 // the wave's kills, brings the next wave around the player and reports the win after the last.
 // The per-level tables are indexed by the level number directly; element 0 serves no level.
 class EnemyWaveSystem : public engine::Component, public kit::EnemyDeathHandler {
+public:
     ENGINE_DESCRIBED(EnemyWaveSystem)
 
     // Templates are scene content built in code, so the field is set by the scene builder.

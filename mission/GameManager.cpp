@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "mission/EnemyWaveSystem.h"
+#include "startup/GameTags.h"
 
 int GameManager::level_no = 1;
 int GameManager::weapon_upgrade_no = 0;
@@ -11,30 +12,31 @@ int GameManager::humvee_destroyed = 0;
 int GameManager::heli_destroyed = 0;
 
 ENGINE_DESCRIBE(GameManager) {
-    t.static_field("level_no", &GameManager::level_no)
-        .static_field("weapon_upgrade_no", &GameManager::weapon_upgrade_no)
-        .static_field("soldier_killed", &GameManager::soldier_killed)
-        .static_field("head_shot_count", &GameManager::head_shot_count)
-        .static_field("humvee_destroyed", &GameManager::humvee_destroyed)
-        .static_field("heli_destroyed", &GameManager::heli_destroyed)
-        .field("game_end_called", &GameManager::game_end_called)
-        .field("is_game_status", &GameManager::is_game_status)
-        .field("WaveSystem", &GameManager::WaveSystem)
-        .operation("CallGameWon", &GameManager::CallGameWon)
-        .operation("CallGameFail", &GameManager::CallGameFail)
-        .operation("game_lost_called", &GameManager::game_lost_called)
-        .operation("game_won_called", &GameManager::game_won_called)
-        .operation("player_dead", &GameManager::player_dead)
-        .operation("call_game_end", &GameManager::call_game_end)
-        .operation("send_msg_for_game_end", &GameManager::send_msg_for_game_end)
-        .operation("is_game_ended", &GameManager::is_game_ended)
-        .operation("head_shot", &GameManager::head_shot);
+    t.static_field(ENGINE_NAMED(level_no))
+        .static_field(ENGINE_NAMED(weapon_upgrade_no))
+        .static_field(ENGINE_NAMED(soldier_killed))
+        .static_field(ENGINE_NAMED(head_shot_count))
+        .static_field(ENGINE_NAMED(humvee_destroyed))
+        .static_field(ENGINE_NAMED(heli_destroyed))
+        .field(ENGINE_NAMED(game_end_called))
+        .field(ENGINE_NAMED(is_game_status))
+        .field(ENGINE_NAMED(WaveSystem))
+        .operation(ENGINE_NAMED(CallGameWon))
+        .operation(ENGINE_NAMED(CallGameFail))
+        .operation(ENGINE_NAMED(game_lost_called))
+        .operation(ENGINE_NAMED(game_won_called))
+        .operation(ENGINE_NAMED(player_dead))
+        .operation(ENGINE_NAMED(call_game_end))
+        .operation(ENGINE_NAMED(send_msg_for_game_end))
+        .operation(ENGINE_NAMED(is_game_ended))
+        .operation(ENGINE_NAMED(head_shot))
+        .run_reset(&GameManager::reset_run);
 }
 
 namespace {
 
 void send_to_voice_lines(engine::World& world, const char* line) {
-    if (engine::SceneObject* voice = world.find_with_tag("interactive_sound")) {
+    if (engine::SceneObject* voice = world.find_with_tag(tags::interactive_sound)) {
         voice->send_message(line, {}, engine::Delivery::receiver_required);
     }
 }
@@ -86,7 +88,7 @@ void GameManager::player_dead() {
 void GameManager::call_game_end() {
     if (game_end_called) return;
     game_end_called = true;
-    call_after(game_end_delay, "send_msg_for_game_end");
+    call_after(game_end_delay, [this] { send_msg_for_game_end(); });
     send_to_voice_lines(world(),
                         is_game_status ? "play_mission_accomplished" : "play_generic_mission_fail");
 }

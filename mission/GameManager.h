@@ -9,6 +9,7 @@ class EnemyWaveSystem;
 // values the menu, the mission and the shops share for the whole run: the level being played,
 // the weapon whose upgrade page is open, and the mission's kill counters.
 class GameManager : public engine::Component, public kit::PlayerDeathHandler {
+public:
     ENGINE_DESCRIBED(GameManager)
 
     static int level_no;

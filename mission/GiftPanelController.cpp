@@ -3,14 +3,12 @@
 #include "engine/anim/AnimationController.h"
 
 ENGINE_DESCRIBE(GiftPanelController) {
-    t.field("Crate", &GiftPanelController::Crate)
-        .field("time", &GiftPanelController::time)
-        .operation("OpenCrate", &GiftPanelController::OpenCrate);
+    t.field(ENGINE_NAMED(Crate)).field(ENGINE_NAMED(time)).operation(ENGINE_NAMED(OpenCrate));
 }
 
 void GiftPanelController::activated() {
     if (Crate) Crate->set_active(true);
-    call_after(time, "OpenCrate");
+    call_after(time, [this] { OpenCrate(); });
 }
 
 void GiftPanelController::OpenCrate() {

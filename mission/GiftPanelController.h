@@ -5,6 +5,7 @@
 // The gift crate of a reward panel: shown when the panel opens, and opened `time` seconds later,
 // when the crate's opening animation takes over from the panel's entrance.
 class GiftPanelController : public engine::Component {
+public:
     ENGINE_DESCRIBED(GiftPanelController)
 
     engine::Ref<engine::SceneObject> Crate;

@@ -7,7 +7,7 @@
 #include "mission/InGameGUI.h"
 
 ENGINE_DESCRIBE(HealthReadout) {
-    t.field("player", &HealthReadout::player).field("ingame_gui", &HealthReadout::ingame_gui);
+    t.field(ENGINE_NAMED(player)).field(ENGINE_NAMED(ingame_gui));
 }
 
 int HealthReadout::overall_damage(float health_percent) {

@@ -11,6 +11,7 @@ class PlayerHealth;
 // Keeps the HUD's health bar on the player's real health: whenever the hit points change, the
 // HUD hears the damage taken in percent of the hit points the player started with.
 class HealthReadout : public engine::Component {
+public:
     ENGINE_DESCRIBED(HealthReadout)
 
     engine::Ref<kit::PlayerHealth> player;

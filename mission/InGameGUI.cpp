@@ -5,16 +5,21 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ads/AdPlacements.h"
+#include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/MakeCrossHairRed.h"
 #include "mission/RadarHandler.h"
 #include "mission/game_starter.h"
+#include "mission/store_item_controller.h"
+#include "startup/GameTags.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
-bool InGameGUI::IsGiftShown = false;
+void InGameGUI::reset_run() {
+    IsGiftShown = false;
+}
 
 namespace {
 
@@ -27,109 +32,110 @@ using hud::set_active;
 using hud::show_text;
 
 ENGINE_DESCRIBE(InGameGUI) {
-    t.field("is_game_ended", &InGameGUI::is_game_ended)
-        .field("game_status", &InGameGUI::game_status)
-        .field("soldier_killed", &InGameGUI::soldier_killed)
-        .field("head_shot_count", &InGameGUI::head_shot_count)
-        .field("infantry_units_killed", &InGameGUI::infantry_units_killed)
-        .field("heli_destroyed", &InGameGUI::heli_destroyed)
-        .field("total_coins", &InGameGUI::total_coins)
-        .field("player_health", &InGameGUI::player_health)
-        .field("level_no", &InGameGUI::level_no)
-        .field("total_air_strikes", &InGameGUI::total_air_strikes)
-        .field("total_medic_packs", &InGameGUI::total_medic_packs)
-        .field("store_controller", &InGameGUI::store_controller)
-        .field("manager_script", &InGameGUI::manager_script)
-        .field("ads_obj", &InGameGUI::ads_obj)
-        .field("rocket_remaining", &InGameGUI::rocket_remaining)
-        .field("loading_obj", &InGameGUI::loading_obj)
-        .field("store_panel", &InGameGUI::store_panel)
-        .field("ingame_penel", &InGameGUI::ingame_penel)
-        .field("pause_panel", &InGameGUI::pause_panel)
-        .field("level_success_panel", &InGameGUI::level_success_panel)
-        .field("level_fail_panel", &InGameGUI::level_fail_panel)
-        .field("rate_us_panel", &InGameGUI::rate_us_panel)
-        .field("want_to_rate", &InGameGUI::want_to_rate)
-        .field("share_us_panel", &InGameGUI::share_us_panel)
-        .field("share_added_coins", &InGameGUI::share_added_coins)
-        .field("doubled_panel", &InGameGUI::doubled_panel)
-        .field("reward_panel", &InGameGUI::reward_panel)
-        .field("not_enough_panel", &InGameGUI::not_enough_panel)
-        .field("scrath_panel", &InGameGUI::scrath_panel)
-        .field("air_strike_count", &InGameGUI::air_strike_count)
-        .field("medi_kit_count", &InGameGUI::medi_kit_count)
-        .field("health_value_count", &InGameGUI::health_value_count)
-        .field("health_image", &InGameGUI::health_image)
-        .field("enemies_killed_count", &InGameGUI::enemies_killed_count)
-        .field("head_shot_count_text", &InGameGUI::head_shot_count_text)
-        .field("game_end_enimies_killed_count", &InGameGUI::game_end_enimies_killed_count)
-        .field("game_end_total_coins", &InGameGUI::game_end_total_coins)
-        .field("double_coins_text", &InGameGUI::double_coins_text)
-        .field("time_remain", &InGameGUI::time_remain)
-        .field("time_remain_text", &InGameGUI::time_remain_text)
-        .field("GiftWeaponPanel", &InGameGUI::GiftWeaponPanel)
-        .field("Radar", &InGameGUI::Radar)
-        .field("Active", &InGameGUI::Active)
-        .field("AutoSHootScript", &InGameGUI::AutoSHootScript)
-        .field("OnAutoShootSprite", &InGameGUI::OnAutoShootSprite)
-        .field("OffAutoShootSprite", &InGameGUI::OffAutoShootSprite)
-        .field("AutoShootImage", &InGameGUI::AutoShootImage)
-        .field("WaveSystem", &InGameGUI::WaveSystem)
-        .field("Hud", &InGameGUI::Hud)
-        .field("GamePlayCanvas", &InGameGUI::GamePlayCanvas)
-        .field("GamePLayUiCanvas", &InGameGUI::GamePLayUiCanvas)
-        .field("InGameCanvas", &InGameGUI::InGameCanvas)
-        .field("StarterScript", &InGameGUI::StarterScript)
-        .field("ArmourUpgradedPanel", &InGameGUI::ArmourUpgradedPanel)
-        .field("Weapons", &InGameGUI::Weapons)
-        .static_field("IsGiftShown", &InGameGUI::IsGiftShown)
-        .operation("AutoShootButtonPressed", &InGameGUI::AutoShootButtonPressed)
-        .operation("paused_btn_pressed", &InGameGUI::paused_btn_pressed)
-        .operation("resume_pressed", &InGameGUI::resume_pressed)
-        .operation("restart_btn_pressed", &InGameGUI::restart_btn_pressed)
-        .operation("home_btn_pressed", &InGameGUI::home_btn_pressed)
-        .operation("start_play", &InGameGUI::start_play)
-        .operation("health_changes", &InGameGUI::health_changes)
-        .operation("update_soldier_killed", &InGameGUI::update_soldier_killed)
-        .operation("update_time_gui", &InGameGUI::update_time_gui)
-        .operation("Show_Banner", &InGameGUI::Show_Banner)
-        .operation("Hide_Banner", &InGameGUI::Hide_Banner)
-        .operation("show_ad_without_date_checker", &InGameGUI::show_ad_without_date_checker)
-        .operation("show_ad_with_date_checker", &InGameGUI::show_ad_with_date_checker)
-        .operation("game_is_ended", &InGameGUI::game_is_ended)
-        .operation("calculate_scores", &InGameGUI::calculate_scores)
-        .operation("reward_video_add_coins", &InGameGUI::reward_video_add_coins)
-        .operation("success_effect_completed", &InGameGUI::success_effect_completed)
-        .operation("next_button_pressed", &InGameGUI::next_button_pressed)
-        .operation("buy_button_pressed", &InGameGUI::buy_button_pressed)
-        .operation("rate_us_pressed", &InGameGUI::rate_us_pressed)
-        .operation("yes_or_no", &InGameGUI::yes_or_no)
-        .operation("share_game", &InGameGUI::share_game)
-        .operation("simple_share", &InGameGUI::simple_share)
-        .operation("share_close_btn", &InGameGUI::share_close_btn)
-        .operation("ok_pressed_doubled", &InGameGUI::ok_pressed_doubled)
-        .operation("ok_pressed_share_added_coins", &InGameGUI::ok_pressed_share_added_coins)
-        .operation("close_reward_panel", &InGameGUI::close_reward_panel)
-        .operation("coins_add_pressed", &InGameGUI::coins_add_pressed)
-        .operation("open_more_games", &InGameGUI::open_more_games)
-        .operation("GiftOkPressed", &InGameGUI::GiftOkPressed)
-        .operation("oprn_rate_check", &InGameGUI::oprn_rate_check)
-        .operation("check_is_heyzap_avail", &InGameGUI::check_is_heyzap_avail)
-        .operation("share_add_coins", &InGameGUI::share_add_coins)
-        .operation("air_strike_pressed", &InGameGUI::air_strike_pressed)
-        .operation("medi_kit_pressed", &InGameGUI::medi_kit_pressed)
-        .operation("refresh_values", &InGameGUI::refresh_values)
-        .operation("check_for_rockets", &InGameGUI::check_for_rockets);
+    t.field(ENGINE_NAMED(is_game_ended))
+        .field(ENGINE_NAMED(game_status))
+        .field(ENGINE_NAMED(soldier_killed))
+        .field(ENGINE_NAMED(head_shot_count))
+        .field(ENGINE_NAMED(infantry_units_killed))
+        .field(ENGINE_NAMED(heli_destroyed))
+        .field(ENGINE_NAMED(total_coins))
+        .field(ENGINE_NAMED(player_health))
+        .field(ENGINE_NAMED(level_no))
+        .field(ENGINE_NAMED(total_air_strikes))
+        .field(ENGINE_NAMED(total_medic_packs))
+        .field(ENGINE_NAMED(store_controller))
+        .field(ENGINE_NAMED(manager_script))
+        .field(ENGINE_NAMED(ads_obj))
+        .field(ENGINE_NAMED(rocket_remaining))
+        .field(ENGINE_NAMED(loading_obj))
+        .field(ENGINE_NAMED(store_panel))
+        .field(ENGINE_NAMED(ingame_penel))
+        .field(ENGINE_NAMED(pause_panel))
+        .field(ENGINE_NAMED(level_success_panel))
+        .field(ENGINE_NAMED(level_fail_panel))
+        .field(ENGINE_NAMED(rate_us_panel))
+        .field(ENGINE_NAMED(want_to_rate))
+        .field(ENGINE_NAMED(share_us_panel))
+        .field(ENGINE_NAMED(share_added_coins))
+        .field(ENGINE_NAMED(doubled_panel))
+        .field(ENGINE_NAMED(reward_panel))
+        .field(ENGINE_NAMED(not_enough_panel))
+        .field(ENGINE_NAMED(scrath_panel))
+        .field(ENGINE_NAMED(air_strike_count))
+        .field(ENGINE_NAMED(medi_kit_count))
+        .field(ENGINE_NAMED(health_value_count))
+        .field(ENGINE_NAMED(health_image))
+        .field(ENGINE_NAMED(enemies_killed_count))
+        .field(ENGINE_NAMED(head_shot_count_text))
+        .field(ENGINE_NAMED(game_end_enimies_killed_count))
+        .field(ENGINE_NAMED(game_end_total_coins))
+        .field(ENGINE_NAMED(double_coins_text))
+        .field(ENGINE_NAMED(time_remain))
+        .field(ENGINE_NAMED(time_remain_text))
+        .field(ENGINE_NAMED(GiftWeaponPanel))
+        .field(ENGINE_NAMED(Radar))
+        .field(ENGINE_NAMED(Active))
+        .field(ENGINE_NAMED(AutoSHootScript))
+        .field(ENGINE_NAMED(OnAutoShootSprite))
+        .field(ENGINE_NAMED(OffAutoShootSprite))
+        .field(ENGINE_NAMED(AutoShootImage))
+        .field(ENGINE_NAMED(WaveSystem))
+        .field(ENGINE_NAMED(Hud))
+        .field(ENGINE_NAMED(GamePlayCanvas))
+        .field(ENGINE_NAMED(GamePLayUiCanvas))
+        .field(ENGINE_NAMED(InGameCanvas))
+        .field(ENGINE_NAMED(StarterScript))
+        .field(ENGINE_NAMED(ArmourUpgradedPanel))
+        .field(ENGINE_NAMED(Weapons))
+        .static_field(ENGINE_NAMED(IsGiftShown))
+        .operation(ENGINE_NAMED(AutoShootButtonPressed))
+        .operation(ENGINE_NAMED(paused_btn_pressed))
+        .operation(ENGINE_NAMED(resume_pressed))
+        .operation(ENGINE_NAMED(restart_btn_pressed))
+        .operation(ENGINE_NAMED(home_btn_pressed))
+        .operation(ENGINE_NAMED(start_play))
+        .operation(ENGINE_NAMED(health_changes))
+        .operation(ENGINE_NAMED(update_soldier_killed))
+        .operation(ENGINE_NAMED(update_time_gui))
+        .operation(ENGINE_NAMED(Show_Banner))
+        .operation(ENGINE_NAMED(Hide_Banner))
+        .operation(ENGINE_NAMED(show_ad_without_date_checker))
+        .operation(ENGINE_NAMED(show_ad_with_date_checker))
+        .operation(ENGINE_NAMED(game_is_ended))
+        .operation(ENGINE_NAMED(calculate_scores))
+        .operation(ENGINE_NAMED(reward_video_add_coins))
+        .operation(ENGINE_NAMED(success_effect_completed))
+        .operation(ENGINE_NAMED(next_button_pressed))
+        .operation(ENGINE_NAMED(buy_button_pressed))
+        .operation(ENGINE_NAMED(rate_us_pressed))
+        .operation(ENGINE_NAMED(yes_or_no))
+        .operation(ENGINE_NAMED(share_game))
+        .operation(ENGINE_NAMED(simple_share))
+        .operation(ENGINE_NAMED(share_close_btn))
+        .operation(ENGINE_NAMED(ok_pressed_doubled))
+        .operation(ENGINE_NAMED(ok_pressed_share_added_coins))
+        .operation(ENGINE_NAMED(close_reward_panel))
+        .operation(ENGINE_NAMED(coins_add_pressed))
+        .operation(ENGINE_NAMED(open_more_games))
+        .operation(ENGINE_NAMED(GiftOkPressed))
+        .operation(ENGINE_NAMED(oprn_rate_check))
+        .operation(ENGINE_NAMED(check_is_heyzap_avail))
+        .operation(ENGINE_NAMED(share_add_coins))
+        .operation(ENGINE_NAMED(air_strike_pressed))
+        .operation(ENGINE_NAMED(medi_kit_pressed))
+        .operation(ENGINE_NAMED(refresh_values))
+        .operation(ENGINE_NAMED(check_for_rockets))
+        .run_reset(&InGameGUI::reset_run);
 }
 
 void InGameGUI::created() {
     auto& prefs = world().prefs();
-    if (!prefs.has("AutoShoot")) prefs.set_int("AutoShoot", 1);
-    set_auto_shoot(prefs.get_int("AutoShoot") != 0);
+    saved::AutoShoot.write_when_absent(prefs);
+    set_auto_shoot(saved::AutoShoot.get(prefs) != 0);
     player_health = 100;
     world().screen().never_sleep = true;
     world().screen().orientation = engine::ScreenOrientation::follow_device;
-    if (engine::SceneObject* hud_canvas = world().find_with_tag("HudCanvas")) {
+    if (engine::SceneObject* hud_canvas = world().find_with_tag(tags::HudCanvas)) {
         if (auto* handler = hud_canvas->get<RadarHandler>()) Radar = handler->Radar;
     }
     set_active(Radar, true);
@@ -137,12 +143,12 @@ void InGameGUI::created() {
 
 void InGameGUI::started() {
     level_no = GameManager::level_no;
-    if (engine::SceneObject* holder = world().find_with_tag("store_item_controller")) {
-        store_controller = engine::component_named(*holder, "store_item_controller");
+    if (engine::SceneObject* holder = world().find_with_tag(tags::store_item_controller)) {
+        store_controller = holder->get<store_item_controller>();
     }
     manager_script = sibling<GameManager>();
     if (engine::SceneObject* ads = find_ads_object(world())) ads_obj = ads;
-    if (!world().prefs().has("video_watched")) world().prefs().set_int("video_watched", 0);
+    saved::video_watched.write_when_absent(world().prefs());
     health_changes(0);
 }
 
@@ -166,7 +172,7 @@ void InGameGUI::suspend_auto_shoot() {
 
 void InGameGUI::AutoShootButtonPressed() {
     const bool now_on = !Active;
-    world().prefs().set_int("AutoShoot", now_on ? 1 : 0);
+    saved::AutoShoot.set(world().prefs(), now_on ? 1 : 0);
     set_auto_shoot(now_on);
     click();
 }
@@ -209,7 +215,7 @@ void InGameGUI::restart_btn_pressed() {
         loading_obj->send_message("start_loading_loaded", {}, engine::Delivery::receiver_required);
     }
     click();
-    world().prefs().set_int("Playing_first_time", 0);
+    saved::Playing_first_time.set(world().prefs(), 0);
 }
 
 void InGameGUI::home_btn_pressed() {
@@ -219,7 +225,7 @@ void InGameGUI::home_btn_pressed() {
                                   engine::Delivery::receiver_required);
     }
     click();
-    world().prefs().set_int("Playing_first_time", 0);
+    saved::Playing_first_time.set(world().prefs(), 0);
 }
 
 void InGameGUI::start_play() {
@@ -261,19 +267,19 @@ void InGameGUI::update_time_gui() {
 }
 
 void InGameGUI::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowBanner(type);
+    ad_requests::show_banner(ads_obj, type);
 }
 
 void InGameGUI::Hide_Banner() {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->HideBanner();
+    ad_requests::hide_banner(ads_obj);
 }
 
 void InGameGUI::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, false);
+    ad_requests::show_interstitial(ads_obj, type, false);
 }
 
 void InGameGUI::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, true);
+    ad_requests::show_interstitial(ads_obj, type, true);
 }
 
 void InGameGUI::click() const {

@@ -6,11 +6,13 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
+#include "startup/SlideHolds.h"
 
 class EnemyWaveSystem;
 class GameManager;
 class MakeCrossHairRed;
 class game_starter;
+class store_item_controller;
 enum class BANNERTYPE;
 enum class INTERSTITIALTYPE;
 
@@ -19,6 +21,7 @@ enum class INTERSTITIALTYPE;
 // pays the mission's coins, unlocks the next level, grants gifts and armour and shows the end
 // panels with their buttons.
 class InGameGUI : public engine::Component {
+public:
     ENGINE_DESCRIBED(InGameGUI)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;
@@ -35,8 +38,8 @@ class InGameGUI : public engine::Component {
     int level_no = 0;
     int total_air_strikes = 0;
     int total_medic_packs = 0;
-    // The consumables controller, when the scene has one; reached through its reflected name.
-    engine::Ref<engine::Component> store_controller;
+    // The consumables controller, when the scene has one.
+    engine::Ref<store_item_controller> store_controller;
     engine::Ref<GameManager> manager_script;
     ObjectRef ads_obj;
     int rocket_remaining = 0;
@@ -82,7 +85,8 @@ class InGameGUI : public engine::Component {
     ObjectRef Weapons;
 
     // True while a gift or armour panel is on screen after a won mission.
-    static bool IsGiftShown;
+    static inline bool& IsGiftShown = slide_holds::gift_shown;
+    static void reset_run();
 
     void created() override;
     void started() override;

@@ -7,6 +7,7 @@
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
 #include "mission/store_item_controller.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 using hud::set_active;
@@ -16,10 +17,6 @@ namespace {
 
 // The med kit is kept for when the player is hurt: at this health or more it is not used.
 constexpr int medic_kit_health_gate = 80;
-
-store_item_controller* consumables(const engine::Ref<engine::Component>& controller) {
-    return dynamic_cast<store_item_controller*>(controller.get());
-}
 
 // The health the readout shows; the HUD's own figure when the readout holds no number.
 int shown_health(const engine::Ref<engine::Text>& readout, int fallback) {
@@ -45,7 +42,7 @@ void InGameGUI::air_strike_pressed() {
         open_store_over_play();
         return;
     }
-    if (store_item_controller* controller = consumables(store_controller)) {
+    if (store_item_controller* controller = store_controller.get()) {
         controller->bombard_enemies();
     }
     play_ui_sound(world(), "play_request_air_strike", engine::Delivery::optional);
@@ -57,7 +54,7 @@ void InGameGUI::medi_kit_pressed() {
         open_store_over_play();
         return;
     }
-    if (store_item_controller* controller = consumables(store_controller)) {
+    if (store_item_controller* controller = store_controller.get()) {
         controller->use_medic_kit();
     }
 }
@@ -70,12 +67,12 @@ void InGameGUI::open_store_over_play() {
 }
 
 void InGameGUI::refresh_values() {
-    if (store_item_controller* controller = consumables(store_controller)) {
+    if (store_item_controller* controller = store_controller.get()) {
         controller->calculate_variable_values();
     }
 }
 
 void InGameGUI::check_for_rockets() {
     auto& prefs = world().prefs();
-    prefs.set_int("saved_missiles", std::min(prefs.get_int("saved_missiles", 0), rocket_remaining));
+    saved::saved_missiles.set(prefs, std::min(saved::saved_missiles.get(prefs), rocket_remaining));
 }

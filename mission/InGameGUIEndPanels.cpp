@@ -1,37 +1,33 @@
 // The buttons of the end panels and their prompts: next mission, store, rating, sharing and
 // the doubled reward.
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/core/World.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
+#include "mission/PromptPartners.h"
+#include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
+#include "startup/LinkTable.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 using hud::set_active;
 
 namespace {
 
-// The menus' partners (sharing, rating, coin displays, links) are reached by their reflected
-// names, so a mission scene plays without them.
-std::vector<engine::Component*> components_named(engine::World& world, std::string_view type) {
-    return world.find_components_named(type, engine::Search::include_inactive);
+// The menus' sharing and rating components, in any open scene; a mission scene plays without
+// them.
+template <class Partner>
+void on_first(engine::World& world, void (Partner::*call)()) {
+    if (Partner* partner = world.find_component<Partner>(engine::Search::include_inactive)) {
+        (partner->*call)();
+    }
 }
 
-void call_on_first(engine::World& world, std::string_view type, std::string_view operation) {
-    const auto found = components_named(world, type);
-    if (!found.empty()) engine::call_operation(*found.front(), operation);
-}
-
-void open_link(engine::World& world, std::string_view link_field) {
-    const engine::TypeInfo* links = engine::TypeRegistry::instance().find("links");
-    const engine::FieldInfo* field = links ? links->find_field(link_field) : nullptr;
-    if (!field || !field->is_static) return;
-    const auto address = field->read(nullptr).as_string();
-    if (address && !address->empty()) world.open_address(*address);
+void open_link(engine::World& world, const std::string& address) {
+    if (!address.empty()) world.open_address(address);
 }
 
 }  // namespace
@@ -41,7 +37,7 @@ void InGameGUI::success_effect_completed() {
 }
 
 void InGameGUI::oprn_rate_check() {
-    const int answer = world().prefs().get_int("yes_no_rate_us");
+    const int answer = saved::yes_no_rate_us.get(world().prefs());
     if (answer == -1) {
         set_active(want_to_rate, true);
     } else if (answer == 1) {
@@ -52,18 +48,18 @@ void InGameGUI::oprn_rate_check() {
 void InGameGUI::yes_or_no(int temp) {
     if (temp == 0) {
         set_active(want_to_rate, false);
-        world().prefs().set_int("yes_no_rate_us", 0);
-        call_on_first(world(), "rate_us_check", "Do_Rate_Us_Things");
+        saved::yes_no_rate_us.set(world().prefs(), 0);
+        on_first(world(), &RateButton::Do_Rate_Us_Things);
     } else if (temp == 1) {
         set_active(want_to_rate, false);
-        world().prefs().set_int("yes_no_rate_us", 1);
+        saved::yes_no_rate_us.set(world().prefs(), 1);
         check_is_heyzap_avail();
     }
     click();
 }
 
 void InGameGUI::check_is_heyzap_avail() {
-    const int rated = world().prefs().get_int("rate_us_pressed", 0);
+    const int rated = saved::rate_us_pressed.get(world().prefs());
     const int level = GameManager::level_no;
     if (rated == 0 && level == 1) {
         set_active(rate_us_panel, true);
@@ -76,8 +72,8 @@ void InGameGUI::check_is_heyzap_avail() {
 }
 
 void InGameGUI::share_game() {
-    world().prefs().set_int("share_us_propmt", 1);
-    call_on_first(world(), "Share", "share_game");
+    saved::share_us_propmt.set(world().prefs(), 1);
+    on_first(world(), &ShareSheet::share_game);
     share_add_coins();
     set_active(share_us_panel, false);
     set_active(share_added_coins, true);
@@ -86,14 +82,14 @@ void InGameGUI::share_game() {
 
 void InGameGUI::share_add_coins() {
     auto& prefs = world().prefs();
-    prefs.set_int("total_coins", prefs.get_int("total_coins") + 100);
+    saved::total_coins.set(prefs, saved::total_coins.get(prefs) + 100);
     total_coins += 100;
     hud::show_text(game_end_total_coins, std::to_string(total_coins));
     click();
 }
 
 void InGameGUI::simple_share() {
-    call_on_first(world(), "Share", "share_game");
+    on_first(world(), &ShareSheet::share_game);
     click();
 }
 
@@ -147,19 +143,17 @@ void InGameGUI::close_reward_panel() {
     }
     set_active(store_panel, true);
     play_ui_sound(world(), "Click", engine::Delivery::receiver_required);
-    for (engine::Component* display : components_named(world(), "show_values")) {
-        engine::call_operation(*display, "show");
-    }
+    refresh_counter_displays(world(), engine::Search::include_inactive);
 }
 
 void InGameGUI::rate_us_pressed() {
-    open_link(world(), "rate_us_link");
-    world().prefs().set_int("rate_us_pressed", 1);
+    open_link(world(), LinkTable::rate_us_link);
+    saved::rate_us_pressed.set(world().prefs(), 1);
     click();
 }
 
 void InGameGUI::open_more_games() {
-    open_link(world(), "more_games_link1");
+    open_link(world(), LinkTable::more_games_link1);
 }
 
 void InGameGUI::GiftOkPressed(engine::SceneObject* PrObj) {

@@ -7,15 +7,16 @@
 #include "mission/InGameGUIWidgets.h"
 #include "mission/MissionAward.h"
 #include "mission/game_starter.h"
+#include "startup/SavedGame.h"
 
 using hud::set_active;
 
 void InGameGUI::game_is_ended(bool status) {
-    world().prefs().set_int("Playing_first_time", 0);
+    saved::Playing_first_time.set(world().prefs(), 0);
     if (is_game_ended) return;
     is_game_ended = true;
     game_status = status;
-    call_after(end_sequence_delay, "calculate_scores");
+    call_after(end_sequence_delay, [this] { calculate_scores(); });
 }
 
 void InGameGUI::calculate_scores() {
@@ -31,7 +32,7 @@ void InGameGUI::calculate_scores() {
     total_coins =
         mission_award({soldier_killed, head_shot_count, infantry_units_killed, heli_destroyed},
                       coins_per_soldier);
-    if (level_no >= world().prefs().get_int("levels_unlocked", 0)) {
+    if (level_no >= saved::levels_unlocked.get(world().prefs())) {
         total_coins += first_completion_bonus(level_no);
     }
     if (!game_status) {
@@ -53,7 +54,7 @@ void InGameGUI::hide_play_for_end() {
 
 void InGameGUI::pay_win() {
     auto& prefs = world().prefs();
-    prefs.set_int("total_coins", prefs.get_int("total_coins") + total_coins);
+    saved::total_coins.set(prefs, saved::total_coins.get(prefs) + total_coins);
     unlock_next_level();
     grant_gift_weapon();
     grant_armour_step();
@@ -61,34 +62,34 @@ void InGameGUI::pay_win() {
 
 void InGameGUI::unlock_next_level() {
     auto& prefs = world().prefs();
-    const int unlocked = prefs.get_int("levels_unlocked");
+    const int unlocked = saved::levels_unlocked.get(prefs);
     if (level_no < unlocked) return;
     // Reaching level 10 is the moment the air strikes have been introduced for.
-    if (unlocked == 9) prefs.set_int("air_strike_count", prefs.get_int("air_strike_count") + 3);
-    prefs.set_int("levels_unlocked", unlocked + 1);
+    if (unlocked == 9) saved::air_strike_count.set(prefs, saved::air_strike_count.get(prefs) + 3);
+    saved::levels_unlocked.set(prefs, unlocked + 1);
 }
 
 void InGameGUI::grant_gift_weapon() {
     const int level = GameManager::level_no;
-    const std::string key = std::to_string(level) + "weapon";
+    const auto gift = saved::gift_weapon(level);
     const bool has_panel = level >= 0 && static_cast<std::size_t>(level) < GiftWeaponPanel.size() &&
                            GiftWeaponPanel[static_cast<std::size_t>(level)];
-    if (world().prefs().has(key) || !has_panel) {
+    if (gift.present(world().prefs()) || !has_panel) {
         IsGiftShown = false;
         return;
     }
     show_reward_panel(*GiftWeaponPanel[static_cast<std::size_t>(level)]);
-    world().prefs().set_int(key, 1);
+    gift.set(world().prefs(), 1);
 }
 
 void InGameGUI::grant_armour_step() {
     auto& prefs = world().prefs();
-    const int won_missions = prefs.get_int("RunningLevel", 1) + 1;
-    prefs.set_int("RunningLevel", won_missions);
+    const int won_missions = saved::RunningLevel.get_or_first_start(prefs) + 1;
+    saved::RunningLevel.set(prefs, won_missions);
     if (won_missions % 6 != 0) return;
     if (ArmourUpgradedPanel) show_reward_panel(*ArmourUpgradedPanel);
-    const float armour = prefs.get_float("PlayerArmour", 100.0f);
-    prefs.set_float("PlayerArmour", armour + armour * 0.1f);
+    const float armour = saved::PlayerArmour.get_or_first_start(prefs);
+    saved::PlayerArmour.set(prefs, armour + armour * 0.1f);
 }
 
 // A reward panel sits in front of the camera, so the HUD canvas moves to camera space and the
@@ -118,7 +119,7 @@ void InGameGUI::show_award() {
 
 void InGameGUI::reward_video_add_coins() {
     auto& prefs = world().prefs();
-    prefs.set_int("total_coins", prefs.get_int("total_coins") + total_coins);
+    saved::total_coins.set(prefs, saved::total_coins.get(prefs) + total_coins);
     set_active(doubled_panel, true);
     total_coins *= 2;
     hud::show_text(double_coins_text, std::to_string(total_coins));

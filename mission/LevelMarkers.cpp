@@ -1,9 +1,13 @@
 #include "mission/LevelMarkers.h"
 
+ENGINE_DESCRIBE(LevelMarker) {
+    t.field(ENGINE_NAMED(size));
+}
+
 ENGINE_DESCRIBE(EnemyGizmo) {
-    t.field("size", &EnemyGizmo::size);
+    t.based_on<LevelMarker>();
 }
 
 ENGINE_DESCRIBE(draw_gizmos) {
-    t.field("size", &draw_gizmos::size);
+    t.based_on<LevelMarker>();
 }

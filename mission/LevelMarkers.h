@@ -7,14 +7,18 @@
 // running game draws nothing for them.
 class LevelMarker : public engine::Component {
 public:
+    ENGINE_DESCRIBED(LevelMarker)
+
     float size = 0.4f;
     engine::Color color = engine::colors::white;
 };
 
 class EnemyGizmo : public LevelMarker {
+public:
     ENGINE_DESCRIBED(EnemyGizmo)
 };
 
 class draw_gizmos : public LevelMarker {
+public:
     ENGINE_DESCRIBED(draw_gizmos)
 };

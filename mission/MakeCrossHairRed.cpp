@@ -7,13 +7,14 @@
 #include "kit/CrosshairRay.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponSlots.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(MakeCrossHairRed) {
-    t.field("range", &MakeCrossHairRed::range)
-        .field("_CrossHairImage", &MakeCrossHairRed::_CrossHairImage)
-        .field("screen_width_mid", &MakeCrossHairRed::screen_width_mid)
-        .field("screen_height_mid", &MakeCrossHairRed::screen_height_mid)
-        .field("IsAutoShootAllowed", &MakeCrossHairRed::IsAutoShootAllowed);
+    t.field(ENGINE_NAMED(range))
+        .field(ENGINE_NAMED(_CrossHairImage))
+        .field(ENGINE_NAMED(screen_width_mid))
+        .field(ENGINE_NAMED(screen_height_mid))
+        .field(ENGINE_NAMED(IsAutoShootAllowed));
 }
 
 namespace {
@@ -37,7 +38,7 @@ void MakeCrossHairRed::frame() {
     const auto hit = world().service<engine::PhysicsSpace>().ray_cast(
         ray->origin, ray->direction, range, engine::mask_without(kit::player_layer));
     if (!hit || !hit->object) return;
-    const bool on_enemy = top_most_ancestor(*hit->object).tag() == "Flesh";
+    const bool on_enemy = top_most_ancestor(*hit->object).tag() == tags::Flesh;
     if (_CrossHairImage)
         _CrossHairImage->color = on_enemy ? engine::colors::red : engine::colors::white;
     if (on_enemy) fire_current_weapon();

@@ -6,6 +6,7 @@
 // The auto-shoot aid on the player: while it is allowed, an enemy's body under the centre of
 // the screen turns the crosshair red and fires the current weapon; anything else turns it white.
 class MakeCrossHairRed : public engine::Component {
+public:
     ENGINE_DESCRIBED(MakeCrossHairRed)
 
     float range = 50000.0f;

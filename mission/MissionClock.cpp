@@ -7,8 +7,7 @@
 #include "mission/InGameGUI.h"
 
 ENGINE_DESCRIBE(MissionClock) {
-    t.field("ingame_gui", &MissionClock::ingame_gui)
-        .field("time_limits", &MissionClock::time_limits);
+    t.field(ENGINE_NAMED(ingame_gui)).field(ENGINE_NAMED(time_limits));
 }
 
 // A level without a limit in the table keeps the time the scene gave the HUD.

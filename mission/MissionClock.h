@@ -9,6 +9,7 @@ class InGameGUI;
 // Counts the mission's remaining time down on the game clock, so it stands still before the
 // start button and while paused, and has the HUD show it after every change.
 class MissionClock : public engine::Component {
+public:
     ENGINE_DESCRIBED(MissionClock)
 
     engine::Ref<InGameGUI> ingame_gui;

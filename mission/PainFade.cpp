@@ -5,9 +5,9 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(PainFade) {
-    t.field("delay", &PainFade::delay)
-        .field("BloodImages", &PainFade::BloodImages)
-        .field("painImageComponent", &PainFade::painImageComponent);
+    t.field(ENGINE_NAMED(delay))
+        .field(ENGINE_NAMED(BloodImages))
+        .field(ENGINE_NAMED(painImageComponent));
 }
 
 void PainFade::started() {

@@ -8,6 +8,7 @@
 
 // The full-screen blood splash: shown when the player is hurt, fading out a little every frame.
 class PainFade : public engine::Component, public kit::PainDisplay {
+public:
     ENGINE_DESCRIBED(PainFade)
 
     float delay = 10.0f;

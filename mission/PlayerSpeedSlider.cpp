@@ -5,12 +5,13 @@
 
 #include "engine/core/World.h"
 #include "kit/Walker.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(PlayerSpeedSlider) {
-    t.field("sen_slider", &PlayerSpeedSlider::sen_slider)
-        .field("PlayerWalker", &PlayerSpeedSlider::PlayerWalker)
-        .operation("set_value", &PlayerSpeedSlider::set_value)
-        .operation("OnSliderChange", &PlayerSpeedSlider::OnSliderChange);
+    t.field(ENGINE_NAMED(sen_slider))
+        .field(ENGINE_NAMED(PlayerWalker))
+        .operation(ENGINE_NAMED(set_value))
+        .operation(ENGINE_NAMED(OnSliderChange));
 }
 
 namespace {
@@ -31,8 +32,8 @@ void PlayerSpeedSlider::activated() {
 
 void PlayerSpeedSlider::set_value() {
     auto& prefs = world().prefs();
-    if (!prefs.has("PlayerSen")) prefs.set_float("PlayerSen", default_setting);
-    const float setting = usable_setting(prefs.get_float("PlayerSen", default_setting));
+    saved::PlayerSen.write_when_absent(prefs);
+    const float setting = usable_setting(saved::PlayerSen.get_or_first_start(prefs));
     // Quietly, as this is the slider's own change handler's doing.
     if (sen_slider) sen_slider->set_value_quietly(setting);
     if (PlayerWalker) PlayerWalker->walk_speed = full_walk_speed * setting;
@@ -40,6 +41,6 @@ void PlayerSpeedSlider::set_value() {
 
 void PlayerSpeedSlider::OnSliderChange() {
     if (!sen_slider) return;
-    world().prefs().set_float("PlayerSen", std::clamp(sen_slider->value(), 0.0f, 1.0f));
+    saved::PlayerSen.set(world().prefs(), std::clamp(sen_slider->value(), 0.0f, 1.0f));
     set_value();
 }

@@ -1,5 +1,5 @@
 #include "mission/RadarHandler.h"
 
 ENGINE_DESCRIBE(RadarHandler) {
-    t.field("Radar", &RadarHandler::Radar);
+    t.field(ENGINE_NAMED(Radar));
 }

@@ -30,6 +30,7 @@ void register_mission_types() {
     engine::register_type<GiftPanelController>();
     engine::register_type<HealthReadout>();
     engine::register_type<InGameGUI>();
+    engine::register_type<LevelMarker>();
     engine::register_type<EnemyGizmo>();
     engine::register_type<draw_gizmos>();
     engine::register_type<MakeCrossHairRed>();

@@ -1,19 +1,20 @@
 #include "mission/array_start_pos.h"
 
 #include "engine/core/World.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(array_start_pos) {
-    t.field("player_start_pos", &array_start_pos::player_start_pos)
-        .field("is_escape_mission", &array_start_pos::is_escape_mission)
-        .field("gentle_man_pos_escape_mission", &array_start_pos::gentle_man_pos_escape_mission)
-        .field("spwan_gentle_man_escape_mission", &array_start_pos::spwan_gentle_man_escape_mission)
-        .field("temp_var", &array_start_pos::temp_var)
-        .field("yes_spawn", &array_start_pos::yes_spawn)
-        .operation("spawn_gentle_man", &array_start_pos::spawn_gentle_man);
+    t.field(ENGINE_NAMED(player_start_pos))
+        .field(ENGINE_NAMED(is_escape_mission))
+        .field(ENGINE_NAMED(gentle_man_pos_escape_mission))
+        .field(ENGINE_NAMED(spwan_gentle_man_escape_mission))
+        .field(ENGINE_NAMED(temp_var))
+        .field(ENGINE_NAMED(yes_spawn))
+        .operation(ENGINE_NAMED(spawn_gentle_man));
 }
 
 void array_start_pos::created() {
-    engine::SceneObject* player = world().find_with_tag("Player");
+    engine::SceneObject* player = world().find_with_tag(tags::Player);
     if (player && player_start_pos) {
         player->transform().set_position(player_start_pos->transform().position());
     }

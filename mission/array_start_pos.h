@@ -9,6 +9,7 @@
 // An optional fixed start position for a level, with the extras of escape missions: the
 // gentleman figures that appear one per frame once the scene asks for them.
 class array_start_pos : public engine::Component {
+public:
     ENGINE_DESCRIBED(array_start_pos)
 
     engine::Ref<engine::SceneObject> player_start_pos;

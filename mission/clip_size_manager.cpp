@@ -3,10 +3,10 @@
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(clip_size_manager) {
-    t.field("bullets", &clip_size_manager::bullets)
-        .field("fired_bullet_anim", &clip_size_manager::fired_bullet_anim)
-        .field("last_time_bullets", &clip_size_manager::last_time_bullets)
-        .operation("set_bullet_active", &clip_size_manager::set_bullet_active);
+    t.field(ENGINE_NAMED(bullets))
+        .field(ENGINE_NAMED(fired_bullet_anim))
+        .field(ENGINE_NAMED(last_time_bullets))
+        .operation(ENGINE_NAMED(set_bullet_active));
 }
 
 void clip_size_manager::started() {

@@ -7,6 +7,7 @@
 // Shows a count as a row of icons, and plays the fired-bullet effect when the count drops below
 // the one shown at the start.
 class clip_size_manager : public engine::Component {
+public:
     ENGINE_DESCRIBED(clip_size_manager)
 
     std::vector<engine::Ref<engine::SceneObject>> bullets;

@@ -2,51 +2,49 @@
 
 #include <string>
 
-#include "ads/AdPlacements.h"
+#include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "kit/EnemyAI.h"
 #include "kit/Weapon.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(game_starter) {
-    t.field("SpawningPoints", &game_starter::SpawningPoints)
-        .field("PlayerSpawnedPoint", &game_starter::PlayerSpawnedPoint)
-        .field("WaveSystem", &game_starter::WaveSystem)
-        .field("once_called", &game_starter::once_called)
-        .field("start_panel", &game_starter::start_panel)
-        .field("Player", &game_starter::Player)
-        .field("WeaponsAvailable", &game_starter::WeaponsAvailable)
-        .field("FirstLevelPos", &game_starter::FirstLevelPos)
-        .field("ingameguiScript", &game_starter::ingameguiScript)
-        .field("ads_obj", &game_starter::ads_obj)
-        .field("FireButton", &game_starter::FireButton)
-        .field("JoyStick", &game_starter::JoyStick)
-        .field("WeaponSwitchButton", &game_starter::WeaponSwitchButton)
-        .field("PauseButton", &game_starter::PauseButton)
-        .field("ZoomButton", &game_starter::ZoomButton)
-        .field("JumpButton", &game_starter::JumpButton)
-        .field("CrouchButton", &game_starter::CrouchButton)
-        .field("TutorialMian", &game_starter::TutorialMian)
-        .field("TutFirstLevel", &game_starter::TutFirstLevel)
-        .field("TutSecondLevel", &game_starter::TutSecondLevel)
-        .field("JoyStickPanel", &game_starter::JoyStickPanel)
-        .field("FirePanel", &game_starter::FirePanel)
-        .field("FpsPlayer", &game_starter::FpsPlayer)
-        .field("EnemySpawned", &game_starter::EnemySpawned)
-        .operation("start_the_game", &game_starter::start_the_game)
-        .operation("WeaponSitched", &game_starter::WeaponSitched)
-        .operation("Show_Banner", &game_starter::Show_Banner)
-        .operation("Hide_Banner", &game_starter::Hide_Banner)
-        .operation("show_ad_without_date_checker", &game_starter::show_ad_without_date_checker)
-        .operation("show_ad_with_date_checker", &game_starter::show_ad_with_date_checker);
+    t.field(ENGINE_NAMED(SpawningPoints))
+        .field(ENGINE_NAMED(PlayerSpawnedPoint))
+        .field(ENGINE_NAMED(WaveSystem))
+        .field(ENGINE_NAMED(once_called))
+        .field(ENGINE_NAMED(start_panel))
+        .field(ENGINE_NAMED(Player))
+        .field(ENGINE_NAMED(WeaponsAvailable))
+        .field(ENGINE_NAMED(FirstLevelPos))
+        .field(ENGINE_NAMED(ingameguiScript))
+        .field(ENGINE_NAMED(ads_obj))
+        .field(ENGINE_NAMED(FireButton))
+        .field(ENGINE_NAMED(JoyStick))
+        .field(ENGINE_NAMED(WeaponSwitchButton))
+        .field(ENGINE_NAMED(PauseButton))
+        .field(ENGINE_NAMED(ZoomButton))
+        .field(ENGINE_NAMED(JumpButton))
+        .field(ENGINE_NAMED(CrouchButton))
+        .field(ENGINE_NAMED(TutorialMian))
+        .field(ENGINE_NAMED(TutFirstLevel))
+        .field(ENGINE_NAMED(TutSecondLevel))
+        .field(ENGINE_NAMED(JoyStickPanel))
+        .field(ENGINE_NAMED(FirePanel))
+        .field(ENGINE_NAMED(FpsPlayer))
+        .field(ENGINE_NAMED(EnemySpawned))
+        .operation(ENGINE_NAMED(start_the_game))
+        .operation(ENGINE_NAMED(WeaponSitched))
+        .operation(ENGINE_NAMED(Show_Banner))
+        .operation(ENGINE_NAMED(Hide_Banner))
+        .operation(ENGINE_NAMED(show_ad_without_date_checker))
+        .operation(ENGINE_NAMED(show_ad_with_date_checker));
 }
 
 namespace {
-
-constexpr const char* first_tutorial_key = "TutFirstLevel";
-constexpr const char* second_tutorial_key = "TutSecondLevel";
 
 void set_shown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->set_active(shown);
@@ -79,7 +77,7 @@ void game_starter::started() {
 }
 
 void game_starter::spawn_player() {
-    if (!world().prefs().has(first_tutorial_key)) {
+    if (!saved::TutFirstLevel.present(world().prefs())) {
         if (FirstLevelPos) place_player_at(*FirstLevelPos);
         if (WaveSystem) WaveSystem->SpawnEnemyForFirstLevel();
         return;
@@ -105,7 +103,7 @@ void game_starter::place_player_at(const engine::SceneObject& point) {
 // Slot 0 is the weapon chosen in the shop; slot N is gift weapon N once its level was won.
 void game_starter::mark_gift_weapons() {
     for (std::size_t slot = 1; slot < WeaponsAvailable.size(); ++slot) {
-        if (!world().prefs().has(std::to_string(slot) + "weapon")) continue;
+        if (!saved::gift_weapon(static_cast<int>(slot)).present(world().prefs())) continue;
         if (WeaponsAvailable[slot]) WeaponsAvailable[slot]->haveWeapon = true;
     }
 }
@@ -118,14 +116,14 @@ void game_starter::start_the_game() {
     world().clock().set_time_scale(1.0f);
     set_shown(start_panel, false);
     set_shown(FpsPlayer, true);
-    if (world().prefs().has(first_tutorial_key)) {
-        if (!world().prefs().has(second_tutorial_key)) start_second_tutorial();
+    if (saved::TutFirstLevel.present(world().prefs())) {
+        if (!saved::TutSecondLevel.present(world().prefs())) start_second_tutorial();
         if (WaveSystem) WaveSystem->MakeEneiesAllowAttack();
         return;
     }
     start_first_tutorial();
     if (WaveSystem) WaveSystem->MakeEneiesAllowAttack();
-    world().prefs().set_int(first_tutorial_key, 1);
+    saved::TutFirstLevel.set(world().prefs(), 1);
 }
 
 void game_starter::hide_all_controls() {
@@ -157,14 +155,14 @@ void game_starter::start_second_tutorial() {
 }
 
 void game_starter::WeaponSitched() {
-    if (world().prefs().has(second_tutorial_key)) return;
+    if (saved::TutSecondLevel.present(world().prefs())) return;
     for (const auto* control :
          {&FireButton, &JoyStick, &WeaponSwitchButton, &PauseButton, &ZoomButton, &JumpButton}) {
         set_shown(*control, true);
     }
     set_shown(CrouchButton, false);
     set_shown(TutorialMian, false);
-    world().prefs().set_int(second_tutorial_key, 1);
+    saved::TutSecondLevel.set(world().prefs(), 1);
 }
 
 void game_starter::frame() {
@@ -182,17 +180,17 @@ void game_starter::watch_tutorial_enemy() {
 }
 
 void game_starter::Show_Banner(BANNERTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowBanner(type);
+    ad_requests::show_banner(ads_obj, type);
 }
 
 void game_starter::Hide_Banner() {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->HideBanner();
+    ad_requests::hide_banner(ads_obj);
 }
 
 void game_starter::show_ad_without_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, false);
+    ad_requests::show_interstitial(ads_obj, type, false);
 }
 
 void game_starter::show_ad_with_date_checker(INTERSTITIALTYPE type) {
-    if (AdPlacements* ads = ads_partner<AdPlacements>(ads_obj)) ads->ShowInterstitial(type, true);
+    ad_requests::show_interstitial(ads_obj, type, true);
 }

@@ -17,6 +17,7 @@ class Weapon;
 // the start panel. The start button releases the clock and the enemies, and on the player's
 // first two missions ever runs the tutorials that reveal the touch controls step by step.
 class game_starter : public engine::Component {
+public:
     ENGINE_DESCRIBED(game_starter)
 
     std::vector<engine::Ref<engine::SceneObject>> SpawningPoints;

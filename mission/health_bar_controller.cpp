@@ -3,8 +3,7 @@
 #include <algorithm>
 
 ENGINE_DESCRIBE(health_bar_controller) {
-    t.field("fg_object", &health_bar_controller::fg_object)
-        .operation("change_health", &health_bar_controller::change_health);
+    t.field(ENGINE_NAMED(fg_object)).operation(ENGINE_NAMED(change_health));
 }
 
 // The foreground is 3 units long with its pivot in the middle, so moving it left by half of

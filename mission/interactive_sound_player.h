@@ -10,6 +10,7 @@
 // once over whatever is sounding; the spoken lines of the queue wait, one at a time, for the
 // line before them to finish. Every line is silent while sound effects are muted.
 class interactive_sound_player : public engine::Component {
+public:
     ENGINE_DESCRIBED(interactive_sound_player)
 
     using Clips = std::vector<engine::ClipRef>;

@@ -4,23 +4,24 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/PointerRouter.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(radial_slider_zoom) {
-    t.field("_bar", &radial_slider_zoom::_bar)
-        .field("button", &radial_slider_zoom::button)
-        .field("_value", &radial_slider_zoom::_value)
-        .field("can_save_value", &radial_slider_zoom::can_save_value)
-        .field("slider_finger_id", &radial_slider_zoom::slider_finger_id)
-        .field("start_pos_val", &radial_slider_zoom::start_pos_val)
-        .field("final_change", &radial_slider_zoom::final_change)
-        .field("touch_start", &radial_slider_zoom::touch_start)
-        .field("player_obj", &radial_slider_zoom::player_obj)
-        .operation("pointer_down", &radial_slider_zoom::pointer_down)
-        .operation("value_change", &radial_slider_zoom::value_change);
+    t.field(ENGINE_NAMED(_bar))
+        .field(ENGINE_NAMED(button))
+        .field(ENGINE_NAMED(_value))
+        .field(ENGINE_NAMED(can_save_value))
+        .field(ENGINE_NAMED(slider_finger_id))
+        .field(ENGINE_NAMED(start_pos_val))
+        .field(ENGINE_NAMED(final_change))
+        .field(ENGINE_NAMED(touch_start))
+        .field(ENGINE_NAMED(player_obj))
+        .operation(ENGINE_NAMED(pointer_down))
+        .operation(ENGINE_NAMED(value_change));
 }
 
 void radial_slider_zoom::started() {
-    player_obj = world().find_with_tag("Player");
+    player_obj = world().find_with_tag(tags::Player);
 }
 
 // The press is noticed in the regular step, so the late step of the same frame follows it.
@@ -87,7 +88,7 @@ void radial_slider_zoom::drag_to(float y) {
     if (start_pos_val == 0.0f) return;
     _value = 100.0f * final_change / start_pos_val;
     value_change(_value);
-    if (engine::SceneObject* gun = world().find_with_tag("gun")) {
+    if (engine::SceneObject* gun = world().find_with_tag(tags::gun)) {
         gun->send_message("fov_radial_slider_value", _value, engine::Delivery::receiver_required);
     }
 }

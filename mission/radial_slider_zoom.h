@@ -7,6 +7,7 @@
 // The zoom slider of the HUD: a finger pressed on it and dragged down turns the arc and its knob
 // and reports the zoom value to the weapon, while the player ignores that finger for walking.
 class radial_slider_zoom : public engine::Component {
+public:
     ENGINE_DESCRIBED(radial_slider_zoom)
 
     engine::Ref<engine::Image> _bar;

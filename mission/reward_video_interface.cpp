@@ -7,34 +7,34 @@
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
 #include "startup/CounterDisplays.h"
+#include "startup/SavedGame.h"
 
 using hud::set_active;
 
 ENGINE_DESCRIBE(reward_video_interface) {
-    using R = reward_video_interface;
-    t.field("is_double_coins", &R::is_double_coins)
-        .field("is_any_panel_to_enable", &R::is_any_panel_to_enable)
-        .field("random_coins_or_not", &R::random_coins_or_not)
-        .field("how_much_coins_to_give", &R::how_much_coins_to_give)
-        .field("random_range_start", &R::random_range_start)
-        .field("random_range_end", &R::random_range_end)
-        .field("panel_to_enable_for_reward", &R::panel_to_enable_for_reward)
-        .field("coins_text", &R::coins_text)
-        .field("IsUnlockLevels", &R::IsUnlockLevels)
-        .field("IsUnlockCarsOrWeapons", &R::IsUnlockCarsOrWeapons)
-        .field("num", &R::num)
-        .field("IsGetAmmoButton", &R::IsGetAmmoButton)
-        .field("PanelToOffAfterAd_GetAmmo", &R::PanelToOffAfterAd_GetAmmo)
-        .field("WaveSystem", &R::WaveSystem)
-        .field("LevelSelection", &R::LevelSelection)
-        .field("Ads_Obj", &R::Ads_Obj)
-        .field("ingameGUI_script", &R::ingameGUI_script)
-        .operation("double_coins_pressed", &R::double_coins_pressed)
-        .operation("VideoAdCompleted", &R::VideoAdCompleted)
-        .operation("panel_close_button", &R::panel_close_button)
-        .operation("Weaponpanel_close_button", &R::Weaponpanel_close_button)
-        .operation("OffPanelIfAdGetAmmoNotAvailable", &R::OffPanelIfAdGetAmmoNotAvailable)
-        .operation("MakeEnemiesAllowAttack", &R::MakeEnemiesAllowAttack);
+    t.field(ENGINE_NAMED(is_double_coins))
+        .field(ENGINE_NAMED(is_any_panel_to_enable))
+        .field(ENGINE_NAMED(random_coins_or_not))
+        .field(ENGINE_NAMED(how_much_coins_to_give))
+        .field(ENGINE_NAMED(random_range_start))
+        .field(ENGINE_NAMED(random_range_end))
+        .field(ENGINE_NAMED(panel_to_enable_for_reward))
+        .field(ENGINE_NAMED(coins_text))
+        .field(ENGINE_NAMED(IsUnlockLevels))
+        .field(ENGINE_NAMED(IsUnlockCarsOrWeapons))
+        .field(ENGINE_NAMED(num))
+        .field(ENGINE_NAMED(IsGetAmmoButton))
+        .field(ENGINE_NAMED(PanelToOffAfterAd_GetAmmo))
+        .field(ENGINE_NAMED(WaveSystem))
+        .field(ENGINE_NAMED(LevelSelection))
+        .field(ENGINE_NAMED(Ads_Obj))
+        .field(ENGINE_NAMED(ingameGUI_script))
+        .operation(ENGINE_NAMED(double_coins_pressed))
+        .operation(ENGINE_NAMED(VideoAdCompleted))
+        .operation(ENGINE_NAMED(panel_close_button))
+        .operation(ENGINE_NAMED(Weaponpanel_close_button))
+        .operation(ENGINE_NAMED(OffPanelIfAdGetAmmoNotAvailable))
+        .operation(ENGINE_NAMED(MakeEnemiesAllowAttack));
 }
 
 // The first flag that is set decides what the button offers.
@@ -161,13 +161,13 @@ void reward_video_interface::give_coins() {
                           : how_much_coins_to_give;
     hud::show_text(coins_text, std::to_string(coins));
     auto& prefs = world().prefs();
-    prefs.set_int("total_coins", prefs.get_int("total_coins") + coins);
+    saved::total_coins.set(prefs, saved::total_coins.get(prefs) + coins);
     refresh_counter_displays(world());
 }
 
 void reward_video_interface::unlock_level() {
     auto& prefs = world().prefs();
-    prefs.set_int("levels_unlocked", prefs.get_int("levels_unlocked") + 1);
+    saved::levels_unlocked.set(prefs, saved::levels_unlocked.get(prefs) + 1);
     set_active(panel_to_enable_for_reward, true);
     set_active(LevelSelection, false);
 }
@@ -176,8 +176,8 @@ void reward_video_interface::unlock_level() {
 void reward_video_interface::unlock_weapon() {
     set_active(panel_to_enable_for_reward, true);
     auto& prefs = world().prefs();
-    prefs.set_int("weapons_unlocked_" + std::to_string(num), 1);
-    prefs.set_int("weapon_sel_1", num);
+    saved::weapons_unlocked(num).set(prefs, 1);
+    saved::weapon_sel_1.set(prefs, num);
 }
 
 void reward_video_interface::panel_close_button() {

@@ -13,6 +13,7 @@ class InGameGUI;
 // and records the button as the one to reward; the reward comes only when the video has been
 // watched to the end.
 class reward_video_interface : public engine::Component, public RewardedOffer {
+public:
     ENGINE_DESCRIBED(reward_video_interface)
 
     using ObjectRef = engine::Ref<engine::SceneObject>;

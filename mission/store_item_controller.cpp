@@ -10,50 +10,48 @@
 #include "kit/AirStrikeJet.h"
 #include "kit/Templates.h"
 #include "mission/InGameGUI.h"
+#include "mission/KitNames.h"
+#include "startup/GameTags.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(store_item_controller) {
-    t.field("player", &store_item_controller::player)
-        .field("gui_script", &store_item_controller::gui_script)
-        .field("air_strike_count", &store_item_controller::air_strike_count)
-        .field("medic_pack_count", &store_item_controller::medic_pack_count)
-        .field("shield_count", &store_item_controller::shield_count)
-        .operation("calculate_variable_values", &store_item_controller::calculate_variable_values)
-        .operation("set_gui_values", &store_item_controller::set_gui_values)
-        .operation("bombard_enemies", &store_item_controller::bombard_enemies)
-        .operation("consume_air_strike", &store_item_controller::consume_air_strike)
-        .operation("use_medic_kit", &store_item_controller::use_medic_kit);
+    t.field(ENGINE_NAMED(player))
+        .field(ENGINE_NAMED(gui_script))
+        .field(ENGINE_NAMED(air_strike_count))
+        .field(ENGINE_NAMED(medic_pack_count))
+        .field(ENGINE_NAMED(shield_count))
+        .operation(ENGINE_NAMED(calculate_variable_values))
+        .operation(ENGINE_NAMED(set_gui_values))
+        .operation(ENGINE_NAMED(bombard_enemies))
+        .operation(ENGINE_NAMED(consume_air_strike))
+        .operation(ENGINE_NAMED(use_medic_kit));
 }
 
-store_item_controller::store_item_controller() : jet(kit::air_strike_jet_template()) {}
+store_item_controller::store_item_controller() : jet(kit::air_strike_jet_template(kit_names())) {}
 
 void store_item_controller::created() {
     // Counts a mission starts with when the first-run defaults were never written.
-    constexpr std::array<std::pair<const char*, int>, 3> first_counts = {{
-        {"air_strike_count", 1},
-        {"medic_pack_count", 1},
-        {"shield_count", 0},
-    }};
     auto& prefs = world().prefs();
-    for (const auto& [key, count] : first_counts) {
-        if (!prefs.has(key)) prefs.set_int(key, count);
-    }
+    saved::air_strike_count.write_when_absent(prefs, 1);
+    saved::medic_pack_count.write_when_absent(prefs, 1);
+    saved::shield_count.write_when_absent(prefs);
 }
 
 void store_item_controller::started() {
     calculate_variable_values();
-    if (engine::SceneObject* hud = world().find_with_tag("ingamegui")) {
+    if (engine::SceneObject* hud = world().find_with_tag(tags::ingamegui)) {
         gui_script = hud->get<InGameGUI>();
     }
     set_gui_values();
-    if (engine::SceneObject* found = world().find_with_tag("Player")) player = found;
+    if (engine::SceneObject* found = world().find_with_tag(tags::Player)) player = found;
 }
 
 void store_item_controller::calculate_variable_values() {
     const auto& prefs = world().prefs();
-    air_strike_count = prefs.get_int("air_strike_count");
-    medic_pack_count = prefs.get_int("medic_pack_count");
-    shield_count = prefs.get_int("shield_count");
+    air_strike_count = saved::air_strike_count.get(prefs);
+    medic_pack_count = saved::medic_pack_count.get(prefs);
+    shield_count = saved::shield_count.get(prefs);
     if (gui_script) set_gui_values();
 }
 
@@ -63,7 +61,7 @@ void store_item_controller::set_gui_values() {
 }
 
 glm::vec3 store_item_controller::target_point() const {
-    if (engine::SceneObject* found = world().find_with_tag("Player")) {
+    if (engine::SceneObject* found = world().find_with_tag(tags::Player)) {
         return found->transform().position();
     }
     if (engine::Camera* camera = world().main_camera()) {
@@ -90,7 +88,7 @@ void store_item_controller::bombard_enemies() {
 void store_item_controller::consume_air_strike() {
     if (air_strike_count > 0) {
         --air_strike_count;
-        world().prefs().set_int("air_strike_count", air_strike_count);
+        saved::air_strike_count.set(world().prefs(), air_strike_count);
     }
     set_gui_values();
 }
@@ -100,6 +98,6 @@ void store_item_controller::use_medic_kit() {
     player->send_message("use_medic_kit", {}, engine::Delivery::receiver_required);
     play_ui_sound(world(), "play_medic_sound", engine::Delivery::optional);
     --medic_pack_count;
-    world().prefs().set_int("medic_pack_count", medic_pack_count);
+    saved::medic_pack_count.set(world().prefs(), medic_pack_count);
     set_gui_values();
 }

@@ -10,6 +10,7 @@ class InGameGUI;
 // The mission's consumables: mirrors the stored med-kit, air-strike and shield counts, spends
 // them, calls in the air strike and pushes the counts to the HUD.
 class store_item_controller : public engine::Component {
+public:
     ENGINE_DESCRIBED(store_item_controller)
 
     engine::Ref<engine::SceneObject> player;

@@ -21,8 +21,7 @@ void Localization::set_current_language(const std::string& name) {
 }  // namespace services
 
 ENGINE_DESCRIBE(LanguageSetter) {
-    t.field("language_name", &LanguageSetter::language_name)
-        .operation("apply", &LanguageSetter::apply);
+    t.field(ENGINE_NAMED(language_name)).operation(ENGINE_NAMED(apply));
 }
 
 void LanguageSetter::created() {

@@ -31,6 +31,7 @@ private:
 // The package's set-language component: on a button, it switches the package to its language
 // when the button is pressed.
 class LanguageSetter : public engine::Component {
+public:
     ENGINE_DESCRIBED(LanguageSetter)
     std::string language_name;
 

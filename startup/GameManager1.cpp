@@ -1,6 +1,7 @@
 #include "startup/GameManager1.h"
 
 #include "engine/core/World.h"
+#include "startup/SavedGame.h"
 
 bool GameManager1::isMusicMute = false;
 bool GameManager1::isSoundMute = false;
@@ -9,11 +10,12 @@ float GameManager1::sound_volume = 0.0f;
 bool GameManager1::make_weapon_selection = false;
 
 ENGINE_DESCRIBE(GameManager1) {
-    t.static_field("isMusicMute", &GameManager1::isMusicMute)
-        .static_field("isSoundMute", &GameManager1::isSoundMute)
-        .static_field("music_volume", &GameManager1::music_volume)
-        .static_field("sound_volume", &GameManager1::sound_volume)
-        .static_field("make_weapon_selection", &GameManager1::make_weapon_selection);
+    t.static_field(ENGINE_NAMED(isMusicMute))
+        .static_field(ENGINE_NAMED(isSoundMute))
+        .static_field(ENGINE_NAMED(music_volume))
+        .static_field(ENGINE_NAMED(sound_volume))
+        .static_field(ENGINE_NAMED(make_weapon_selection))
+        .run_reset(&GameManager1::reset_run);
 }
 
 void GameManager1::reset_run() {
@@ -26,10 +28,10 @@ void GameManager1::reset_run() {
 
 void GameManager1::created() {
     auto& prefs = world().prefs();
-    isMusicMute = prefs.get_string("Music", "no") == "yes";
-    isSoundMute = prefs.get_string("Sound", "no") == "yes";
+    isMusicMute = saved::Music.get(prefs, saved::not_muted) == saved::muted;
+    isSoundMute = saved::Sound.get(prefs, saved::not_muted) == saved::muted;
     // A volume of 0 is silent, so a returning player's run starts at the saved volumes rather
     // than at 0 until the settings sliders are next shown.
-    music_volume = prefs.get_float("music_value", music_volume);
-    sound_volume = prefs.get_float("sound_value", sound_volume);
+    music_volume = saved::music_value.get(prefs, music_volume);
+    sound_volume = saved::sound_value.get(prefs, sound_volume);
 }

@@ -5,6 +5,7 @@
 // Settings that hold for the whole run and are not saved: the mute flags and volumes the sound
 // components follow, and the one-shot request that the next main menu opens on level selection.
 class GameManager1 : public engine::Component {
+public:
     ENGINE_DESCRIBED(GameManager1)
 
     static bool isMusicMute;

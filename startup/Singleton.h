@@ -13,6 +13,8 @@ class Singleton : public engine::Component {
 public:
     static T* Instance();
     static void set_Instance(T* instance) { current_ = instance; }
+    // A new run finds or makes its instance afresh.
+    static void reset_run() { current_ = nullptr; }
 
 private:
     static T* adopt_the_only_one(engine::World& world);

@@ -4,12 +4,12 @@
 #include "startup/preloadingscene.h"
 
 ENGINE_DESCRIBE(fake_loading) {
-    t.field("timeToLoad", &fake_loading::timeToLoad)
-        .field("buttonToLoad", &fake_loading::buttonToLoad)
-        .field("canRun", &fake_loading::canRun)
-        .field("originalTime", &fake_loading::originalTime)
-        .field("preloadingscene_script", &fake_loading::preloadingscene_script)
-        .operation("AssignImage", &fake_loading::AssignImage);
+    t.field(ENGINE_NAMED(timeToLoad))
+        .field(ENGINE_NAMED(buttonToLoad))
+        .field(ENGINE_NAMED(canRun))
+        .field(ENGINE_NAMED(originalTime))
+        .field(ENGINE_NAMED(preloadingscene_script))
+        .operation(ENGINE_NAMED(AssignImage));
 }
 
 void fake_loading::activated() {

@@ -8,6 +8,7 @@ class preloadingscene;
 // The first loading bar of the game: fills over a fixed time of scaled seconds, then lets the
 // menu scene, loading in the background all along, replace the preloading scene.
 class fake_loading : public engine::Component {
+public:
     ENGINE_DESCRIBED(fake_loading)
 
     float timeToLoad = 5.0f;

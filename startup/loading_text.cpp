@@ -6,16 +6,16 @@
 #include "language/Language_Changer_Manager.h"
 
 ENGINE_DESCRIBE(loading_text) {
-    t.field("loading_string", &loading_text::loading_string)
-        .field("objs", &loading_text::objs)
-        .field("percentage_loaded", &loading_text::percentage_loaded)
-        .field("loading_bar", &loading_text::loading_bar)
-        .field("changer", &loading_text::changer)
-        .field("looper", &loading_text::looper)
-        .field("loaded", &loading_text::loaded)
-        .field("counter", &loading_text::counter)
-        .operation("start_loading", &loading_text::start_loading)
-        .operation("start_loading_loaded", &loading_text::start_loading_loaded);
+    t.field(ENGINE_NAMED(loading_string))
+        .field(ENGINE_NAMED(objs))
+        .field(ENGINE_NAMED(percentage_loaded))
+        .field(ENGINE_NAMED(loading_bar))
+        .field(ENGINE_NAMED(changer))
+        .field(ENGINE_NAMED(looper))
+        .field(ENGINE_NAMED(loaded))
+        .field(ENGINE_NAMED(counter))
+        .operation(ENGINE_NAMED(start_loading))
+        .operation(ENGINE_NAMED(start_loading_loaded));
 }
 
 void loading_text::activated() {

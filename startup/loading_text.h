@@ -12,6 +12,7 @@
 // progress with a bar, a percentage and a row of dots, holds the finished load at "99%" for a
 // moment and then lets the new scene replace this one.
 class loading_text : public engine::Component {
+public:
     ENGINE_DESCRIBED(loading_text)
 
     // Shown, translated, once the scene is ready; the language files carry it as a key.

@@ -4,26 +4,33 @@
 #include "services/VideoAdNetwork.h"
 #include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
+#include "startup/ReleaseDateGate.h"
+#include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
 bool preloadingscene::ignore_country = false;
 
+void preloadingscene::reset_run() {
+    ignore_country = false;
+}
+
 ENGINE_DESCRIBE(preloadingscene) {
-    t.field("can_show_direct_rate_us", &preloadingscene::can_show_direct_rate_us)
-        .static_field("ignore_country", &preloadingscene::ignore_country)
-        .field("can_ignour_country", &preloadingscene::can_ignour_country)
-        .field("doNotIncreaseCoins", &preloadingscene::doNotIncreaseCoins)
-        .field("doNotAlterDateChecker", &preloadingscene::doNotAlterDateChecker)
-        .field("ads_obj", &preloadingscene::ads_obj)
-        .field("loading_panel", &preloadingscene::loading_panel)
-        .field("dialog", &preloadingscene::dialog)
-        .field("date_checker", &preloadingscene::date_checker)
-        .field("default_coins", &preloadingscene::default_coins)
-        .operation("yes_consent", &preloadingscene::yes_consent)
-        .operation("consent_taken", &preloadingscene::consent_taken)
-        .operation("start_loading", &preloadingscene::start_loading)
-        .operation("now_start", &preloadingscene::now_start)
-        .operation("set_player_prefs", &preloadingscene::set_player_prefs);
+    t.field(ENGINE_NAMED(can_show_direct_rate_us))
+        .static_field(ENGINE_NAMED(ignore_country))
+        .field(ENGINE_NAMED(can_ignour_country))
+        .field(ENGINE_NAMED(doNotIncreaseCoins))
+        .field(ENGINE_NAMED(doNotAlterDateChecker))
+        .field(ENGINE_NAMED(ads_obj))
+        .field(ENGINE_NAMED(loading_panel))
+        .field(ENGINE_NAMED(dialog))
+        .field(ENGINE_NAMED(date_checker))
+        .field(ENGINE_NAMED(default_coins))
+        .operation(ENGINE_NAMED(yes_consent))
+        .operation(ENGINE_NAMED(consent_taken))
+        .operation(ENGINE_NAMED(start_loading))
+        .operation(ENGINE_NAMED(now_start))
+        .operation(ENGINE_NAMED(set_player_prefs))
+        .run_reset(&preloadingscene::reset_run);
 }
 
 void preloadingscene::created() {
@@ -32,16 +39,15 @@ void preloadingscene::created() {
         return;
     }
     can_ignour_country = false;
-    default_coins = 10;
+    default_coins = saved::total_coins.first_start();
 }
 
 // Development builds open the release-date gate and start with plenty of coins.
 void preloadingscene::run_testing_mode() {
     if (date_checker && !doNotAlterDateChecker) {
-        // The gate belongs to the ads; it is reached by its reflected names.
-        if (engine::Component* gate = engine::component_named(*date_checker, "read_date")) {
-            engine::set_field(*gate, "expected_year", 2010);
-            engine::call_operation(*gate, "Check_For_Release");
+        if (auto* gate = date_checker->get<ReleaseDateGate>()) {
+            gate->set_expected_year(2010);
+            gate->Check_For_Release();
         }
     }
     can_ignour_country = true;
@@ -49,10 +55,10 @@ void preloadingscene::run_testing_mode() {
 }
 
 void preloadingscene::started() {
-    if (world().prefs().has("PlayerConsent")) {
+    if (saved::PlayerConsent.present(world().prefs())) {
         if (dialog) dialog->set_active(false);
         // Our network keeps no metadata between runs, so it hears the stored answer again.
-        tell_network_consent(world().prefs().get_int("PlayerConsent") == 1);
+        tell_network_consent(saved::PlayerConsent.get(world().prefs()) == 1);
         consent_taken();
     } else if (dialog) {
         dialog->set_active(true);
@@ -70,7 +76,7 @@ void preloadingscene::tell_network_consent(bool agreed) {
 
 void preloadingscene::yes_consent(bool temp) {
     tell_network_consent(temp);
-    world().prefs().set_int("PlayerConsent", temp ? 1 : 0);
+    saved::PlayerConsent.set(world().prefs(), temp ? 1 : 0);
     if (dialog) dialog->set_active(false);
     consent_taken();
     play_ui_sound(world(), "Click");
@@ -89,43 +95,34 @@ void preloadingscene::now_start() {
     if (asyncOperation) asyncOperation->set_activation_allowed(true);
 }
 
-void preloadingscene::write_int_when_absent(const char* key, int value) {
-    if (!world().prefs().has(key)) world().prefs().set_int(key, value);
-}
-
-void preloadingscene::write_float_when_absent(const char* key, float value) {
-    if (!world().prefs().has(key)) world().prefs().set_float(key, value);
-}
-
 void preloadingscene::set_player_prefs() {
     auto& prefs = world().prefs();
-    for (int level = 1; level <= 5; ++level) {
-        write_int_when_absent(("level_no_" + std::to_string(level) + "_fail_count").c_str(), 1);
+    for (int level = 1; level <= saved::levels_with_fail_count; ++level) {
+        saved::level_fail_count(level).write_when_absent(prefs);
     }
-    prefs.set_int("weapons_unlocked_1", 1);
-    for (const char* counter :
-         {"Admob_ad_count", "Vantix_ad_count", "Home_ad_count", "Reward_ad_count"}) {
-        write_int_when_absent(counter, 1);
+    // Weapon 1 is owned whatever the save says.
+    saved::weapons_unlocked(1).set(prefs, 1);
+    for (const auto& counter : {saved::Admob_ad_count, saved::Vantix_ad_count, saved::Home_ad_count,
+                                saved::Reward_ad_count}) {
+        counter.write_when_absent(prefs);
     }
-    write_int_when_absent("level_start_count", 1);
-    write_int_when_absent("consent", -1);
-    if (!prefs.has("which_country")) prefs.set_string("which_country", "");
-    write_float_when_absent("fake_loading_time_factor", 6.0f);
-    write_int_when_absent("total_coins", default_coins);
-    write_float_when_absent("level_end_total_fps", 60.0f);
-    write_int_when_absent("air_strike_count", 2);
-    write_int_when_absent("medic_pack_count", 3);
-    write_int_when_absent("yes_no_rate_us", can_show_direct_rate_us ? 1 : -1);
-    if (!prefs.has("sound_value")) {
-        prefs.set_float("sound_value", 0.5f);
-        GameManager1::sound_volume = 0.5f;
+    saved::level_start_count.write_when_absent(prefs);
+    saved::consent.write_when_absent(prefs);
+    saved::which_country.write_when_absent(prefs);
+    saved::fake_loading_time_factor.write_when_absent(prefs);
+    saved::total_coins.write_when_absent(prefs, default_coins);
+    saved::level_end_total_fps.write_when_absent(prefs);
+    saved::air_strike_count.write_when_absent(prefs);
+    saved::medic_pack_count.write_when_absent(prefs);
+    saved::yes_no_rate_us.write_when_absent(prefs, can_show_direct_rate_us ? 1 : -1);
+    if (saved::sound_value.write_when_absent(prefs)) {
+        GameManager1::sound_volume = saved::sound_value.first_start();
     }
-    if (!prefs.has("music_value")) {
-        prefs.set_float("music_value", 0.5f);
-        GameManager1::music_volume = 0.5f;
+    if (saved::music_value.write_when_absent(prefs)) {
+        GameManager1::music_volume = saved::music_value.first_start();
     }
-    write_int_when_absent("grenade_count", 2);
-    write_int_when_absent("tut", 0);
-    write_int_when_absent("rate_us_pressed", 0);
+    saved::grenade_count.write_when_absent(prefs);
+    saved::tut.write_when_absent(prefs);
+    saved::rate_us_pressed.write_when_absent(prefs);
     refresh_counter_displays(world());
 }

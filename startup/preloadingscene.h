@@ -4,15 +4,18 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/scenes/SceneLoad.h"
+#include "startup/SavedGame.h"
 
 // The game's first scene: writes the first-start defaults of the save, asks the advertising
 // consent question once, starts the ad networks and loads the menu in the background while the
 // loading bar fills.
 class preloadingscene : public engine::Component {
+public:
     ENGINE_DESCRIBED(preloadingscene)
 
     bool can_show_direct_rate_us = false;
     static bool ignore_country;
+    static void reset_run();
     bool can_ignour_country = false;
     bool doNotIncreaseCoins = false;
     bool doNotAlterDateChecker = false;
@@ -21,7 +24,7 @@ class preloadingscene : public engine::Component {
     engine::Ref<engine::SceneObject> dialog;
     std::shared_ptr<engine::SceneLoad> asyncOperation;
     engine::Ref<engine::SceneObject> date_checker;
-    int default_coins = 10;
+    int default_coins = saved::total_coins.first_start();
 
     void created() override;
     void started() override;
@@ -35,6 +38,4 @@ class preloadingscene : public engine::Component {
 private:
     void run_testing_mode();
     void tell_network_consent(bool agreed);
-    void write_int_when_absent(const char* key, int value);
-    void write_float_when_absent(const char* key, float value);
 };

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(rotate) {
-    t.field("rotate_along", &rotate::rotate_along).field("speed", &rotate::speed);
+    t.field(ENGINE_NAMED(rotate_along)).field(ENGINE_NAMED(speed));
 }
 
 ENGINE_DESCRIBE(Rotate) {}

@@ -7,11 +7,16 @@
 engine::Ref<engine::Camera> Nl_DragObject::Cam;
 
 ENGINE_DESCRIBE(Nl_DragObject) {
-    t.static_field("Cam", &Nl_DragObject::Cam)
-        .field("rigidboy", &Nl_DragObject::rigidboy)
-        .field("distanceZ", &Nl_DragObject::distanceZ)
-        .field("isTaken", &Nl_DragObject::isTaken)
-        .field("offset", &Nl_DragObject::offset);
+    t.static_field(ENGINE_NAMED(Cam))
+        .field(ENGINE_NAMED(rigidboy))
+        .field(ENGINE_NAMED(distanceZ))
+        .field(ENGINE_NAMED(isTaken))
+        .field(ENGINE_NAMED(offset))
+        .run_reset(&Nl_DragObject::reset_run);
+}
+
+void Nl_DragObject::reset_run() {
+    Cam = nullptr;
 }
 
 namespace {

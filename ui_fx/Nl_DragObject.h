@@ -13,6 +13,7 @@
 // `Cam`, which the scene that uses it sets; without it, or without a rigid body on its object,
 // it does nothing.
 class Nl_DragObject : public engine::Component {
+public:
     ENGINE_DESCRIBED(Nl_DragObject)
 
     static constexpr const char* hold_key = "left alt";
@@ -20,6 +21,8 @@ class Nl_DragObject : public engine::Component {
     static constexpr float turn_degrees_per_second = 100.0f;
 
     static engine::Ref<engine::Camera> Cam;
+    // No camera is known at launch.
+    static void reset_run();
 
     engine::Ref<engine::RigidBody> rigidboy;
     float distanceZ = 0.0f;

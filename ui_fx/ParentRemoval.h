@@ -11,9 +11,11 @@ public:
 
 // disbale_parent and remove_parent are the same step under the two names scenes use.
 class disbale_parent : public DetachFromParent {
+public:
     ENGINE_DESCRIBED(disbale_parent)
 };
 
 class remove_parent : public DetachFromParent {
+public:
     ENGINE_DESCRIBED(remove_parent)
 };

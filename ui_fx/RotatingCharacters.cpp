@@ -1,8 +1,7 @@
 #include "ui_fx/RotatingCharacters.h"
 
 ENGINE_DESCRIBE(RotatingCharacters) {
-    t.field("Character", &RotatingCharacters::Character)
-        .field("LastMousePos", &RotatingCharacters::LastMousePos);
+    t.field(ENGINE_NAMED(Character)).field(ENGINE_NAMED(LastMousePos));
 }
 
 void RotatingCharacters::pointer_pressed(glm::vec2 position) {

@@ -9,6 +9,7 @@
 // moved sideways turns `Character` about its own up axis by 10 degrees, one way or the other,
 // however far the pointer went.
 class RotatingCharacters : public engine::Component, public engine::PointerHandler {
+public:
     ENGINE_DESCRIBED(RotatingCharacters)
 
     static constexpr float degrees_per_drag = 10.0f;

@@ -3,7 +3,7 @@
 #include "ui_fx/Reveal.h"
 
 ENGINE_DESCRIBE(ScifiCrate) {
-    t.field("objs", &ScifiCrate::objs).operation("OnThem", &ScifiCrate::OnThem);
+    t.field(ENGINE_NAMED(objs)).operation(ENGINE_NAMED(OnThem));
 }
 
 void ScifiCrate::OnThem() {

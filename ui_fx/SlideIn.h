@@ -53,15 +53,15 @@ private:
 
 template <class T>
 void SlideIn::describe_slide(engine::TypeBuilder<T>& t) {
-    t.field("curve", &SlideIn::curve)
-        .field("speed", &SlideIn::speed)
-        .field("targetToReach", &SlideIn::targetToReach)
-        .field("incrementStep", &SlideIn::incrementStep)
-        .field("thisTransform", &SlideIn::thisTransform)
-        .field("QuickSlideOnEnable", &SlideIn::QuickSlideOnEnable)
-        .field("quickSlideDistance", &SlideIn::quickSlideDistance)
-        .field("first_time", &SlideIn::first_time)
-        .field("next_obj", &SlideIn::next_obj)
-        .field("once", &SlideIn::once)
-        .operation("set_defined_pos", &SlideIn::set_defined_pos);
+    t.field(ENGINE_NAMED(curve))
+        .field(ENGINE_NAMED(speed))
+        .field(ENGINE_NAMED(targetToReach))
+        .field(ENGINE_NAMED(incrementStep))
+        .field(ENGINE_NAMED(thisTransform))
+        .field(ENGINE_NAMED(QuickSlideOnEnable))
+        .field(ENGINE_NAMED(quickSlideDistance))
+        .field(ENGINE_NAMED(first_time))
+        .field(ENGINE_NAMED(next_obj))
+        .field(ENGINE_NAMED(once))
+        .operation(ENGINE_NAMED(set_defined_pos));
 }

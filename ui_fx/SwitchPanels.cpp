@@ -3,9 +3,7 @@
 #include "engine/ui/Widgets.h"
 
 ENGINE_DESCRIBE(SwitchPanels) {
-    t.field("Menu", &SwitchPanels::Menu)
-        .field("Panel", &SwitchPanels::Panel)
-        .operation("OnToggleClick", &SwitchPanels::OnToggleClick);
+    t.field(ENGINE_NAMED(Menu)).field(ENGINE_NAMED(Panel)).operation(ENGINE_NAMED(OnToggleClick));
 }
 
 void SwitchPanels::created() {

@@ -5,6 +5,7 @@
 // Switches between two panels with the toggle on its object: `Menu` shows while the toggle is
 // on, `Panel` while it is off.
 class SwitchPanels : public engine::Component {
+public:
     ENGINE_DESCRIBED(SwitchPanels)
 
     engine::Ref<engine::SceneObject> Menu;

@@ -1,7 +1,7 @@
 #include "ui_fx/destroy_after.h"
 
 ENGINE_DESCRIBE(destroy_after) {
-    t.field("destroy_time", &destroy_after::destroy_time);
+    t.field(ENGINE_NAMED(destroy_time));
 }
 
 void destroy_after::started() {

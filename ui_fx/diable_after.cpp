@@ -1,12 +1,11 @@
 #include "ui_fx/diable_after.h"
 
 ENGINE_DESCRIBE(diable_after) {
-    t.field("disable_after", &diable_after::disable_after)
-        .operation("disable", &diable_after::disable);
+    t.field(ENGINE_NAMED(disable_after)).operation(ENGINE_NAMED(disable));
 }
 
 void diable_after::activated() {
-    call_after(disable_after, "disable");
+    call_after(disable_after, [this] { disable(); });
 }
 
 void diable_after::disable() {

@@ -1,9 +1,7 @@
 #include "ui_fx/fade.h"
 
 ENGINE_DESCRIBE(fade) {
-    t.field("anim", &fade::anim)
-        .field("anim_name", &fade::anim_name)
-        .operation("fade_in", &fade::fade_in);
+    t.field(ENGINE_NAMED(anim)).field(ENGINE_NAMED(anim_name)).operation(ENGINE_NAMED(fade_in));
 }
 
 void fade::started() {

@@ -7,6 +7,7 @@
 
 // Cross-fades its object's animation to one clip when asked, from a button or a scene binding.
 class fade : public engine::Component {
+public:
     ENGINE_DESCRIBED(fade)
 
     engine::Ref<engine::Animation> anim;

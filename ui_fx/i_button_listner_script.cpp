@@ -3,9 +3,9 @@
 #include "engine/anim/AnimationController.h"
 
 ENGINE_DESCRIBE(i_button_listner_script) {
-    t.field("privacy_policy_button", &i_button_listner_script::privacy_policy_button)
-        .field("alter", &i_button_listner_script::alter)
-        .operation("i_button_listner", &i_button_listner_script::i_button_listner);
+    t.field(ENGINE_NAMED(privacy_policy_button))
+        .field(ENGINE_NAMED(alter))
+        .operation(ENGINE_NAMED(i_button_listner));
 }
 
 void i_button_listner_script::i_button_listner() {

@@ -3,7 +3,7 @@
 bool infinite_object::objCreated = false;
 
 ENGINE_DESCRIBE(infinite_object) {
-    t.static_field("objCreated", &infinite_object::objCreated);
+    t.static_field(ENGINE_NAMED(objCreated)).run_reset(&infinite_object::reset_run);
 }
 
 void infinite_object::reset_run() {

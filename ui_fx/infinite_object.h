@@ -5,6 +5,7 @@
 // Keeps the first such object of a run alive across scene loads and removes the copies that
 // later scenes bring.
 class infinite_object : public engine::Component {
+public:
     ENGINE_DESCRIBED(infinite_object)
 
     static bool objCreated;

@@ -5,9 +5,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/World.h"
+#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(look_at_player) {
-    t.field("player", &look_at_player::player);
+    t.field(ENGINE_NAMED(player));
 }
 
 namespace {
@@ -25,7 +26,7 @@ glm::quat facing(const glm::vec3& direction) {
 }  // namespace
 
 void look_at_player::started() {
-    player = world().find_with_tag("Player");
+    player = world().find_with_tag(tags::Player);
 }
 
 void look_at_player::frame() {

@@ -1,7 +1,7 @@
 #include "ui_fx/on_enable_anim.h"
 
 ENGINE_DESCRIBE(on_enable_anim) {
-    t.field("anim", &on_enable_anim::anim).field("anim_name", &on_enable_anim::anim_name);
+    t.field(ENGINE_NAMED(anim)).field(ENGINE_NAMED(anim_name));
 }
 
 void on_enable_anim::created() {

@@ -9,6 +9,7 @@
 // Plays one clip each time its object is shown and hides the object when the clip is over, in
 // game time: a one-off effect such as a spent case flying from the gun.
 class on_enable_anim : public engine::Component {
+public:
     ENGINE_DESCRIBED(on_enable_anim)
 
     engine::Ref<engine::Animation> anim;

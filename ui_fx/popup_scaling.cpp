@@ -7,20 +7,20 @@
 #include "ui_fx/Reveal.h"
 
 ENGINE_DESCRIBE(popup_scaling) {
-    t.field("curve", &popup_scaling::curve)
-        .field("speed", &popup_scaling::speed)
-        .field("incrementStep", &popup_scaling::incrementStep)
-        .field("QuickSlideOnEnable", &popup_scaling::QuickSlideOnEnable)
-        .field("initial_scale_factor", &popup_scaling::initial_scale_factor)
-        .field("final_scale_factor", &popup_scaling::final_scale_factor)
-        .field("first_time", &popup_scaling::first_time)
-        .field("next_obj", &popup_scaling::next_obj)
-        .field("once", &popup_scaling::once)
-        .field("is_sound_depended", &popup_scaling::is_sound_depended)
-        .field("hit_sound", &popup_scaling::hit_sound)
-        .field("sound_player", &popup_scaling::sound_player)
-        .field("sound_time", &popup_scaling::sound_time)
-        .field("instantiate_z_pos", &popup_scaling::instantiate_z_pos);
+    t.field(ENGINE_NAMED(curve))
+        .field(ENGINE_NAMED(speed))
+        .field(ENGINE_NAMED(incrementStep))
+        .field(ENGINE_NAMED(QuickSlideOnEnable))
+        .field(ENGINE_NAMED(initial_scale_factor))
+        .field(ENGINE_NAMED(final_scale_factor))
+        .field(ENGINE_NAMED(first_time))
+        .field(ENGINE_NAMED(next_obj))
+        .field(ENGINE_NAMED(once))
+        .field(ENGINE_NAMED(is_sound_depended))
+        .field(ENGINE_NAMED(hit_sound))
+        .field(ENGINE_NAMED(sound_player))
+        .field(ENGINE_NAMED(sound_time))
+        .field(ENGINE_NAMED(instantiate_z_pos));
 }
 
 void popup_scaling::started() {

@@ -16,6 +16,7 @@
 // ordinary pop-up. With sound effects muted there is no sound to pace against, and it pops up
 // at `speed` as an ordinary one.
 class popup_scaling : public engine::Component {
+public:
     ENGINE_DESCRIBED(popup_scaling)
 
     static constexpr float paused_step = 0.03f;

@@ -4,9 +4,7 @@
 #include "language/Language_Changer_Manager.h"
 
 ENGINE_DESCRIBE(show_random_texts) {
-    t.field("texts", &show_random_texts::texts)
-        .field("my_text", &show_random_texts::my_text)
-        .field("random_number", &show_random_texts::random_number);
+    t.field(ENGINE_NAMED(texts)).field(ENGINE_NAMED(my_text)).field(ENGINE_NAMED(random_number));
 }
 
 void show_random_texts::started() {

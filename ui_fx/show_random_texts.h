@@ -10,6 +10,7 @@
 // the player's language (the texts are written in English, as labels are): a loading screen's
 // tip, say. Without texts the label keeps what it shows.
 class show_random_texts : public engine::Component {
+public:
     ENGINE_DESCRIBED(show_random_texts)
 
     std::vector<std::string> texts;

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(texture_no) {
-    t.field("obj", &texture_no::obj).operation("texture_is", &texture_no::texture_is);
+    t.field(ENGINE_NAMED(obj)).operation(ENGINE_NAMED(texture_is));
 }
 
 void texture_no::texture_is(int no) {

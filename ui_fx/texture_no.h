@@ -4,6 +4,7 @@
 
 // Passes a texture number on to `obj` as the message "change_tex", which must find a receiver.
 class texture_no : public engine::Component {
+public:
     ENGINE_DESCRIBED(texture_no)
 
     engine::Ref<engine::SceneObject> obj;

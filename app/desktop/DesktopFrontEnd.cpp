@@ -15,6 +15,7 @@
 #include "engine/ui/Widgets.h"
 #include "mission/InGameGUI.h"
 #include "services/VideoAdNetwork.h"
+#include "startup/GameTags.h"
 
 namespace desktop {
 
@@ -126,7 +127,7 @@ float DesktopFrontEnd::real_step() {
 bool DesktopFrontEnd::in_play() const {
     const auto* gui = world_.find_component<InGameGUI>();
     return gui && !gui->is_game_ended && world_.clock().time_scale() > 0.0f &&
-           world_.find_with_tag("Player") != nullptr;
+           world_.find_with_tag(tags::Player) != nullptr;
 }
 
 bool DesktopFrontEnd::before_frame() {

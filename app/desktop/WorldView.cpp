@@ -7,6 +7,7 @@
 #include "engine/ui/RectArea.h"
 #include "kit/DataFiles.h"
 #include "kit/WeaponSlots.h"
+#include "startup/GameTags.h"
 
 namespace desktop {
 
@@ -17,13 +18,13 @@ constexpr float weapon_field_of_view = 55.0f;
 
 // The player's eye: the camera under the object tagged "Player", while it is showing.
 const engine::SceneObject* player_eye(const engine::World& world) {
-    const engine::SceneObject* player = world.find_with_tag("Player");
+    const engine::SceneObject* player = world.find_with_tag(tags::Player);
     const engine::SceneObject* eye = player ? player->find_child("camera") : nullptr;
     return eye && eye->active_in_hierarchy() && eye->get<engine::Camera>() ? eye : nullptr;
 }
 
 const kit::Weapon* held_weapon(const engine::World& world) {
-    const engine::SceneObject* player = world.find_with_tag("Player");
+    const engine::SceneObject* player = world.find_with_tag(tags::Player);
     const auto* slots = player ? player->get<kit::WeaponSlots>() : nullptr;
     const kit::Weapon* weapon = slots ? slots->current_weapon() : nullptr;
     return weapon && weapon->object().active_in_hierarchy() ? weapon : nullptr;

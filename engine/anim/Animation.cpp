@@ -5,13 +5,13 @@
 namespace engine {
 
 ENGINE_DESCRIBE(Animation) {
-    t.field("clips", &Animation::clips)
-        .field("unscaled_time", &Animation::unscaled_time)
-        .operation("play", &Animation::play)
-        .operation("cross_fade", &Animation::cross_fade)
-        .operation("stop", &Animation::stop)
-        .operation("clip_length", &Animation::clip_length)
-        .operation("playing_clip", &Animation::playing_clip);
+    t.field(ENGINE_NAMED(clips))
+        .field(ENGINE_NAMED(unscaled_time))
+        .operation(ENGINE_NAMED(play))
+        .operation(ENGINE_NAMED(cross_fade))
+        .operation(ENGINE_NAMED(stop))
+        .operation(ENGINE_NAMED(clip_length))
+        .operation(ENGINE_NAMED(playing_clip));
 }
 
 void Animation::frame() {

@@ -14,6 +14,7 @@ namespace engine {
 // moves while the game is paused. Switching its object off stops the clip, so an object shown
 // again starts afresh with whatever it is asked to play.
 class Animation : public Component {
+public:
     ENGINE_DESCRIBED(Animation)
 
     // The length of a cross-fade when none is asked for.

@@ -5,10 +5,10 @@
 namespace engine {
 
 ENGINE_DESCRIBE(AnimationController) {
-    t.field("enabled", &AnimationController::enabled)
-        .field("unscaled_time", &AnimationController::unscaled_time)
-        .operation("set_enabled", &AnimationController::set_enabled)
-        .operation("current_state", &AnimationController::current_state);
+    t.field(ENGINE_NAMED(enabled))
+        .field(ENGINE_NAMED(unscaled_time))
+        .operation(ENGINE_NAMED(set_enabled))
+        .operation(ENGINE_NAMED(current_state));
 }
 
 void AnimationController::frame() {

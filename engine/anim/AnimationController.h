@@ -30,6 +30,7 @@ struct AnimatorState {
 // object rests. Switched off, it stands still where it is and changes nothing until it is
 // switched on again. A switch that was never set is off.
 class AnimationController : public Component {
+public:
     ENGINE_DESCRIBED(AnimationController)
 
     bool enabled = true;

@@ -8,13 +8,13 @@
 namespace engine {
 
 ENGINE_DESCRIBE(AudioSource) {
-    t.field("clip", &AudioSource::clip)
-        .field("volume", &AudioSource::volume)
-        .field("mute", &AudioSource::mute)
-        .field("loop", &AudioSource::loop)
-        .operation("play", &AudioSource::play)
-        .operation("stop", &AudioSource::stop)
-        .operation("is_playing", &AudioSource::is_playing);
+    t.field(ENGINE_NAMED(clip))
+        .field(ENGINE_NAMED(volume))
+        .field(ENGINE_NAMED(mute))
+        .field(ENGINE_NAMED(loop))
+        .operation(ENGINE_NAMED(play))
+        .operation(ENGINE_NAMED(stop))
+        .operation(ENGINE_NAMED(is_playing));
 }
 
 void AudioSource::started() {

@@ -7,6 +7,7 @@ namespace engine {
 
 // Plays clips from its object. A muted source still "plays" (time passes) but is not heard.
 class AudioSource : public Component {
+public:
     ENGINE_DESCRIBED(AudioSource)
 
     ClipRef clip;

@@ -5,6 +5,17 @@
 
 namespace engine {
 
+namespace {
+bool declares_sending(const TypeInfo& sender, std::string_view message) {
+    for (const TypeInfo* type = &sender; type; type = type->base) {
+        for (const SentMessage& sent : type->sent_messages) {
+            if (sent.message == message) return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 World& Component::world() const {
     return object_->world();
 }
@@ -44,6 +55,15 @@ void Component::call_after(float seconds, std::string_view operation) {
         return;
     }
     call_after(seconds, [this, found] { found->call(*this, {}); });
+}
+
+void Component::send_declared(SceneObject* to, std::string_view message, const Value& argument,
+                              Delivery delivery) const {
+    if (!declares_sending(type(), message)) {
+        world().log().error(type().name + " sends \"" + std::string(message) +
+                            "\" without declaring it");
+    }
+    if (to) to->send_message(message, argument, delivery);
 }
 
 void Component::cancel_calls() {

@@ -3,9 +3,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/core/Message.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Value.h"
 
 namespace engine {
 
@@ -50,9 +53,24 @@ public:
     template <class T>
     T* sibling() const;
 
+    // Sends a message this component's description declares it sends (an error line otherwise)
+    // to an object; nothing happens without one.
+    template <class A>
+    void send(SceneObject* to, const Message<A>& message, const std::type_identity_t<A>& argument,
+              Delivery delivery = Delivery::optional) const {
+        send_declared(to, message.name(), Value(argument), delivery);
+    }
+    void send(SceneObject* to, const Message<>& message,
+              Delivery delivery = Delivery::optional) const {
+        send_declared(to, message.name(), {}, delivery);
+    }
+
     bool has_started() const { return started_; }
 
 private:
+    void send_declared(SceneObject* to, std::string_view message, const Value& argument,
+                       Delivery delivery) const;
+
     friend class SceneObject;
     friend class Lifecycle;
     friend class World;

@@ -54,6 +54,12 @@ CallResult call_operation(Component& component, std::string_view operation, cons
     return info->call(component, argument);
 }
 
+void reset_run_statics() {
+    for (const TypeInfo* type : TypeRegistry::instance().all()) {
+        if (type->reset_run) type->reset_run();
+    }
+}
+
 TypeRegistry& TypeRegistry::instance() {
     static TypeRegistry registry;
     return registry;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Message.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
@@ -15,7 +16,6 @@ namespace engine {
 class Scene;
 class World;
 
-enum class Delivery { optional, receiver_required };
 enum class Search { active_only, include_inactive };
 
 // A node of a scene: a name, a tag, a layer, an active flag of its own, a parent, children, a
@@ -28,7 +28,7 @@ public:
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    void set_tag(std::string_view tag) { tag_ = std::string(tag); }
     int layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }
 
@@ -65,6 +65,7 @@ public:
     void keep_across_loads();
 
     // Calls every operation named `message` on this object's components, at once, in order.
+    // Components send declared messages with Component::send; this is the engine's own way.
     void send_message(std::string_view message, const Value& argument = {},
                       Delivery delivery = Delivery::optional);
 

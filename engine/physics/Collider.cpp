@@ -6,7 +6,7 @@
 namespace engine {
 
 ENGINE_DESCRIBE(Collider) {
-    t.field("is_trigger", &Collider::is_trigger);
+    t.field(ENGINE_NAMED(is_trigger));
 }
 
 ENGINE_DESCRIBE(BoxCollider) {
@@ -14,13 +14,11 @@ ENGINE_DESCRIBE(BoxCollider) {
 }
 
 ENGINE_DESCRIBE(SphereCollider) {
-    t.based_on<Collider>().field("radius", &SphereCollider::radius);
+    t.based_on<Collider>().field(ENGINE_NAMED(radius));
 }
 
 ENGINE_DESCRIBE(CapsuleCollider) {
-    t.based_on<Collider>()
-        .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height);
+    t.based_on<Collider>().field(ENGINE_NAMED(radius)).field(ENGINE_NAMED(height));
 }
 
 // Normally the collider has left at deactivation; this covers one released without it.

@@ -14,6 +14,7 @@ class PhysicsSpace;
 // hierarchy, and follows the object's pose and scale. A trigger marks a zone: bodies pass through
 // it, and queries see it only when they ask for triggers.
 class Collider : public Component {
+public:
     ENGINE_DESCRIBED(Collider)
 
     // Where the shape sits in the object's frame.
@@ -33,6 +34,7 @@ private:
 };
 
 class BoxCollider : public Collider {
+public:
     ENGINE_DESCRIBED(BoxCollider)
 
     glm::vec3 size{1.0f};
@@ -41,6 +43,7 @@ class BoxCollider : public Collider {
 };
 
 class SphereCollider : public Collider {
+public:
     ENGINE_DESCRIBED(SphereCollider)
 
     float radius = 0.5f;
@@ -50,6 +53,7 @@ class SphereCollider : public Collider {
 
 // Stands along its object's local Y; the height runs from tip to tip.
 class CapsuleCollider : public Collider {
+public:
     ENGINE_DESCRIBED(CapsuleCollider)
 
     float radius = 0.5f;

@@ -8,12 +8,12 @@
 namespace engine {
 
 ENGINE_DESCRIBE(RigidBody) {
-    t.field("mass", &RigidBody::mass)
-        .field("kinematic", &RigidBody::kinematic)
-        .field("use_gravity", &RigidBody::use_gravity)
-        .field("freeze_rotation", &RigidBody::freeze_rotation)
-        .field("linear_velocity", &RigidBody::linear_velocity)
-        .operation("is_dynamic", &RigidBody::is_dynamic);
+    t.field(ENGINE_NAMED(mass))
+        .field(ENGINE_NAMED(kinematic))
+        .field(ENGINE_NAMED(use_gravity))
+        .field(ENGINE_NAMED(freeze_rotation))
+        .field(ENGINE_NAMED(linear_velocity))
+        .operation(ENGINE_NAMED(is_dynamic));
 }
 
 // Normally the body has left at deactivation; this covers one released without it.

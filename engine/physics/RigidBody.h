@@ -14,6 +14,7 @@ class PhysicsSpace;
 // kinematic body follows its transform and pushes dynamic bodies; a body of mass 0 is static.
 // Colliders on child objects are not part of the body: a moving part gets a body of its own.
 class RigidBody : public Component {
+public:
     ENGINE_DESCRIBED(RigidBody)
 
     float mass = 1.0f;

@@ -3,7 +3,7 @@
 namespace engine {
 
 ENGINE_DESCRIBE(Camera) {
-    t.field("is_main", &Camera::is_main).field("field_of_view", &Camera::field_of_view);
+    t.field(ENGINE_NAMED(is_main)).field(ENGINE_NAMED(field_of_view));
 }
 
 }  // namespace engine

@@ -38,11 +38,11 @@ ScreenRect shown_through(const SceneObject& object, const ScreenRect& rect) {
 }  // namespace
 
 ENGINE_DESCRIBE(RectArea) {
-    t.field("anchor_min", &RectArea::anchor_min)
-        .field("anchor_max", &RectArea::anchor_max)
-        .field("pivot", &RectArea::pivot)
-        .field("offset", &RectArea::offset)
-        .field("size", &RectArea::size);
+    t.field(ENGINE_NAMED(anchor_min))
+        .field(ENGINE_NAMED(anchor_max))
+        .field(ENGINE_NAMED(pivot))
+        .field(ENGINE_NAMED(offset))
+        .field(ENGINE_NAMED(size));
 }
 
 RectArea& RectArea::stretch() {

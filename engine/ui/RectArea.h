@@ -29,6 +29,7 @@ struct ScreenRect {
 // the rectangle it stands in), so a panel that slides or pops up carries its widgets along and
 // is touched where it is shown.
 class RectArea : public Component {
+public:
     ENGINE_DESCRIBED(RectArea)
 
     glm::vec2 anchor_min{0.5f, 0.5f};

@@ -8,40 +8,48 @@
 namespace engine {
 
 ENGINE_DESCRIBE(Canvas) {
-    t.field("render_mode", &Canvas::render_mode).field("sort_order", &Canvas::sort_order);
+    t.field(ENGINE_NAMED(render_mode)).field(ENGINE_NAMED(sort_order));
+}
+
+ENGINE_DESCRIBE(Graphic) {
+    t.field(ENGINE_NAMED(color));
 }
 
 ENGINE_DESCRIBE(Text) {
-    t.field("text", &Text::text).field("font_size", &Text::font_size).field("color", &Text::color);
+    t.based_on<Graphic>().field(ENGINE_NAMED(text)).field(ENGINE_NAMED(font_size));
 }
 
 ENGINE_DESCRIBE(Image) {
-    t.field("sprite", &Image::sprite)
-        .field("fill_amount", &Image::fill_amount)
-        .field("color", &Image::color);
+    t.based_on<Graphic>().field(ENGINE_NAMED(sprite)).field(ENGINE_NAMED(fill_amount));
 }
 
 ENGINE_DESCRIBE(RawImage) {
-    t.field("texture", &RawImage::texture).field("color", &RawImage::color);
+    t.based_on<Graphic>().field(ENGINE_NAMED(texture));
+}
+
+ENGINE_DESCRIBE(Selectable) {
+    t.field(ENGINE_NAMED(interactable));
 }
 
 ENGINE_DESCRIBE(Button) {
-    t.field("interactable", &Button::interactable).operation("click", &Button::click);
+    t.based_on<Selectable>().operation(ENGINE_NAMED(click)).bindings(ENGINE_NAMED(on_click));
 }
 
 ENGINE_DESCRIBE(Toggle) {
-    t.field("interactable", &Toggle::interactable)
-        .field("is_on", &Toggle::is_on)
-        .operation("set_is_on", &Toggle::set_is_on);
+    t.based_on<Selectable>()
+        .field(ENGINE_NAMED(is_on))
+        .operation(ENGINE_NAMED(set_is_on))
+        .bindings(ENGINE_NAMED(on_value_changed));
 }
 
 ENGINE_DESCRIBE(Slider) {
-    t.field("interactable", &Slider::interactable)
-        .field("min_value", &Slider::min_value)
-        .field("max_value", &Slider::max_value)
-        .field("whole_numbers", &Slider::whole_numbers)
-        .operation("value", &Slider::value)
-        .operation("set_value", &Slider::set_value);
+    t.based_on<Selectable>()
+        .field(ENGINE_NAMED(min_value))
+        .field(ENGINE_NAMED(max_value))
+        .field(ENGINE_NAMED(whole_numbers))
+        .operation(ENGINE_NAMED(value))
+        .operation(ENGINE_NAMED(set_value))
+        .bindings(ENGINE_NAMED(on_value_changed));
 }
 
 void Button::click() {

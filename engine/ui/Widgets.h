@@ -14,6 +14,7 @@ enum class RenderMode { screen_overlay, screen_camera, world_space };
 // The root of an interface tree. Canvases with a higher sort order draw (and catch touches)
 // above the others.
 class Canvas : public Component {
+public:
     ENGINE_DESCRIBED(Canvas)
     RenderMode render_mode = RenderMode::screen_overlay;
     int sort_order = 0;
@@ -22,6 +23,7 @@ class Canvas : public Component {
 // Something drawn: it has a colour and, when it is a touch target, catches touches over it.
 class Graphic : public Component {
 public:
+    ENGINE_DESCRIBED(Graphic)
     Color color = colors::white;
     bool touch_target = true;
 };
@@ -29,6 +31,7 @@ public:
 enum class TextAlignment { left, center, right };
 
 class Text : public Graphic {
+public:
     ENGINE_DESCRIBED(Text)
     std::string text;
     int font_size = 28;
@@ -38,6 +41,7 @@ class Text : public Graphic {
 enum class FillMethod { horizontal, vertical, radial };
 
 class Image : public Graphic {
+public:
     ENGINE_DESCRIBED(Image)
     SpriteRef sprite;
     // 0..1: how much of the image shows, for progress bars and cool-downs.
@@ -46,6 +50,7 @@ class Image : public Graphic {
 };
 
 class RawImage : public Graphic {
+public:
     ENGINE_DESCRIBED(RawImage)
     TextureRef texture;
 };
@@ -53,10 +58,12 @@ class RawImage : public Graphic {
 // A widget the player can use; a widget that is not interactable ignores touches.
 class Selectable : public Component {
 public:
+    ENGINE_DESCRIBED(Selectable)
     bool interactable = true;
 };
 
 class Button : public Selectable {
+public:
     ENGINE_DESCRIBED(Button)
     Listeners<> on_click;
     // What a tap on the button does: tells every listener.
@@ -64,6 +71,7 @@ class Button : public Selectable {
 };
 
 class Toggle : public Selectable {
+public:
     ENGINE_DESCRIBED(Toggle)
     bool is_on = false;
     Listeners<bool> on_value_changed;
@@ -72,6 +80,7 @@ class Toggle : public Selectable {
 };
 
 class Slider : public Selectable {
+public:
     ENGINE_DESCRIBED(Slider)
     float min_value = 0.0f;
     float max_value = 1.0f;

@@ -7,6 +7,7 @@
 #include "menus/SavedKeyBindings.h"
 #include "scenes/common/UiKit.h"
 #include "startup/GameManager1.h"
+#include "startup/GameTags.h"
 #include "startup/loading_text.h"
 #include "ui_fx/show_random_texts.h"
 
@@ -34,7 +35,7 @@ void give_ui_clips(play_fx& player) {
 
 engine::SceneObject& main_camera(engine::Scene& scene) {
     engine::SceneObject& camera = scene.create_object("main_camera");
-    camera.set_tag("MainCamera");
+    camera.set_tag(tags::MainCamera);
     camera.add<engine::Camera>();
     add_ui_sound_player(camera);
     return camera;

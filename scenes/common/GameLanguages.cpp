@@ -2,6 +2,7 @@
 
 #include "kit/DataFiles.h"
 #include "language/Language_Changer_Manager.h"
+#include "startup/SavedGame.h"
 
 namespace game_languages {
 
@@ -29,7 +30,9 @@ std::string flag_sprite(const std::string& stem) {
 
 engine::SceneObject& manager(engine::Scene& scene) {
     engine::SceneObject& holder = scene.create_object("Language_Changer_Manager");
-    holder.add<Language_Changer_Manager>().languageFiles = files();
+    auto& manager = holder.add<Language_Changer_Manager>();
+    manager.languageFiles = files();
+    manager.selected_language_key = saved::language_selected.key();
     return holder;
 }
 

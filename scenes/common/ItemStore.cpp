@@ -10,6 +10,7 @@
 #include "mission/ArmourVest.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
+#include "startup/GameTags.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void describe_armour(SceneObject& page, store_selection& store) {
 SceneObject& build_item_store(SceneObject& canvas, const ShopPrices& prices, bool in_mission,
                               SceneObject& loading_panel) {
     SceneObject& panel = ui_kit::panel(canvas, "store_panel", {0.04f, 0.05f, 0.06f, 0.97f});
-    panel.set_tag("store");
+    panel.set_tag(tags::store);
     auto& store = panel.add<store_selection>();
     store.is_game_play = in_mission;
     store.loading_panel = &loading_panel;

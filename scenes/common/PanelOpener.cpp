@@ -3,9 +3,7 @@
 #include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(PanelOpener) {
-    t.field("show", &PanelOpener::show)
-        .field("hide", &PanelOpener::hide)
-        .operation("open", &PanelOpener::open);
+    t.field(ENGINE_NAMED(show)).field(ENGINE_NAMED(hide)).operation(ENGINE_NAMED(open));
 }
 
 void PanelOpener::open() {

@@ -1,7 +1,7 @@
 #include "scenes/common/ShownWith.h"
 
 ENGINE_DESCRIBE(ShownWith) {
-    t.field("companion", &ShownWith::companion);
+    t.field(ENGINE_NAMED(companion));
 }
 
 void ShownWith::activated() {

@@ -23,6 +23,7 @@
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
+#include "startup/SavedGame.h"
 
 namespace menu_panels {
 
@@ -52,15 +53,15 @@ void volume_row(SceneObject& panel, const std::string& name, const char* label, 
     if (down) ui_kit::button(panel, name + "_down", "-", {-280, y}, {60, 60}, row, down);
 }
 
-void mute_button(SceneObject& panel, SceneObject& menu_object, const char* name,
-                 const char* setting, const char* operation, glm::vec2 at) {
-    engine::Button& button = ui_kit::button(panel, name, setting, at, {200, 70});
+void mute_button(SceneObject& panel, SceneObject& menu_object, const char* name, const char* label,
+                 const saved::Fixed<std::string>& setting, const char* operation, glm::vec2 at) {
+    engine::Button& button = ui_kit::button(panel, name, label, at, {200, 70});
     button.on_click.bind(menu_object, operation, &button.object());
     // The face is a picture with its own colours, and the label stands right of its speaker.
     button.sibling<engine::Image>()->color = engine::colors::white;
     button.object().find_child("label")->get<engine::RectArea>()->place({25, 0}, {150, 70});
     auto& look = button.object().add<sprite_switch>();
-    look.setting_key = setting;
+    look.setting_key = setting.key();
     look.image_1 = std::make_shared<engine::Sprite>(std::string(name) + "_on");
     look.image_2 = std::make_shared<engine::Sprite>(std::string(name) + "_off");
 }
@@ -169,8 +170,8 @@ SceneObject& settings(SceneObject& canvas, SceneObject& menu) {
     volume_row<music_value>(panel, "music", "MUSIC", 150, "music_volume_up", "music_volume_down");
     volume_row<sound_value>(panel, "sound", "SOUND", 60, "sound_volume_up", "sound_volume_down");
     volume_row<sensitivity_value>(panel, "sensitivity", "SENSITIVITY", -30, nullptr, nullptr);
-    mute_button(panel, menu, "music_button", "Music", "music_clicked", {-150, -140});
-    mute_button(panel, menu, "sound_button", "Sound", "sound_clicked", {150, -140});
+    mute_button(panel, menu, "music_button", "Music", saved::Music, "music_clicked", {-150, -140});
+    mute_button(panel, menu, "sound_button", "Sound", saved::Sound, "sound_clicked", {150, -140});
     ui_kit::button(panel, "store_button", "STORE", {380, -280}, {240, 80}, menu, "store_open", 0);
     ui_kit::button(panel, "back_button", "BACK", {-380, -280}, {240, 80}, menu,
                    "back_of_setting_pressed");

@@ -12,6 +12,7 @@
 #include "menus/weapons_upgrade.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
+#include "startup/SavedGame.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ SceneObject& hidden_panel(SceneObject& canvas, std::string name, std::string tit
 }
 
 // A read-only bar of one of the weapon's upgrade levels, as the owned face shows them.
-void level_bar(SceneObject& face, const ShopPrices& prices, const char* statistic,
+void level_bar(SceneObject& face, const ShopPrices& prices, std::string_view statistic,
                const char* label, int weapon, float y) {
     ui_kit::text(face, std::string(statistic) + "_label", label, {-230, y}, {160, 30}, 24);
     ui_kit::image(face, std::string(statistic) + "_bar_back", {0, y}, {240, 16},
@@ -38,7 +39,7 @@ void level_bar(SceneObject& face, const ShopPrices& prices, const char* statisti
     auto& bar = face.add_child(std::string(statistic) + "_level").add<bar_fill>();
     bar.inventory_name = statistic;
     bar.weapon_number = weapon;
-    if (const UpgradeRow* table = prices.upgrade(statistic)) {
+    if (const UpgradeRow* table = prices.upgrade(std::string(statistic))) {
         bar.initial_value = table->initial_value;
         bar.final_value = table->final_value;
     }
@@ -52,7 +53,7 @@ void clip_blips(SceneObject& face, const ShopPrices& prices, SceneObject& panel,
     ui_kit::text(face, "clipsize_label", "CLIP", {-230, y}, {160, 30}, 24);
     auto& clip = face.add_child("clipsize_level").add<clip_size_controller>();
     clip.weapon_number = weapon;
-    if (const UpgradeRow* table = prices.upgrade("clipsize")) {
+    if (const UpgradeRow* table = prices.upgrade(std::string(saved::statistic::clipsize))) {
         clip.initial_value = table->initial_value;
         clip.final_value = table->final_value;
         clip.upgrade_prices = table->prices;
@@ -76,9 +77,9 @@ SceneObject& owned_face(SceneObject& page, const ShopPrices& prices, SceneObject
                         SceneObject& sound_player, int weapon) {
     SceneObject& owned = page.add_child("unlocked");
     ui_kit::text(owned, "owned", "OWNED", {0, status_line}, {300, 40}, 32);
-    level_bar(owned, prices, "damage", "DAMAGE", weapon, -25);
+    level_bar(owned, prices, saved::statistic::damage, "DAMAGE", weapon, -25);
     clip_blips(owned, prices, panel, weapon, -60);
-    level_bar(owned, prices, "zoom", "ZOOM", weapon, -95);
+    level_bar(owned, prices, saved::statistic::zoom, "ZOOM", weapon, -95);
     ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -155}, {260, 80}, panel,
                    "upgrade_btn_pressed", weapon);
     engine::Button& play =
@@ -107,19 +108,19 @@ SceneObject& weapon_page(SceneObject& panel, const ShopPrices& prices, SceneObje
     return page;
 }
 
-void upgrade_row(SceneObject& page, const ShopPrices& prices, const char* statistic, int weapon,
-                 float y, SceneObject& not_enough) {
+void upgrade_row(SceneObject& page, const ShopPrices& prices, std::string_view statistic,
+                 int weapon, float y, SceneObject& not_enough) {
     SceneObject& row = page.add_child(std::string(statistic) + "_row");
     auto& upgrade = row.add<inventory>();
     upgrade.inventory_name = statistic;
     upgrade.weapon_number = weapon;
-    if (const UpgradeRow* table = prices.upgrade(statistic)) {
+    if (const UpgradeRow* table = prices.upgrade(std::string(statistic))) {
         upgrade.initial_value = table->initial_value;
         upgrade.final_value = table->final_value;
         upgrade.upgrade_prices = table->prices;
     }
     upgrade.not_enough_coinobj = &not_enough;
-    ui_kit::text(row, "label", statistic, {-380, y}, {220, 40});
+    ui_kit::text(row, "label", std::string(statistic), {-380, y}, {220, 40});
     ui_kit::image(row, "bar_back", {-80, y}, {300, 20}, {0.2f, 0.2f, 0.2f, 1});
     upgrade.bar_image = &ui_kit::image(row, "bar", {-80, y}, {300, 20}, {0.3f, 0.8f, 0.3f, 1});
     upgrade.upgrade_price_text = &ui_kit::text(row, "price", "", {160, y}, {160, 40});
@@ -161,9 +162,9 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
     upgrades.guns.assign(1, nullptr);
     for (int weapon = 1; weapon <= weapons; ++weapon) {
         SceneObject& page = upgrade.add_child("upgrade_page_" + std::to_string(weapon));
-        upgrade_row(page, prices, "damage", weapon, 120, links.not_enough_panel);
-        upgrade_row(page, prices, "clipsize", weapon, 20, links.not_enough_panel);
-        upgrade_row(page, prices, "zoom", weapon, -80, links.not_enough_panel);
+        upgrade_row(page, prices, saved::statistic::damage, weapon, 120, links.not_enough_panel);
+        upgrade_row(page, prices, saved::statistic::clipsize, weapon, 20, links.not_enough_panel);
+        upgrade_row(page, prices, saved::statistic::zoom, weapon, -80, links.not_enough_panel);
         upgrades.guns.push_back(&page);
     }
     ui_kit::button(upgrade, "back_button", "BACK", {0, -300}, {240, 80}, upgrade, "back_pressed");

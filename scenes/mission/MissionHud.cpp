@@ -16,6 +16,7 @@
 #include "mission/EnemyWaveSystem.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
+#include "mission/KitNames.h"
 #include "mission/MakeCrossHairRed.h"
 #include "mission/PainFade.h"
 #include "mission/PlayerSpeedSlider.h"
@@ -31,6 +32,7 @@
 #include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionEndPanels.h"
 #include "scenes/mission/MissionMotions.h"
+#include "startup/GameTags.h"
 
 namespace {
 
@@ -146,11 +148,11 @@ void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHud
     t.gui.medi_kit_count =
         &ui_kit::text(kit.object(), "medi_kit_count", "0", {50, 30}, {40, 30}, 22);
     SceneObject& controller = scene.create_object("store_item_controller");
-    controller.set_tag("store_item_controller");
+    controller.set_tag(tags::store_item_controller);
     auto& items = controller.add<store_item_controller>();
     items.player = &t.player;
     items.gui_script = &t.gui;
-    items.jet = fight_sounds::aircraft(kit::air_strike_jet_template());
+    items.jet = fight_sounds::aircraft(kit::air_strike_jet_template(kit_names()));
 }
 
 // Rounds left in the clip over the clip-size icons, and a reload notice under the crosshair.
@@ -217,11 +219,13 @@ void build_start_panel(SceneObject& canvas, const MissionHudTargets& t) {
 void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
                        const std::vector<int>& gift_weapon_by_level) {
     SceneObject& canvas = ui_kit::canvas(scene, "HudCanvas");
-    canvas.set_tag("HudCanvas");
+    canvas.set_tag(tags::HudCanvas);
     SceneObject& radar = canvas.add_child("Radar");
     // Between the health bar and the air strike button.
     radar.add<engine::RectArea>().place({-555, 232}, {140, 140});
-    radar.add<kit::Radar>();
+    auto& scanner = radar.add<kit::Radar>();
+    scanner.player_tag = kit_names().player_tag;
+    scanner.enemy_tag = kit_names().enemy_tag;
     radar.set_active(false);
     canvas.add<RadarHandler>().Radar = &radar;
 

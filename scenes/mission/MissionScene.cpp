@@ -14,6 +14,7 @@
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
+#include "mission/KitNames.h"
 #include "mission/LevelData.h"
 #include "mission/MissionClock.h"
 #include "mission/game_starter.h"
@@ -24,6 +25,7 @@
 #include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionMap.h"
+#include "startup/GameTags.h"
 
 namespace {
 
@@ -65,14 +67,14 @@ void give_voice_lines(interactive_sound_player& voice) {
 
 void build_voice_player(engine::Scene& scene) {
     engine::SceneObject& radio = scene.create_object("interactive_sound_player");
-    radio.set_tag("interactive_sound");
+    radio.set_tag(tags::interactive_sound);
     radio.add<engine::AudioSource>();
     give_voice_lines(radio.add<interactive_sound_player>());
 }
 
 // The kit's enemy soldier with a health bar over its head that shrinks as it is hit.
 engine::Template enemy_with_health_bar() {
-    engine::Template enemy = kit::enemy_template();
+    engine::Template enemy = kit::enemy_template(kit_names());
     enemy.build = [build_soldier = enemy.build](engine::SceneObject& root) {
         build_soldier(root);
         engine::SceneObject& bar = root.add_child("health_bar");
@@ -96,7 +98,7 @@ void build_mission_scene(engine::Scene& scene) {
     const LevelTable levels = load_level_table(default_level_file(), world.log());
     const MissionMapObjects map = build_mission_map(scene, load_map(world.log()));
 
-    kit::build_player(player, gift_slots(levels));
+    kit::build_player(player, kit_names(), gift_slots(levels));
     fight_sounds::give_weapons_their_shots(player);
     // The aim sensitivity of the settings turns the player's view faster or slower.
     player.add<LookSensitivity>();
@@ -109,7 +111,7 @@ void build_mission_scene(engine::Scene& scene) {
     rate_and_share::add_share(scene);
 
     engine::SceneObject& waves_object = scene.create_object("wavesystem");
-    waves_object.set_tag("wavesystem");
+    waves_object.set_tag(tags::wavesystem);
     auto& waves = waves_object.add<EnemyWaveSystem>();
     apply_level_table(levels, waves);
     waves.EnemyToSpawn =
@@ -118,7 +120,7 @@ void build_mission_scene(engine::Scene& scene) {
     waves.Player = &player;
 
     engine::SceneObject& gui_object = scene.create_object("ingamegui");
-    gui_object.set_tag("ingamegui");
+    gui_object.set_tag(tags::ingamegui);
     auto& manager = gui_object.add<GameManager>();
     auto& gui = gui_object.add<InGameGUI>();
     manager.WaveSystem = &waves;

@@ -12,6 +12,7 @@
 
 // Stands in for the ad-count analytics beside the ad manager.
 class CountingProbe : public engine::Component, public AdCounting {
+public:
     ENGINE_DESCRIBED(CountingProbe)
     std::vector<std::string> kinds;
     void Push_Ad_Data(std::string kind) override { kinds.push_back(std::move(kind)); }
@@ -19,6 +20,7 @@ class CountingProbe : public engine::Component, public AdCounting {
 
 // Stands in for an offer button: counts what the adapter tells it.
 class OfferProbe : public engine::Component, public RewardedOffer {
+public:
     ENGINE_DESCRIBED(OfferProbe)
     int completed = 0;
     int ended_without_reward = 0;

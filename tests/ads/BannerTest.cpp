@@ -11,6 +11,7 @@ namespace {
 
 // Stands in for the house banner: the frame numbers of the watchdog's calls.
 class HouseBannerProbe : public HouseBanner {
+public:
     ENGINE_DESCRIBED(HouseBannerProbe)
     std::vector<std::uint64_t> switched_on;
     std::vector<std::uint64_t> switched_off;

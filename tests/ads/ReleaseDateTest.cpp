@@ -49,6 +49,24 @@ TEST_F(ReleaseGate, StaysOpenWhenTheClockIsSetBack) {
     EXPECT_EQ(world.prefs().get_int("dev_rel"), 1);
 }
 
+TEST_F(ReleaseGate, TheDevelopmentBuildsTestingModeOpensItBeforeTheReleaseDate) {
+    for (bool development : {false, true}) {
+        world.prefs().clear();
+        read_date::dev_release = false;
+        world.app().set_development_build(development);
+        set_today(2015, 1, 1);
+        engine::SceneObject& gate = world.active_scene().create_object("date_checker");
+        gate.set_active(false);
+        gate.add<read_date>();
+        engine::SceneObject& starter = world.active_scene().create_object("preloadingscene");
+        starter.set_active(false);
+        starter.add<preloadingscene>().date_checker = &gate;
+        starter.set_active(true);
+        EXPECT_EQ(read_date::dev_release, development);
+        EXPECT_EQ(world.prefs().get_int("dev_rel"), development ? 1 : 0);
+    }
+}
+
 TEST_F(ReleaseGate, FillsTodaysDateFromTheUtcClock) {
     set_today(2026, 12, 23);
     read_date& gate = add_gate();

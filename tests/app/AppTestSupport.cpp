@@ -33,23 +33,23 @@ std::vector<std::string> lines_of(const std::string& text) {
 int probe::total = 0;
 
 ENGINE_DESCRIBE(probe) {
-    t.field("count", &probe::count)
-        .field("ratio", &probe::ratio)
-        .field("label", &probe::label)
-        .field("flag", &probe::flag)
-        .field("target", &probe::target)
-        .field("list", &probe::list)
-        .field("frames_seen", &probe::frames_seen)
-        .field("bumped_at_frame", &probe::bumped_at_frame)
-        .static_field("total", &probe::total)
-        .operation("bump", &probe::bump)
-        .operation("add", &probe::add)
-        .operation("rename", &probe::rename)
-        .operation("pick", &probe::pick)
-        .operation("doubled", &probe::doubled)
-        .operation("load_second", &probe::load_second)
-        .operation("shout", &probe::shout)
-        .operation("beep", &probe::beep);
+    t.field(ENGINE_NAMED(count))
+        .field(ENGINE_NAMED(ratio))
+        .field(ENGINE_NAMED(label))
+        .field(ENGINE_NAMED(flag))
+        .field(ENGINE_NAMED(target))
+        .field(ENGINE_NAMED(list))
+        .field(ENGINE_NAMED(frames_seen))
+        .field(ENGINE_NAMED(bumped_at_frame))
+        .static_field(ENGINE_NAMED(total))
+        .operation(ENGINE_NAMED(bump))
+        .operation(ENGINE_NAMED(add))
+        .operation(ENGINE_NAMED(rename))
+        .operation(ENGINE_NAMED(pick))
+        .operation(ENGINE_NAMED(doubled))
+        .operation(ENGINE_NAMED(load_second))
+        .operation(ENGINE_NAMED(shout))
+        .operation(ENGINE_NAMED(beep));
 }
 
 void probe::bump() {
@@ -70,7 +70,7 @@ void probe::beep() {
 }
 
 ENGINE_DESCRIBE(counter) {
-    t.field("clicks", &counter::clicks).operation("click_once", &counter::click_once);
+    t.field(ENGINE_NAMED(clicks)).operation(ENGINE_NAMED(click_once));
 }
 
 namespace {
@@ -121,9 +121,7 @@ void build_second(engine::Scene& scene) {
 }  // namespace
 
 ENGINE_DESCRIBE(fake_start) {
-    t.field("dialog", &fake_start::dialog)
-        .field("loading_panel", &fake_start::loading_panel)
-        .operation("agree", &fake_start::agree);
+    t.field(ENGINE_NAMED(dialog)).field(ENGINE_NAMED(loading_panel)).operation(ENGINE_NAMED(agree));
 }
 
 void fake_start::started() {
@@ -139,7 +137,7 @@ void fake_start::agree() {
 }
 
 ENGINE_DESCRIBE(fake_bar) {
-    t.field("frames_filled", &fake_bar::frames_filled);
+    t.field(ENGINE_NAMED(frames_filled));
 }
 
 void fake_bar::frame() {

@@ -30,6 +30,7 @@ std::vector<std::string> lines_of(const std::string& text);
 // Something of every kind the console reaches: plain fields, an object reference, a list, a
 // static, and operations with and without an argument or an answer.
 class probe : public engine::Component {
+public:
     ENGINE_DESCRIBED(probe)
 
     int count = 6;
@@ -55,6 +56,7 @@ class probe : public engine::Component {
 };
 
 class counter : public engine::Component {
+public:
     ENGINE_DESCRIBED(counter)
     int clicks = 0;
     void click_once() { ++clicks; }
@@ -64,6 +66,7 @@ class counter : public engine::Component {
 // whose bar fills over `frames_to_fill` frames and then loads "main_menu". A stored
 // "PlayerConsent" skips the dialog.
 class fake_start : public engine::Component {
+public:
     ENGINE_DESCRIBED(fake_start)
     engine::Ref<engine::SceneObject> dialog;
     engine::Ref<engine::SceneObject> loading_panel;
@@ -72,6 +75,7 @@ class fake_start : public engine::Component {
 };
 
 class fake_bar : public engine::Component {
+public:
     ENGINE_DESCRIBED(fake_bar)
     engine::Ref<engine::Image> bar;
     int frames_to_fill = 60;

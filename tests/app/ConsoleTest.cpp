@@ -124,8 +124,8 @@ const ScriptCase running[] = {
      "launch\nwait-scene second 0.5\nget probe.frames_seen\n",
      {"ok", "error: second not reached within 0.5 s; the active scene is first", "30"}},
     {"LogSinceTheLastLog",
-     "launch\ncall probe shout\nlog\nlog\n",
-     {"ok", "ok", "error: shouted", "end", "end"}},
+     "launch\nexpect-error shouted\ncall probe shout\nlog\nlog\n",
+     {"ok", "ok", "ok", "error: shouted", "end", "end"}},
     {"Sounds",
      "launch\ncall probe beep\nsounds\nsounds\n",
      {"ok", "ok", "beep from panel volume 0.5", "end", "end"}},
@@ -139,7 +139,7 @@ const ScriptCase mistakes[] = {
      {"error: unknown command jump; the commands are reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
       "tap, pref, prefs, timescale, log, sounds, network, platform, today, seed, autopilot, "
-      "screenshot, ad, expect"}},
+      "screenshot, ad, expect, expect-error"}},
     {"ScreenshotWithoutAWindow",
      "launch\nscreenshot shot.png\n",
      {"ok", "error: no window to take a picture of (run with --window)"}},
@@ -281,6 +281,22 @@ const ScriptCase expectations[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Expect, ConsoleScriptTest, ::testing::ValuesIn(expectations), case_name);
 
+// Error lines of the game fail a script unless it announced them.
+const ScriptCase error_lines[] = {
+    {"UnannouncedErrorLineFails",
+     "launch\ncall probe shout\nscene\n",
+     {"ok", "ok", "error: unexpected error line: shouted", "first"}},
+    {"AnnouncedErrorLineHoldsEveryTime",
+     "expect-error shout\nlaunch\ncall probe shout\ncall probe shout\n",
+     {"ok", "ok", "ok", "ok"}},
+    {"AnnouncedErrorLineThatNeverComesFails",
+     "expect-error \"no such line\"\nlaunch\n",
+     {"ok", "ok", "error: expected error line never came: no such line"}},
+    {"ExpectErrorNeedsAText", "expect-error\n", {"error: usage: expect-error TEXT"}},
+};
+INSTANTIATE_TEST_SUITE_P(ErrorLines, ConsoleScriptTest, ::testing::ValuesIn(error_lines),
+                         case_name);
+
 struct ExitCase {
     const char* name;
     const char* script;
@@ -295,6 +311,9 @@ TEST_F(ConsoleExitTest, IsZeroOnlyWhenNothingFailed) {
         {"nothing at all", "# just a comment\n", 0},
         {"an error line", "launch\nframes x\nexpect scene == first\n", 1},
         {"a failed expectation", "launch\nexpect scene == second\nscene\n", 1},
+        {"an unannounced error line of the game", "launch\ncall probe shout\n", 1},
+        {"an announced error line of the game", "expect-error shouted\nlaunch\ncall probe shout\n",
+         0},
     };
     for (const ExitCase& c : cases) {
         SCOPED_TRACE(c.name);

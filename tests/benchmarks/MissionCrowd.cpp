@@ -16,6 +16,7 @@
 #include "kit/Templates.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/InGameGUI.h"
+#include "mission/KitNames.h"
 #include "mission/game_starter.h"
 #include "tests/benchmarks/BenchmarkMission.h"
 
@@ -84,7 +85,7 @@ void keep_mission_going(engine::World& world) {
 bool fill_with_enemies(engine::World& world, int wanted) {
     const std::vector<glm::vec3> points = spawn_points(world);
     if (points.empty()) return false;
-    const engine::Template enemy = kit::enemy_template();
+    const engine::Template enemy = kit::enemy_template(kit_names());
     for (int index = 0; live_enemies(world) < wanted; ++index) {
         world.instantiate(enemy, standing_spot(world, points, index), glm::quat(1, 0, 0, 0));
     }

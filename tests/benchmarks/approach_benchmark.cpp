@@ -14,6 +14,7 @@
 #include "kit/PlayerHealth.h"
 #include "kit/Templates.h"
 #include "mission/InGameGUI.h"
+#include "mission/KitNames.h"
 #include "mission/game_starter.h"
 #include "tests/benchmarks/BenchmarkMission.h"
 
@@ -63,7 +64,7 @@ void BM_MissionFrameWithApproachingEnemies(benchmark::State& state) {
     open_mission(world);
     if (auto* starter = world.find_component<game_starter>()) starter->start_the_game();
     if (auto* gui = world.find_component<InGameGUI>()) gui->time_remain = 1e9f;
-    const engine::Template enemy = kit::enemy_template();
+    const engine::Template enemy = kit::enemy_template(kit_names());
     for (int i = 0; i < enemies; ++i) {
         const float x = -75.0f + 150.0f * static_cast<float>(i % 10) / 9.0f;
         const float z = i % 20 < 10 ? -75.0f : 75.0f;

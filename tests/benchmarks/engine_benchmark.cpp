@@ -37,6 +37,7 @@ BENCHMARK(BM_FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
 
 // Components the message passes by: described, with operations of other names.
 class Bystander : public engine::Component {
+public:
     ENGINE_DESCRIBED(Bystander)
     void show() {}
     void hide() {}
@@ -45,20 +46,21 @@ class Bystander : public engine::Component {
 };
 
 ENGINE_DESCRIBE(Bystander) {
-    t.field("last_level", &Bystander::last_level)
-        .operation("show", &Bystander::show)
-        .operation("hide", &Bystander::hide)
-        .operation("set_level", &Bystander::set_level);
+    t.field(ENGINE_NAMED(last_level))
+        .operation(ENGINE_NAMED(show))
+        .operation(ENGINE_NAMED(hide))
+        .operation(ENGINE_NAMED(set_level));
 }
 
 class ClickReceiver : public engine::Component {
+public:
     ENGINE_DESCRIBED(ClickReceiver)
     void Click() { ++clicks; }
     long clicks = 0;
 };
 
 ENGINE_DESCRIBE(ClickReceiver) {
-    t.operation("Click", &ClickReceiver::Click);
+    t.operation(ENGINE_NAMED(Click));
 }
 
 void BM_NamedMessageToTenComponents(benchmark::State& state) {

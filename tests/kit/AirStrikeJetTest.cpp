@@ -10,7 +10,7 @@ const glm::quat facing_east = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 
 class AirStrikeJetTest : public KitTest {
 protected:
     engine::SceneObject& call_in(const glm::vec3& point) {
-        engine::SceneObject& jet = world.instantiate(air_strike_jet_template(),
+        engine::SceneObject& jet = world.instantiate(air_strike_jet_template(game_names()),
                                                      point + glm::vec3(-10, -2, 0), facing_east);
         jet.get<AirStrikeJet>()->set_target(point);
         return jet;
@@ -52,7 +52,7 @@ TEST_F(AirStrikeJetTest, ClimbsToItsAltitudeAndStandsStillWhileTimeStands) {
 TEST_F(AirStrikeJetTest, WithoutATargetItBombsWhereThePlayerStands) {
     add_player({5, 0, 5});
     engine::SceneObject& jet =
-        world.instantiate(air_strike_jet_template(), {-5, -2, 5}, facing_east);
+        world.instantiate(air_strike_jet_template(game_names()), {-5, -2, 5}, facing_east);
     world.run_frame();
     ASSERT_TRUE(jet.get<AirStrikeJet>()->target());
     const glm::vec3 aimed = *jet.get<AirStrikeJet>()->target();

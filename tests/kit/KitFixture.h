@@ -21,6 +21,28 @@
 
 namespace kit::test {
 
+// The game's names, spelt as the mission scene gives them to the kit.
+inline const GameNames& game_names() {
+    static const GameNames names = [] {
+        GameNames made;
+        made.player_tag = "Player";
+        made.enemy_tag = "Flesh";
+        made.current_weapon_tag = "gun";
+        made.wave_system_tag = "wavesystem";
+        made.hud_tag = "ingamegui";
+        made.selected_weapon_key = "weapon_sel_1";
+        made.player_armour_key = "PlayerArmour";
+        made.upgrade_key = [](int weapon_number, Upgrade statistic) {
+            const char* name = statistic == Upgrade::damage      ? "damage"
+                               : statistic == Upgrade::clip_size ? "clipsize"
+                                                                 : "zoom";
+            return "weapon_" + std::to_string(weapon_number) + "_" + name;
+        };
+        return made;
+    }();
+    return names;
+}
+
 // Stands in for the mission's outcome controller.
 class DeathCounter : public engine::Component, public PlayerDeathHandler {
 public:
@@ -71,7 +93,8 @@ protected:
     // The player facing -Z, built but not yet started.
     engine::SceneObject& build_unstarted_player(const std::vector<int>& gift_slots,
                                                 const glm::vec3& position = {0, 0, 0}) {
-        engine::SceneObject& player = build_player(scene.create_object("player"), gift_slots);
+        engine::SceneObject& player =
+            build_player(scene.create_object("player"), game_names(), gift_slots);
         player.transform().set_position(position);
         return player;
     }
@@ -84,7 +107,7 @@ protected:
     }
 
     engine::SceneObject& add_enemy(const glm::vec3& position) {
-        return world.instantiate(enemy_template(), position, glm::quat(1, 0, 0, 0));
+        return world.instantiate(enemy_template(game_names()), position, glm::quat(1, 0, 0, 0));
     }
 
     KillCounter& add_wave_system() {

@@ -8,24 +8,26 @@ namespace kit::test {
 
 // Stands in for the HUD, which counts head shots.
 class HeadShotCounter : public engine::Component {
+public:
     ENGINE_DESCRIBED(HeadShotCounter)
     void head_shot() { ++count; }
     int count = 0;
 };
 
 ENGINE_DESCRIBE(HeadShotCounter) {
-    t.operation("head_shot", &HeadShotCounter::head_shot);
+    t.operation(ENGINE_NAMED(head_shot));
 }
 
 // Stands in for a health bar on the enemy: keeps each value it is told.
 class HealthBarRecorder : public engine::Component {
+public:
     ENGINE_DESCRIBED(HealthBarRecorder)
     void change_health(int value) { told.push_back(value); }
     std::vector<int> told;
 };
 
 ENGINE_DESCRIBE(HealthBarRecorder) {
-    t.operation("change_health", &HealthBarRecorder::change_health);
+    t.operation(ENGINE_NAMED(change_health));
 }
 
 namespace {

@@ -26,8 +26,9 @@ LanguageScene::LanguageScene(std::vector<engine::TextFileRef> language_files)
     : files(std::move(language_files)) {
     Language_Changer_Manager::reset_run();
     world.build_list().add("menu", [this](engine::Scene& scene) {
-        scene.create_object("language_manager").add<Language_Changer_Manager>().languageFiles =
-            files;
+        auto& manager = scene.create_object("language_manager").add<Language_Changer_Manager>();
+        manager.languageFiles = files;
+        manager.selected_language_key = "language_selected";
         if (extra) extra(scene);
     });
 }

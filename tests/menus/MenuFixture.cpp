@@ -7,10 +7,10 @@
 #include "startup/GameManager1.h"
 
 ENGINE_DESCRIBE(MenuSoundLog) {
-    t.operation("Click", &MenuSoundLog::Click)
-        .operation("LockButton", &MenuSoundLog::LockButton)
-        .operation("play_back_sound", &MenuSoundLog::play_back_sound)
-        .operation("play_btn_pressed", &MenuSoundLog::play_btn_pressed);
+    t.operation(ENGINE_NAMED(Click))
+        .operation(ENGINE_NAMED(LockButton))
+        .operation(ENGINE_NAMED(play_back_sound))
+        .operation(ENGINE_NAMED(play_btn_pressed));
 }
 
 ENGINE_DESCRIBE(AdRequestLog) {}
@@ -29,12 +29,11 @@ void AdRequestLog::ShowInterstitial(INTERSTITIALTYPE type, bool DateChecker) {
 }
 
 ENGINE_DESCRIBE(LoadingRequestLog) {
-    t.operation("start_loading", &LoadingRequestLog::start_loading);
+    t.operation(ENGINE_NAMED(start_loading));
 }
 
 ENGINE_DESCRIBE(ReturningStore) {
-    t.operation("set_prev_panel", &ReturningStore::set_prev_panel)
-        .operation("back_pressed", &ReturningStore::back_pressed);
+    t.operation(ENGINE_NAMED(set_prev_panel)).operation(ENGINE_NAMED(back_pressed));
 }
 
 void ReturningStore::back_pressed() {

@@ -10,6 +10,7 @@
 
 // Stands in for the interface sound player on the main camera: keeps every sound asked for.
 class MenuSoundLog : public engine::Component {
+public:
     ENGINE_DESCRIBED(MenuSoundLog)
     std::vector<std::string> heard;
     void Click() { heard.push_back("Click"); }
@@ -20,6 +21,7 @@ class MenuSoundLog : public engine::Component {
 
 // Stands in for the ad manager on the ads object: keeps every request as a short line.
 class AdRequestLog : public engine::Component, public AdPlacements {
+public:
     ENGINE_DESCRIBED(AdRequestLog)
     std::vector<std::string> requests;
     void ShowBanner(BANNERTYPE type) override;
@@ -29,6 +31,7 @@ class AdRequestLog : public engine::Component, public AdPlacements {
 
 // Stands in for the loading panel: keeps the scenes it was asked to load.
 class LoadingRequestLog : public engine::Component {
+public:
     ENGINE_DESCRIBED(LoadingRequestLog)
     std::vector<std::string> scenes;
     void start_loading(std::string scene) { scenes.push_back(scene); }
@@ -36,6 +39,7 @@ class LoadingRequestLog : public engine::Component {
 
 // A store panel reduced to its way back: told where it was opened from, it returns there.
 class ReturningStore : public engine::Component {
+public:
     ENGINE_DESCRIBED(ReturningStore)
     engine::Ref<engine::SceneObject> prev_panel;
     void set_prev_panel(engine::SceneObject* panel) { prev_panel = panel; }

@@ -5,16 +5,15 @@
 #include "engine/scenes/Camera.h"
 
 ENGINE_DESCRIBE(ClickCounter) {
-    t.operation("Click", &ClickCounter::Click);
+    t.operation(ENGINE_NAMED(Click));
 }
 
 ENGINE_DESCRIBE(LoadingRecorder) {
-    t.operation("start_loading", &LoadingRecorder::start_loading)
-        .operation("start_loading_loaded", &LoadingRecorder::start_loading_loaded);
+    t.operation(ENGINE_NAMED(start_loading)).operation(ENGINE_NAMED(start_loading_loaded));
 }
 
 ENGINE_DESCRIBE(ReturnRecorder) {
-    t.operation("set_prev_panel", &ReturnRecorder::set_prev_panel);
+    t.operation(ENGINE_NAMED(set_prev_panel));
 }
 
 ShopScene::ShopScene() : root(scene.create_object("menu")) {

@@ -9,6 +9,7 @@
 
 // Stands in for the interface sound player on the main camera: counts the clicks it hears.
 class ClickCounter : public engine::Component {
+public:
     ENGINE_DESCRIBED(ClickCounter)
     int clicks = 0;
     void Click() { ++clicks; }
@@ -16,6 +17,7 @@ class ClickCounter : public engine::Component {
 
 // Stands in for the loading screen: remembers what it was asked to load.
 class LoadingRecorder : public engine::Component {
+public:
     ENGINE_DESCRIBED(LoadingRecorder)
     std::vector<std::string> requests;
     void start_loading(std::string scene) { requests.push_back(scene); }
@@ -24,6 +26,7 @@ class LoadingRecorder : public engine::Component {
 
 // Stands in for a panel that is told where to return.
 class ReturnRecorder : public engine::Component {
+public:
     ENGINE_DESCRIBED(ReturnRecorder)
     engine::Ref<engine::SceneObject> prev_panel;
     void set_prev_panel(engine::SceneObject* panel) { prev_panel = panel; }

@@ -6,6 +6,7 @@
 
 #include "HudFixture.h"
 #include "kit/PlayerHealth.h"
+#include "mission/KitNames.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ TEST(HealthReadout, PercentIsOfTheArmouredStart) {
     ReadoutFixture f;
     f.world.prefs().set_float("PlayerArmour", 200.0f);
     auto& armoured = f.root.add_child("armoured").add<kit::PlayerHealth>();
+    armoured.armour_key = kit_names().player_armour_key;
     auto& readout = f.root.add_child("armoured_readout").add<HealthReadout>();
     readout.player = &armoured;
     readout.ingame_gui = f.gui;

@@ -5,12 +5,11 @@
 #include "kit/EnemyAI.h"
 
 ENGINE_DESCRIBE(LoadingProbe) {
-    t.operation("start_loading", &LoadingProbe::start_loading)
-        .operation("start_loading_loaded", &LoadingProbe::start_loading_loaded);
+    t.operation(ENGINE_NAMED(start_loading)).operation(ENGINE_NAMED(start_loading_loaded));
 }
 
 ENGINE_DESCRIBE(StorePanelProbe) {
-    t.operation("set_prev_panel", &StorePanelProbe::set_prev_panel);
+    t.operation(ENGINE_NAMED(set_prev_panel));
 }
 
 ENGINE_DESCRIBE(AdsProbe) {}

@@ -16,6 +16,7 @@
 
 // Stands in for the loading screen: remembers what it was asked to load.
 class LoadingProbe : public engine::Component {
+public:
     ENGINE_DESCRIBED(LoadingProbe)
     std::vector<std::string> requests;
     void start_loading(std::string scene) { requests.push_back(scene); }
@@ -24,6 +25,7 @@ class LoadingProbe : public engine::Component {
 
 // Stands in for the item store panel: remembers where it was told to return.
 class StorePanelProbe : public engine::Component {
+public:
     ENGINE_DESCRIBED(StorePanelProbe)
     engine::Ref<engine::SceneObject> prev_panel;
     int times_told = 0;
@@ -35,6 +37,7 @@ class StorePanelProbe : public engine::Component {
 
 // Stands in for the ad manager: a log of the requests.
 class AdsProbe : public engine::Component, public AdPlacements {
+public:
     ENGINE_DESCRIBED(AdsProbe)
     std::vector<std::string> calls;
     void ShowBanner(BANNERTYPE type) override {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "HudFixture.h"
+#include "engine/app/AddressOpener.h"
 #include "mission/MissionAward.h"
+#include "mission/PromptPartners.h"
 #include "startup/GameManager1.h"
+#include "startup/LinkTable.h"
 
 namespace {
 
@@ -237,6 +242,46 @@ TEST(InGameGUIEndPanels, BuyOpensTheStoreToReturnToTheFailPanel) {
     EXPECT_TRUE(f.active("store_panel"));
     EXPECT_EQ(f.store->prev_panel.get(), &f.object("level_fail_panel"));
     EXPECT_FALSE(f.active("level_fail_panel"));
+}
+
+// Stands in for the menus' share plug-in and rating button.
+class PromptsProbe : public engine::Component, public ShareSheet, public RateButton {
+public:
+    int shares = 0;
+    int rate_button_set_ups = 0;
+    void share_game() override { ++shares; }
+    void Do_Rate_Us_Things() override { ++rate_button_set_ups; }
+};
+
+class AddressLog : public engine::AddressOpener {
+public:
+    explicit AddressLog(std::vector<std::string>& opened) : opened_(opened) {}
+    void open(const std::string& address) override { opened_.push_back(address); }
+
+private:
+    std::vector<std::string>& opened_;
+};
+
+TEST(InGameGUIEndPanels, SharingRatingAndLinksReachTheMenusPartners) {
+    HudFixture f;
+    engine::SceneObject& asleep = f.root.add_child("menu_partners");
+    asleep.set_active(false);
+    auto& prompts = asleep.add<PromptsProbe>();
+    std::vector<std::string> opened;
+    f.world.set_address_opener(std::make_unique<AddressLog>(opened));
+    LinkTable::rate_us_link = "rate-page";
+    LinkTable::more_games_link1 = "";
+
+    f.gui->share_game();
+    f.gui->simple_share();
+    f.gui->yes_or_no(0);
+    f.gui->rate_us_pressed();
+    f.gui->open_more_games();
+
+    EXPECT_EQ(prompts.shares, 2);
+    EXPECT_EQ(prompts.rate_button_set_ups, 1);
+    EXPECT_EQ(opened, std::vector<std::string>{"rate-page"});
+    engine::reset_run_statics();
 }
 
 struct RateCase {

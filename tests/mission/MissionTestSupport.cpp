@@ -3,14 +3,13 @@
 #include "kit/EnemyAI.h"
 
 ENGINE_DESCRIBE(HudRecorder) {
-    t.operation("game_is_ended", &HudRecorder::game_is_ended)
-        .operation("update_soldier_killed", &HudRecorder::update_soldier_killed);
+    t.operation(ENGINE_NAMED(game_is_ended)).operation(ENGINE_NAMED(update_soldier_killed));
 }
 
 ENGINE_DESCRIBE(VoiceRecorder) {
-    t.operation("play_mission_accomplished", &VoiceRecorder::play_mission_accomplished)
-        .operation("play_generic_mission_fail", &VoiceRecorder::play_generic_mission_fail)
-        .operation("play_head_shot", &VoiceRecorder::play_head_shot);
+    t.operation(ENGINE_NAMED(play_mission_accomplished))
+        .operation(ENGINE_NAMED(play_generic_mission_fail))
+        .operation(ENGINE_NAMED(play_head_shot));
 }
 
 engine::Template fake_enemy_template() {

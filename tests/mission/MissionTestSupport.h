@@ -12,6 +12,7 @@
 // Stands in for the HUD on the "ingamegui" object: records the results and kill updates it is
 // sent, as named messages reach it.
 class HudRecorder : public engine::Component {
+public:
     ENGINE_DESCRIBED(HudRecorder)
 
     std::vector<bool> results;
@@ -23,6 +24,7 @@ class HudRecorder : public engine::Component {
 
 // Stands in for the voice-line player on the "interactive_sound" object.
 class VoiceRecorder : public engine::Component {
+public:
     ENGINE_DESCRIBED(VoiceRecorder)
 
     std::vector<std::string> lines;

@@ -18,6 +18,7 @@ namespace {
 
 // The ad manager's side of the ads object, recording what it was asked.
 class AdRecorder : public engine::Component, public AdPlacements {
+public:
     ENGINE_DESCRIBED(AdRecorder)
 
     std::vector<std::string> requests;

@@ -13,6 +13,7 @@ namespace {
 
 // Records the messages the slider sends to the player and the weapon.
 class ZoomListener : public engine::Component {
+public:
     ENGINE_DESCRIBED(ZoomListener)
     std::vector<std::string> heard;
     std::vector<float> values;
@@ -22,9 +23,9 @@ class ZoomListener : public engine::Component {
 };
 
 ENGINE_DESCRIBE(ZoomListener) {
-    t.operation("do_not_move", &ZoomListener::do_not_move)
-        .operation("now_move", &ZoomListener::now_move)
-        .operation("fov_radial_slider_value", &ZoomListener::fov_radial_slider_value);
+    t.operation(ENGINE_NAMED(do_not_move))
+        .operation(ENGINE_NAMED(now_move))
+        .operation(ENGINE_NAMED(fov_radial_slider_value));
 }
 
 // The slider sits at the right edge of the canvas, from y = 100 to y = 500.

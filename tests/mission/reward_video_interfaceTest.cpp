@@ -18,6 +18,7 @@ using ::testing::ElementsAre;
 // Stands in for the ad manager's rewarded videos: a video is ready or not, and the requests
 // and the recorded target are kept.
 class VideoProbe : public engine::Component, public RewardedVideos {
+public:
     ENGINE_DESCRIBED(VideoProbe)
     bool ready = true;
     std::vector<std::string> shown;

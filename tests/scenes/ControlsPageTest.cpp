@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/Actions.h"
-#include "menus/SavedKeyBindings.h"
+#include "startup/SavedGame.h"
 #include "tests/scenes/GameSceneFixture.h"
 
 namespace {
@@ -98,15 +98,14 @@ TEST_F(ControlsPage, RestoringDefaultsPutsBackEveryKeyAndSavesThem) {
     world.run_frame();
     EXPECT_EQ(world.input().bindings().bindings(), BindingTable::defaults().bindings());
     EXPECT_EQ(shown(jump), "SPACE");
-    EXPECT_EQ(world.prefs().get_string(key_bindings::saved_entry),
-              BindingTable::defaults().saved_keys());
+    EXPECT_EQ(saved::key_bindings.get(world.prefs()), BindingTable::defaults().saved_keys());
     ASSERT_TRUE(press("canvas/controls_panel/back_button"));
     world.run_frame();
     EXPECT_TRUE(active("setting_menu_panel"));
 }
 
 TEST_F(ControlsPage, ADamagedSavedEntryKeepsItsSoundLinesAndSaysWhatWasWrong) {
-    world.prefs().set_string(key_bindings::saved_entry, "jump=j\nfly=f\nreload");
+    saved::key_bindings.set(world.prefs(), "jump=j\nfly=f\nreload");
     open("main_menu");
     EXPECT_EQ(key_for(Action::jump), "j");
     EXPECT_EQ(key_for(Action::reload), "r");
@@ -119,7 +118,7 @@ TEST_F(ControlsPage, ADamagedSavedEntryKeepsItsSoundLinesAndSaysWhatWasWrong) {
     EXPECT_EQ(faults, 2);
 
     // An entry of another type reads as none.
-    world.prefs().set_int(key_bindings::saved_entry, 3);
+    world.prefs().set_int(saved::key_bindings.key(), 3);
     open("main_menu");
     EXPECT_EQ(world.input().bindings().bindings(), BindingTable::defaults().bindings());
 }

@@ -20,6 +20,7 @@ namespace {
 
 // Takes "change_tex" as a texture relay would hand it on.
 class TextureReceiver : public engine::Component {
+public:
     ENGINE_DESCRIBED(TextureReceiver)
     std::vector<int> numbers;
     void change_tex(int no) { numbers.push_back(no); }
@@ -28,7 +29,7 @@ class TextureReceiver : public engine::Component {
 }  // namespace
 
 ENGINE_DESCRIBE(TextureReceiver) {
-    t.operation("change_tex", &TextureReceiver::change_tex);
+    t.operation(ENGINE_NAMED(change_tex));
 }
 
 namespace {

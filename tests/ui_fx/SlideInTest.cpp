@@ -4,23 +4,12 @@
 
 #include "engine/core/Reflection.h"
 #include "mission/InGameGUI.h"
+#include "startup/SlideHolds.h"
 #include "tests/ui_fx/MotionFixture.h"
 #include "ui_fx/CurveMoveNew.h"
 #include "ui_fx/curveMove.h"
 
 namespace ui_fx_test {
-
-// The house interstitial's class-wide flag, under the name the slides look for.
-class Custom_Interstitial : public engine::Component {
-    ENGINE_DESCRIBED(Custom_Interstitial)
-    static bool custom_ins_started;
-};
-
-bool Custom_Interstitial::custom_ins_started = false;
-
-ENGINE_DESCRIBE(Custom_Interstitial) {
-    t.static_field("custom_ins_started", &Custom_Interstitial::custom_ins_started);
-}
 
 namespace {
 
@@ -28,11 +17,8 @@ constexpr glm::vec3 resting{100, 50, 0};
 
 class SlideInTest : public MotionFixture {
 protected:
-    SlideInTest() {
-        engine::register_type<Custom_Interstitial>();
-        Custom_Interstitial::custom_ins_started = false;
-    }
-    ~SlideInTest() override { Custom_Interstitial::custom_ins_started = false; }
+    SlideInTest() { slide_holds::house_interstitial_started = false; }
+    ~SlideInTest() override { slide_holds::house_interstitial_started = false; }
 
     // A panel resting at (100, 50) with a straight-line curve and a button to reveal.
     template <class Slide>
@@ -151,11 +137,11 @@ TEST_F(SlideInTest, AGiftPanelHoldsTheEndPanelsSlideButNotTheOthers) {
 TEST_F(SlideInTest, AHouseInterstitialHoldsEverySlide) {
     curveMove& end_panel = panel<curveMove>("end_panel");
     CurveMoveNew& store = panel<CurveMoveNew>("store");
-    Custom_Interstitial::custom_ins_started = true;
+    slide_holds::house_interstitial_started = true;
     run_frames(60);
     EXPECT_FLOAT_EQ(distance_left(end_panel), 200.0f);
     EXPECT_FLOAT_EQ(distance_left(store), 200.0f);
-    Custom_Interstitial::custom_ins_started = false;
+    slide_holds::house_interstitial_started = false;
     run_frames(60);
     EXPECT_LT(distance_left(end_panel), 1e-3f);
     EXPECT_LT(distance_left(store), 1e-3f);

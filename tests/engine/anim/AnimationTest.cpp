@@ -16,6 +16,7 @@ constexpr float frame_seconds = 1.0f / 60.0f;
 
 // Notes the animation events that reach its object.
 class EventProbe : public Component {
+public:
     ENGINE_DESCRIBED(EventProbe)
 
     std::vector<std::string> heard;
@@ -24,17 +25,18 @@ class EventProbe : public Component {
 };
 
 ENGINE_DESCRIBE(EventProbe) {
-    t.operation("creak", &EventProbe::creak).operation("land", &EventProbe::land);
+    t.operation(ENGINE_NAMED(creak)).operation(ENGINE_NAMED(land));
 }
 
 // Answers the event "hand_over" by playing the clip "slide" instead.
 class HandOver : public Component {
+public:
     ENGINE_DESCRIBED(HandOver)
     void hand_over() { sibling<Animation>()->play("slide"); }
 };
 
 ENGINE_DESCRIBE(HandOver) {
-    t.operation("hand_over", &HandOver::hand_over);
+    t.operation(ENGINE_NAMED(hand_over));
 }
 
 // Slides x from 0 to 60 in one second.

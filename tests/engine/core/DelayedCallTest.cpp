@@ -12,6 +12,7 @@ namespace engine::core_test {
 namespace {
 
 class Bell : public Recorder {
+public:
     ENGINE_DESCRIBED(Bell)
     explicit Bell(Journal& journal) : Recorder(journal, "bell") {}
     void ring() { note("ring"); }
@@ -25,7 +26,7 @@ class Bell : public Recorder {
 };
 
 ENGINE_DESCRIBE(Bell) {
-    t.operation("ring", &Bell::ring).operation("ring_at", &Bell::ring_at);
+    t.operation(ENGINE_NAMED(ring)).operation(ENGINE_NAMED(ring_at));
 }
 
 class DelayedCallTest : public EngineTest {

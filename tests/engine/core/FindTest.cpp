@@ -15,12 +15,14 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
 class Marker : public Component {
+public:
     ENGINE_DESCRIBED(Marker)
 };
 
 ENGINE_DESCRIBE(Marker) {}
 
 class SpecialMarker : public Marker {
+public:
     ENGINE_DESCRIBED(SpecialMarker)
 };
 

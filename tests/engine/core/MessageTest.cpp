@@ -15,6 +15,7 @@ using ::testing::HasSubstr;
 
 // Notes every message it receives, with the argument it came with.
 class Listener : public Component {
+public:
     ENGINE_DESCRIBED(Listener)
     Listener(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
     void Click() { journal_.note(label_ + ".Click"); }
@@ -31,13 +32,14 @@ private:
 };
 
 ENGINE_DESCRIBE(Listener) {
-    t.operation("Click", &Listener::Click)
-        .operation("game_is_ended", &Listener::game_is_ended)
-        .operation("set_prev_panel", &Listener::set_prev_panel);
+    t.operation(ENGINE_NAMED(Click))
+        .operation(ENGINE_NAMED(game_is_ended))
+        .operation(ENGINE_NAMED(set_prev_panel));
 }
 
 // Answers a message of the same name, too.
 class OtherListener : public Component {
+public:
     ENGINE_DESCRIBED(OtherListener)
     explicit OtherListener(Journal& journal) : journal_(journal) {}
     void Click() { journal_.note("other.Click"); }
@@ -47,7 +49,22 @@ private:
 };
 
 ENGINE_DESCRIBE(OtherListener) {
-    t.operation("Click", &OtherListener::Click);
+    t.operation(ENGINE_NAMED(Click));
+}
+
+constexpr Message<bool> game_is_ended{"game_is_ended"};
+constexpr Message<> click{"Click"};
+
+// Declares that it sends "game_is_ended", and sends "Click" without declaring it.
+class Announcer : public Component {
+public:
+    ENGINE_DESCRIBED(Announcer)
+    void announce(SceneObject* to) { send(to, game_is_ended, true, Delivery::receiver_required); }
+    void blurt(SceneObject* to) { send(to, click); }
+};
+
+ENGINE_DESCRIBE(Announcer) {
+    t.sends(game_is_ended, own_object);
 }
 
 class MessageTest : public EngineTest {
@@ -72,6 +89,22 @@ TEST_F(MessageTest, ReachesEveryMatchingOperationOnTheObjectInOrder) {
     EXPECT_EQ(journal.take(),
               (Steps{"first.set_prev_panel shop_panel", "last.set_prev_panel shop_panel"}));
     EXPECT_EQ(error_lines(), Steps{});
+}
+
+TEST_F(MessageTest, ComponentSendsADeclaredMessageWithItsTypedArgument) {
+    camera.add<Listener>(journal, "listener");
+    auto& announcer = scene.create_object("outcome").add<Announcer>();
+    announcer.announce(&camera);
+    announcer.announce(nullptr);
+    EXPECT_EQ(journal.take(), Steps{"listener.game_is_ended won"});
+    EXPECT_EQ(error_lines(), Steps{});
+}
+
+TEST_F(MessageTest, MessageTheSenderDoesNotDeclareIsDeliveredAndReported) {
+    camera.add<Listener>(journal, "listener");
+    scene.create_object("outcome").add<Announcer>().blurt(&camera);
+    EXPECT_EQ(journal.take(), Steps{"listener.Click"});
+    EXPECT_THAT(error_lines(), ElementsAre("Announcer sends \"Click\" without declaring it"));
 }
 
 struct ReceiverCase {

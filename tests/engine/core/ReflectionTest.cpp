@@ -27,6 +27,7 @@ public:
 };
 
 class GadgetBase : public Component {
+public:
     ENGINE_DESCRIBED(GadgetBase)
     int base_level = 1;
     std::string last_call;
@@ -34,11 +35,24 @@ class GadgetBase : public Component {
 };
 
 ENGINE_DESCRIBE(GadgetBase) {
-    t.field("base_level", &GadgetBase::base_level).operation("base_op", &GadgetBase::base_op);
+    t.field(ENGINE_NAMED(base_level)).operation(ENGINE_NAMED(base_op));
+}
+
+// Run-wide statics with a reset, as the game's managers have.
+class RunCounter : public Component {
+public:
+    ENGINE_DESCRIBED(RunCounter)
+    static inline int missions = 1;
+    static void reset_run() { missions = 1; }
+};
+
+ENGINE_DESCRIBE(RunCounter) {
+    t.static_field(ENGINE_NAMED(missions)).run_reset(&RunCounter::reset_run);
 }
 
 // One field of every kind a scene can set, and operations taking each kind of argument.
 class Gadget : public GadgetBase {
+public:
     ENGINE_DESCRIBED(Gadget)
     int count = 0;
     float speed = 0.0f;
@@ -63,25 +77,25 @@ class Gadget : public GadgetBase {
 
 ENGINE_DESCRIBE(Gadget) {
     t.based_on<GadgetBase>()
-        .field("count", &Gadget::count)
-        .field("speed", &Gadget::speed)
-        .field("armed", &Gadget::armed)
-        .field("label", &Gadget::label)
-        .field("mode", &Gadget::mode)
-        .field("target", &Gadget::target)
-        .field("partner", &Gadget::partner)
-        .field("clip", &Gadget::clip)
-        .field("levels", &Gadget::levels)
-        .field("last_call", &GadgetBase::last_call)
-        .static_field("total", &Gadget::total)
-        .operation("reset", &Gadget::reset)
-        .operation("set_count", &Gadget::set_count)
-        .operation("set_speed", &Gadget::set_speed)
-        .operation("set_armed", &Gadget::set_armed)
-        .operation("set_label", &Gadget::set_label)
-        .operation("set_mode", &Gadget::set_mode)
-        .operation("aim_at", &Gadget::aim_at)
-        .operation("count_value", &Gadget::count_value);
+        .field(ENGINE_NAMED(count))
+        .field(ENGINE_NAMED(speed))
+        .field(ENGINE_NAMED(armed))
+        .field(ENGINE_NAMED(label))
+        .field(ENGINE_NAMED(mode))
+        .field(ENGINE_NAMED(target))
+        .field(ENGINE_NAMED(partner))
+        .field(ENGINE_NAMED(clip))
+        .field(ENGINE_NAMED(levels))
+        .field(ENGINE_NAMED(last_call))
+        .static_field(ENGINE_NAMED(total))
+        .operation(ENGINE_NAMED(reset))
+        .operation(ENGINE_NAMED(set_count))
+        .operation(ENGINE_NAMED(set_speed))
+        .operation(ENGINE_NAMED(set_armed))
+        .operation(ENGINE_NAMED(set_label))
+        .operation(ENGINE_NAMED(set_mode))
+        .operation(ENGINE_NAMED(aim_at))
+        .operation(ENGINE_NAMED(count_value));
 }
 
 class ReflectionTest : public EngineTest {
@@ -276,6 +290,16 @@ TEST_F(ReflectionTest, RegistryFindsTypesByNameOnceRegistered) {
     EXPECT_TRUE(GadgetBase::reflected_type().matches(gadget));
     EXPECT_FALSE(Gadget::reflected_type().matches(holder.add<GadgetBase>()));
     EXPECT_EQ(holder.add<Recorder>(journal, "plain").type().name, "Component");
+}
+
+TEST_F(ReflectionTest, OneResetPutsBackTheStaticsOfEveryRegisteredType) {
+    RunCounter::missions = 7;
+    reset_run_statics();
+    EXPECT_EQ(RunCounter::missions, 7);
+    register_type<RunCounter>();
+    reset_run_statics();
+    EXPECT_EQ(RunCounter::missions, 1);
+    EXPECT_EQ(holder.add<RunCounter>().type().reset_run, &RunCounter::reset_run);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ enum class WaitKind { scaled, real };
 
 // Timed sequences of every kind, each noting its steps as "label.step@frame".
 class Walker : public Recorder {
+public:
     ENGINE_DESCRIBED(Walker)
     Walker(Journal& journal, std::string label) : Recorder(journal, std::move(label)) {}
 
@@ -66,7 +67,7 @@ private:
 };
 
 ENGINE_DESCRIBE(Walker) {
-    t.operation("begin", &Walker::begin);
+    t.operation(ENGINE_NAMED(begin));
 }
 
 class SequenceTest : public EngineTest {

@@ -6,13 +6,14 @@
 namespace {
 
 class Marker : public engine::Component {
+public:
     ENGINE_DESCRIBED(Marker)
     glm::vec2 anchor{0.5f, 0.5f};
     glm::vec3 position{1, 2, 3};
 };
 
 ENGINE_DESCRIBE(Marker) {
-    t.field("anchor", &Marker::anchor).field("position", &Marker::position);
+    t.field(ENGINE_NAMED(anchor)).field(ENGINE_NAMED(position));
 }
 
 TEST(VectorValues, ReadAsListsAndTakeListsOfTheirLength) {

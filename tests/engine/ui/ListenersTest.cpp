@@ -66,6 +66,36 @@ TEST_F(ListenersTest, FixedArgumentWinsOverTheWidgetsValue) {
     EXPECT_EQ(probe.received[0].as_float(), 7.0f);
 }
 
+TEST_F(ListenersTest, BindingMadeFromTheOperationCallsItUnderItsDescribedName) {
+    auto& button = widget.add<Button>();
+    button.on_click.bind(probe, &UiProbe::ping);
+    button.on_click.bind(probe, &UiProbe::take_word, std::string("shop_panel"));
+    auto& slider = canvas.add_child("slider").add<Slider>();
+    slider.on_value_changed.bind(probe, &UiProbe::take_number);
+
+    button.click();
+    slider.set_value(0.5f);
+
+    ASSERT_EQ(button.on_click.bindings().size(), 2u);
+    EXPECT_EQ(button.on_click.bindings()[0].operation, "ping");
+    EXPECT_EQ(button.on_click.bindings()[1].operation, "take_word");
+    EXPECT_EQ(probe.pings, 1);
+    ASSERT_EQ(probe.received.size(), 2u);
+    EXPECT_EQ(probe.received[0].as_string(), "shop_panel");
+    EXPECT_EQ(probe.received[1].as_float(), 0.5f);
+    EXPECT_EQ(error_count(), 0u);
+}
+
+TEST_F(ListenersTest, BindingMadeFromAnUndescribedOperationFailsWhenUsed) {
+    auto& button = widget.add<Button>();
+    button.on_click.bind(probe, &UiProbe::unlisted);
+    button.click();
+    EXPECT_EQ(probe.pings, 0);
+    EXPECT_TRUE(
+        world.log().contains("widget: target has no operation an operation UiProbe does "
+                             "not describe"));
+}
+
 struct BrokenBinding {
     const char* name;
     const char* operation;

@@ -5,10 +5,10 @@
 namespace engine::ui_test {
 
 ENGINE_DESCRIBE(UiProbe) {
-    t.operation("ping", &UiProbe::ping)
-        .operation("take_number", &UiProbe::take_number)
-        .operation("take_flag", &UiProbe::take_flag)
-        .operation("take_word", &UiProbe::take_word);
+    t.operation(ENGINE_NAMED(ping))
+        .operation(ENGINE_NAMED(take_number))
+        .operation(ENGINE_NAMED(take_flag))
+        .operation(ENGINE_NAMED(take_word));
 }
 
 SceneObject& UiFixture::add_canvas(const std::string& name, int sort_order) {

@@ -13,6 +13,7 @@ namespace engine::ui_test {
 
 // A component whose operations note what they were called with, for bindings to aim at.
 class UiProbe : public Component {
+public:
     ENGINE_DESCRIBED(UiProbe)
 
     int pings = 0;
@@ -22,6 +23,8 @@ class UiProbe : public Component {
     void take_number(float number) { received.emplace_back(number); }
     void take_flag(bool flag) { received.emplace_back(flag); }
     void take_word(std::string word) { received.emplace_back(std::move(word)); }
+    // Left out of the description on purpose.
+    void unlisted() { ++pings; }
 };
 
 // A world with one scene holding a full-screen canvas; widgets are placed by where their centre
