@@ -16,8 +16,12 @@ Looks::Looks(engine::render::TextureStore& store)
 engine::render::Material Looks::surface(const std::string& texture, glm::vec2 repeats_per_metre,
                                         glm::vec3 tint, bool world) const {
     engine::render::Material material;
-    material.side_texture = textures.made(
-        "procedural/" + texture, [&] { return engine::render::procedural_texture(texture); });
+    // Painted at build time; painted here only when the art folder lacks the picture.
+    material.side_texture = textures.picture("surface_" + texture, true);
+    if (!material.side_texture) {
+        material.side_texture = textures.made(
+            "procedural/" + texture, [&] { return engine::render::procedural_texture(texture); });
+    }
     material.texture_scale = repeats_per_metre;
     material.tint = tint;
     material.world_mapped = world;
