@@ -69,7 +69,8 @@ void mute_button(SceneObject& panel, SceneObject& menu_object, const char* name,
 void level_button(SceneObject& grid, SceneObject& menu_object, level_selection_locking& builder,
                   int level) {
     const float x = -560.0f + 80.0f * static_cast<float>((level - 1) % 15);
-    const float y = 220.0f - 40.0f * static_cast<float>((level - 1) / 15);
+    // Thirteen rows between the title and the mission names, clear of both.
+    const float y = 240.0f - 38.0f * static_cast<float>((level - 1) / 15);
     const std::string number = std::to_string(level);
     engine::Button& open = ui_kit::button(grid, "level_" + number, number, {x, y}, {72, 34});
     open.on_click.bind(menu_object, "LevelButtonPressed", &open.object());
