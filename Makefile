@@ -2,6 +2,8 @@
 # make test   the same, then runs every test (SANITIZE=1: with AddressSanitizer and UBSan)
 # make build  installs what is missing and builds
 # make bench  builds optimised and runs the benchmarks
+# make fuzz   builds the fuzzing harnesses with clang and runs each FUZZ_SECONDS (default 60)
+# make soak   kills the game at random moments while it saves and checks that nothing is lost
 
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -12,7 +14,11 @@ BUILD_DIR ?= build
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: play test build bench deps format clean
+FUZZ_SECONDS ?= 60
+SOAK_KILLS ?= 300
+SOAK_CAREER_KILLS ?= 60
+
+.PHONY: play test build bench fuzz soak deps format clean
 
 deps:
 	@scripts/install-deps
@@ -32,8 +38,18 @@ bench: deps
 	cmake --build build-release -j $(JOBS) --target tamberlo_benchmarks
 	build-release/tamberlo_benchmarks
 
+fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBERLO_FUZZ=ON \
+		-DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
+soak: build
+	$(BUILD_DIR)/tamberlo_save_soak --game $(BUILD_DIR)/tamberlo --folder $(BUILD_DIR)/save-soak \
+		--write-kills $(SOAK_KILLS) --career-kills $(SOAK_CAREER_KILLS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
+
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-release
+	rm -rf build build-sanitize build-release build-fuzz

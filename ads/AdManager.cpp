@@ -4,6 +4,7 @@
 #include "ads/VantixAds.h"
 #include "ads/read_date.h"
 #include "engine/core/World.h"
+#include "startup/AdsStart.h"
 
 bool AdManager::IsBannerOnScreen = false;
 AdViewEvent AdManager::On_Show_Custom_Interstitial;
@@ -17,7 +18,7 @@ ENGINE_DESCRIBE(AdManager) {
         .field(ENGINE_NAMED(LevelEndInitPriority))
         .field(ENGINE_NAMED(PauseInitPriority))
         .field(ENGINE_NAMED(DoubleCoinsButtonObj))
-        .operation(ENGINE_NAMED(InitializeAds))
+        .receives(ads_start::InitializeAds, &AdManager::InitializeAds)
         .operation(ENGINE_NAMED(ShowBanner))
         .operation(ENGINE_NAMED(HideBanner))
         .operation(ENGINE_NAMED(IsRewardedVideiLoaded_Victory))

@@ -16,8 +16,8 @@ namespace app {
 // is every error line of the game's log that the script did not announce with `expect-error`.
 class Console {
 public:
-    Console(GameSession& session, std::ostream& out)
-        : session_(session), commands_(session), out_(out) {}
+    Console(GameSession& session, std::ostream& out, ConsoleLimits limits = {})
+        : session_(session), commands_(session, limits), out_(out) {}
 
     void run_line(std::string_view line);
     // Runs every line of the input, then fails for each announced error line that never came;

@@ -24,10 +24,20 @@ std::string with_article(std::string_view type_name) {
     return (vowel ? "an " : "a ") + std::string(type_name);
 }
 
-std::optional<double> read_duration(const Word& word) {
+std::optional<double> read_duration(const Word& word, double most) {
     const auto seconds = read_double(word.text);
-    if (!seconds || !std::isfinite(*seconds) || *seconds < 0) return std::nullopt;
+    if (!seconds || !(*seconds >= 0 && *seconds <= most)) return std::nullopt;
     return seconds;
+}
+
+std::string duration_error(std::string_view command, double most, const Word& word) {
+    return std::string(command) + " takes a number of seconds from 0 to " +
+           engine::format_float(static_cast<float>(most)) + ", not " + word.text;
+}
+
+Reply not_saved(const std::string& key, const engine::PreferenceStore& store) {
+    return Reply::error(key + " was not saved, it holds for this run only (" +
+                        store.last_failure() + ")");
 }
 
 Reply lines_then_end(std::vector<std::string> lines) {
@@ -111,8 +121,13 @@ bool ConsoleCommands::run_until(double seconds, const std::function<bool()>& don
 
 Reply ConsoleCommands::reset(Args) {
     if (session_.launched()) return Reply::error("reset works only before launch");
-    world().prefs().clear();
+    engine::PreferenceStore& store = world().prefs();
+    const bool emptied = store.clear();
     engine::reset_run_statics();
+    if (!emptied) {
+        return Reply::error("the save was emptied for this run only, not on disk (" +
+                            store.last_failure() + ")");
+    }
     return Reply::ok();
 }
 
@@ -129,14 +144,17 @@ Reply ConsoleCommands::launch(Args args) {
 
 Reply ConsoleCommands::frames(Args args) {
     const auto count = read_int(args[0].text);
-    if (!count || *count < 0) return Reply::error("frames needs a whole number, 0 or more");
+    if (!count || *count < 0 || *count > limits_.most_frames) {
+        return Reply::error("frames takes a whole number from 0 to " +
+                            std::to_string(limits_.most_frames) + ", not " + args[0].text);
+    }
     for (int i = 0; i < *count; ++i) step();
     return Reply::ok();
 }
 
 Reply ConsoleCommands::seconds(Args args) {
-    const auto duration = read_duration(args[0]);
-    if (!duration) return Reply::error("seconds needs a number of seconds, 0 or more");
+    const auto duration = read_duration(args[0], limits_.most_seconds);
+    if (!duration) return Reply::error(duration_error("seconds", limits_.most_seconds, args[0]));
     run_until(*duration, [] { return false; });
     return Reply::ok();
 }
@@ -146,8 +164,9 @@ Reply ConsoleCommands::wait_scene(Args args) {
     if (!world().build_list().find(name)) {
         return Reply::error("no scene named " + name + " in the build list");
     }
-    const auto limit = args.size() > 1 ? read_duration(args[1]) : default_scene_wait;
-    if (!limit) return Reply::error("wait-scene needs a number of seconds, 0 or more");
+    const auto limit =
+        args.size() > 1 ? read_duration(args[1], limits_.most_seconds) : default_scene_wait;
+    if (!limit) return Reply::error(duration_error("wait-scene", limits_.most_seconds, args[1]));
     if (!run_until(*limit, [&] { return world().active_scene().name() == name; })) {
         return Reply::error(name + " not reached within " +
                             engine::format_float(static_cast<float>(*limit)) +
@@ -293,19 +312,22 @@ Reply ConsoleCommands::pref_set(Args args) {
     const std::string& key = args[1].text;
     const std::string& value = args[2].text;
     engine::PreferenceStore& store = world().prefs();
+    bool saved = false;
     if (type == "string") {
-        store.set_string(key, value);
+        saved = store.set_string(key, value);
     } else if (type == "int") {
         const auto number = read_int(value);
         if (!number) return Reply::error("pref set int needs a whole number, not " + value);
-        store.set_int(key, *number);
+        saved = store.set_int(key, *number);
     } else if (type == "float") {
         const auto number = read_float(value);
         if (!number) return Reply::error("pref set float needs a number, not " + value);
-        store.set_float(key, *number);
+        saved = store.set_float(key, *number);
     } else {
         return Reply::error("pref set takes int, float or string, not " + type);
     }
+    // "ok" means saved: a value kept only in memory is gone when the game ends.
+    if (!saved) return not_saved(key, store);
     return Reply::ok();
 }
 

@@ -28,11 +28,19 @@ struct Reply {
     static Reply error(std::string why) { return {{"error: " + std::move(why)}, true}; }
 };
 
+// How much game time one command may run, so that a mistyped number ends in an error line
+// instead of a run that lasts for days.
+struct ConsoleLimits {
+    int most_frames = 216000;      // an hour of play at 60 frames a second
+    double most_seconds = 3600.0;  // `seconds` and the wait of `wait-scene`
+};
+
 // The console's commands, each run on the session's world. A wrong line never throws: it
 // answers with an error reply that says what was wrong.
 class ConsoleCommands {
 public:
-    explicit ConsoleCommands(GameSession& session) : session_(session) {}
+    explicit ConsoleCommands(GameSession& session, ConsoleLimits limits = {})
+        : session_(session), limits_(limits) {}
 
     // The first word names the command, the rest are its arguments.
     Reply run(std::span<const Word> words);
@@ -91,6 +99,7 @@ private:
     void step();
 
     GameSession& session_;
+    ConsoleLimits limits_;
     std::unique_ptr<MissionAutopilot> autopilot_;
 };
 

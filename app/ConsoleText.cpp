@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <regex>
 
 namespace app {
 
@@ -76,6 +75,31 @@ std::optional<Number> read_whole(std::string_view text) {
     return value;
 }
 
+std::size_t digits_at(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    return end - at;
+}
+
+// The length of the number written at `at` (-12, 3.5, .5, 1e-3), or 0 when none starts there.
+// One pass over the text, so the longest answer costs no more than reading it.
+std::size_t number_length(std::string_view text, std::size_t at) {
+    std::size_t end = at < text.size() && text[at] == '-' ? at + 1 : at;
+    const std::size_t whole = digits_at(text, end);
+    end += whole;
+    const bool point = end < text.size() && text[end] == '.';
+    const std::size_t fraction = point ? digits_at(text, end + 1) : 0;
+    if (whole == 0 && fraction == 0) return 0;
+    if (point) end += 1 + fraction;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
+        const std::size_t digits = digits_at(text, exponent);
+        if (digits > 0) end = exponent + digits;
+    }
+    return end - at;
+}
+
 }  // namespace
 
 SplitLine split_line(std::string_view line) {
@@ -140,14 +164,17 @@ std::optional<engine::Value> read_literal(const Word& word) {
 }
 
 std::optional<double> last_number(std::string_view text) {
-    static const std::regex number(R"(-?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
-    std::optional<double> last;
-    const std::string copy(text);
-    for (auto it = std::sregex_iterator(copy.begin(), copy.end(), number);
-         it != std::sregex_iterator(); ++it) {
-        last = read_double(it->str());
+    std::optional<std::string_view> last;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = number_length(text, at);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        last = text.substr(at, length);
+        at += length;
     }
-    return last;
+    return last ? read_double(*last) : std::nullopt;
 }
 
 std::string pref_text(const engine::PrefEntry& entry) {

@@ -5,6 +5,7 @@
 #include "app/SaveFolder.h"
 #include "engine/core/Reflection.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/SaveNotice.h"
 #include "kit/DataFiles.h"
 #include "services/VideoAdNetwork.h"
 
@@ -38,9 +39,33 @@ std::unique_ptr<engine::PreferenceStore> GameSession::open_save(const SessionSet
         save_log_.error(
             "no save folder: neither --save-dir nor HOME is set, so this run's save is kept in "
             "memory only");
-        return engine::PreferenceStore::open_in_memory(save_log_);
+        return engine::PreferenceStore::open_unsaved(
+            save_log_,
+            "progress will not be saved: there is no save folder (no --save-dir, no HOME)");
     }
-    return engine::PreferenceStore::open_file(*folder / "save.db", save_log_);
+    if (settings.without_saving) {
+        return engine::PreferenceStore::open_copy_of(
+            *folder / "save.db", save_log_, "progress will not be saved: playing without saving");
+    }
+    return open_locked(*folder);
+}
+
+// One copy of the game at a time on a save: two would each write over what the other saved.
+std::unique_ptr<engine::PreferenceStore> GameSession::open_locked(
+    const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    engine::SaveLock::Result lock = engine::SaveLock::take(folder);
+    if (lock.outcome == engine::SaveLock::Outcome::in_use) {
+        refusal_ = "the save in " + folder.string() + " is in use by another copy of the game" +
+                   (lock.holder.empty() ? "" : " (process " + lock.holder + ")") +
+                   "; close it first, or start this one with --without-saving to play without "
+                   "saving";
+        return engine::PreferenceStore::open_unsaved(save_log_,
+                                                     "progress will not be saved: " + refusal_);
+    }
+    save_lock_ = std::move(lock.lock);
+    return engine::PreferenceStore::open_file(folder / "save.db", save_log_);
 }
 
 void GameSession::adopt_save_log() {
@@ -67,6 +92,7 @@ bool GameSession::launch(std::string& why) {
         return false;
     }
     launched_ = true;
+    engine::add_save_notice(*world_);
     world_->open_scene_now(first->name);
     return true;
 }

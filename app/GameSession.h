@@ -10,6 +10,7 @@
 #include "app/FrontEnd.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/SaveLock.h"
 #include "engine/scenes/BuildList.h"
 
 namespace app {
@@ -26,6 +27,9 @@ struct SessionSettings {
     // Where log lines go as they are written (the terminal in a play run); none keeps them in
     // memory only.
     engine::Log::Sink log_sink;
+    // Play on a copy of the save in memory and keep nothing; also the way to play while another
+    // copy of the game holds the save.
+    bool without_saving = false;
 };
 
 // One run of the game: the world, its save file, its random seed and its scenes, up to the
@@ -38,6 +42,9 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     engine::World& world() { return *world_; }
+    // Why this run must not go on: the save is held by another copy of the game. Empty when it
+    // may.
+    const std::string& refusal() const { return refusal_; }
     bool launched() const { return launched_; }
     // Opens the first scene of the build list; false, saying why, when the session is already
     // launched or has no scenes.
@@ -55,11 +62,15 @@ public:
 
 private:
     std::unique_ptr<engine::PreferenceStore> open_save(const SessionSettings& settings);
+    std::unique_ptr<engine::PreferenceStore> open_locked(const std::filesystem::path& folder);
     void adopt_save_log();
 
     // The save is opened before the world exists, so it reports to a log of its own whose lines
-    // are passed on to the world's. Declared first, it outlives the store that writes to it.
+    // are passed on to the world's. Declared first, it outlives the store that writes to it, and
+    // the lock outlives the store it guards.
     engine::Log save_log_;
+    std::unique_ptr<engine::SaveLock> save_lock_;
+    std::string refusal_;
     std::unique_ptr<engine::World> world_;
     bool launched_ = false;
     FrontEnd* front_end_ = nullptr;

@@ -13,6 +13,7 @@
 #include "mission/InGameGUI.h"
 #include "startup/GameTags.h"
 #include "startup/SavedGame.h"
+#include "startup/SceneNames.h"
 
 namespace app {
 
@@ -60,10 +61,10 @@ std::vector<std::string> MissionAutopilot::look() {
     std::vector<std::string> events;
     if (ads_.look(events)) return events;
     const std::string& scene = world_.active_scene().name();
-    if (scene == "main_menu") {
+    if (scene == scene_names::main_menu) {
         release_controls();
         for (std::string& event : menu_.look()) events.push_back(std::move(event));
-    } else if (scene == "1") {
+    } else if (scene == scene_names::mission) {
         play_mission(events);
     }
     return events;

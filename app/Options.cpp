@@ -13,6 +13,7 @@ enum class OptionId {
     console,
     script,
     save_dir,
+    without_saving,
     seed,
     development,
     missions,
@@ -30,11 +31,13 @@ struct OptionEntry {
     std::string_view meaning;
 };
 
-constexpr std::array<OptionEntry, 11> option_table{{
+constexpr std::array<OptionEntry, 12> option_table{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
     {OptionId::save_dir, "--save-dir", "DIR", "keep the save in DIR instead of the data folder"},
+    {OptionId::without_saving, "--without-saving", "",
+     "play on the save but keep nothing (also while another copy holds it)"},
     {OptionId::seed, "--seed", "N", "seed the random source with N instead of the clock"},
     {OptionId::development, "--development", "", "run as a development build"},
     {OptionId::missions, "--missions", "N", "missions the autopilot plays after the menu (3)"},
@@ -72,6 +75,9 @@ void apply(const OptionEntry& option, std::string_view value, Options& options, 
             break;
         case OptionId::development:
             options.development = true;
+            break;
+        case OptionId::without_saving:
+            options.without_saving = true;
             break;
         case OptionId::missions: {
             constexpr std::uint64_t most_missions = 1000;
@@ -144,7 +150,7 @@ ParsedOptions parse_options(std::span<const std::string_view> arguments) {
 std::string help_text() {
     std::string text =
         "usage: tamberlo [--window | --headless] [--autopilot] [--console [--script FILE]] "
-        "[--save-dir DIR] [--seed N] [--development]\n"
+        "[--save-dir DIR] [--without-saving] [--seed N] [--development]\n"
         "Without --console the game opens a window when there is a display; without one it "
         "plays headless, with an autopilot answering for the player.\n\n";
     for (const OptionEntry& option : option_table) {

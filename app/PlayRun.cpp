@@ -5,12 +5,13 @@
 
 #include "app/Autopilot.h"
 #include "app/MissionAutopilot.h"
+#include "startup/SceneNames.h"
 
 namespace app {
 
 namespace {
 
-constexpr const char* goal_scene = "main_menu";
+constexpr const char* goal_scene = scene_names::main_menu;
 constexpr double give_up_after = 120.0;
 // A mission's clock runs out within minutes; this bounds a run whose missions never end.
 constexpr double most_seconds_per_mission = 900.0;
@@ -36,6 +37,9 @@ int PlayRun::run() {
         return 1;
     }
     launched_at_ = world.clock().unscaled_time_precise();
+    if (const std::string warning = world.prefs().warning(); !warning.empty()) {
+        out_ << warning << '\n';
+    }
     Autopilot autopilot(world);
     for (;;) {
         report(autopilot.look());

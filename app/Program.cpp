@@ -12,17 +12,24 @@ namespace app {
 namespace {
 
 constexpr int usage_error = 2;
+constexpr int save_in_use = 3;
 
 SessionSettings settings_for(const Options& options, std::ostream& err) {
     SessionSettings settings;
     settings.save_dir = options.save_dir;
     settings.seed = options.seed;
     settings.development = options.development;
+    settings.without_saving = options.without_saving;
     // The console reads its log through `log`; a play run shows it to the person watching.
     if (!options.console) {
         settings.log_sink = [&err](const engine::LogLine& line) { err << log_text(line) << '\n'; };
     }
     return settings;
+}
+
+int refuse(const GameSession& session, std::ostream& err) {
+    err << "tamberlo: " << session.refusal() << '\n';
+    return save_in_use;
 }
 
 // The window for a session, or nullptr with the reason when it cannot be had.
@@ -61,6 +68,7 @@ int run_console(const Options& options, const ProgramStreams& streams,
         }
     }
     GameSession session(settings_for(options, streams.err), fill_build_list);
+    if (!session.refusal().empty()) return refuse(session, streams.err);
     std::unique_ptr<FrontEnd> front_end;
     if (options.window) {
         std::string why;
@@ -85,6 +93,7 @@ bool wants_window(const Options& options, const WindowOpener& window) {
 int run_play(const Options& options, const ProgramStreams& streams,
              const SceneFiller& fill_build_list, const WindowOpener& window) {
     GameSession session(settings_for(options, streams.err), fill_build_list);
+    if (!session.refusal().empty()) return refuse(session, streams.err);
     std::unique_ptr<FrontEnd> front_end;
     if (wants_window(options, window)) {
         std::string why;

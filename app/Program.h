@@ -29,7 +29,7 @@ struct WindowOpener {
 
 // The executable, given its arguments (without the program name): the console or a play run,
 // headless or in a window. Answers the exit code: 0 on success, 1 when the run failed, 2 for a
-// command line it cannot use.
+// command line it cannot use, 3 when another copy of the game holds the save.
 int run_program(std::span<const std::string_view> arguments, const ProgramStreams& streams,
                 std::string_view version, const SceneFiller& fill_build_list,
                 const WindowOpener& window = {});

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
+#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(play_fx) {
     t.field(ENGINE_NAMED(click))
@@ -20,20 +21,20 @@ ENGINE_DESCRIBE(play_fx) {
         .field(ENGINE_NAMED(play_sound))
         .field(ENGINE_NAMED(Lock))
         .field(ENGINE_NAMED(player_killed))
-        .operation(ENGINE_NAMED(Click))
-        .operation(ENGINE_NAMED(LockButton))
-        .operation(ENGINE_NAMED(play_back_sound))
-        .operation(ENGINE_NAMED(play_btn_pressed))
-        .operation(ENGINE_NAMED(play_click_sound))
-        .operation(ENGINE_NAMED(play_request_air_strike))
-        .operation(ENGINE_NAMED(play_buy_sound))
-        .operation(ENGINE_NAMED(play_upgrade_sound))
-        .operation(ENGINE_NAMED(play_equip_sound))
-        .operation(ENGINE_NAMED(play_medic_sound))
-        .operation(ENGINE_NAMED(play_open_fire_sound))
-        .operation(ENGINE_NAMED(play_mission_accomplish_sound))
-        .operation(ENGINE_NAMED(play_under_heavy_fire))
-        .operation(ENGINE_NAMED(play_player_killed_sound));
+        .receives(ui_sounds::Click, &play_fx::Click)
+        .receives(ui_sounds::LockButton, &play_fx::LockButton)
+        .receives(ui_sounds::play_back_sound, &play_fx::play_back_sound)
+        .receives(ui_sounds::play_btn_pressed, &play_fx::play_btn_pressed)
+        .receives(ui_sounds::play_click_sound, &play_fx::play_click_sound)
+        .receives(ui_sounds::play_request_air_strike, &play_fx::play_request_air_strike)
+        .receives(ui_sounds::play_buy_sound, &play_fx::play_buy_sound)
+        .receives(ui_sounds::play_upgrade_sound, &play_fx::play_upgrade_sound)
+        .receives(ui_sounds::play_equip_sound, &play_fx::play_equip_sound)
+        .receives(ui_sounds::play_medic_sound, &play_fx::play_medic_sound)
+        .receives(ui_sounds::play_open_fire_sound, &play_fx::play_open_fire_sound)
+        .receives(ui_sounds::play_mission_accomplish_sound, &play_fx::play_mission_accomplish_sound)
+        .receives(ui_sounds::play_under_heavy_fire, &play_fx::play_under_heavy_fire)
+        .receives(ui_sounds::play_player_killed_sound, &play_fx::play_player_killed_sound);
 }
 
 bool sound_allowed(bool mute_flag, float volume) {

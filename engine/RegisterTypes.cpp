@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/RectArea.h"
+#include "engine/ui/SaveNotice.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void register_engine_types() {
     register_type<Button>();
     register_type<Toggle>();
     register_type<Slider>();
+    register_type<SaveNotice>();
 }
 
 }  // namespace engine

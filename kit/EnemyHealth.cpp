@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "kit/EnemyAI.h"
+#include "kit/MissionHooks.h"
 #include "kit/TopMost.h"
 
 namespace kit {
@@ -30,7 +31,9 @@ void keep_world_pose(engine::SceneObject& part, engine::SceneObject& new_parent)
 ENGINE_DESCRIBE(EnemyHealth) {
     t.field(ENGINE_NAMED(hit_points))
         .field(ENGINE_NAMED(is_dead))
-        .field(ENGINE_NAMED(corpse_seconds));
+        .field(ENGINE_NAMED(corpse_seconds))
+        .sends(mission_messages::change_health, engine::own_object)
+        .sends(mission_messages::head_shot, engine::tag_in(&EnemyHealth::hud_tag));
 }
 
 void EnemyHealth::created() {
@@ -45,15 +48,12 @@ void EnemyHealth::take_hit(float damage, bool on_head) {
     if (is_dead || !std::isfinite(damage) || damage <= 0.0f) return;
     hit_points = std::max(0.0f, hit_points - (on_head ? damage * head_shot_factor : damage));
     const float left = full_hit_points_ > 0.0f ? 100.0f * hit_points / full_hit_points_ : 0.0f;
-    object().send_message("change_health", static_cast<int>(std::lround(left)),
-                          engine::Delivery::optional);
+    send(&object(), mission_messages::change_health, static_cast<int>(std::lround(left)));
     if (hit_points > 0.0f) return;
     // A head shot is a kill by a hit to the head: an enemy hit in the head twice, or in the head
     // and then killed in the body, counts once or not at all.
     if (on_head) {
-        if (engine::SceneObject* hud = world().find_with_tag(hud_tag)) {
-            hud->send_message("head_shot");
-        }
+        send(world().find_with_tag(hud_tag), mission_messages::head_shot);
     }
     go_limp();
 }

@@ -36,6 +36,14 @@ protected:
     ~PainDisplay() = default;
 };
 
+// What the kit tells the mission's objects by message. The mission's components answer them.
+namespace mission_messages {
+// To the HUD's object: an enemy was killed by a hit to the head.
+inline constexpr engine::Message<> head_shot{"head_shot"};
+// To the enemy's own object: the hit points left, in percent, for a health bar on it.
+inline constexpr engine::Message<int> change_health{"change_health"};
+}  // namespace mission_messages
+
 // The first component of an object that implements a hook, or nullptr (also for no object).
 template <class Hook>
 Hook* find_hook(const engine::SceneObject* object) {

@@ -18,7 +18,7 @@ ENGINE_DESCRIBE(PlayerHealth) {
         .operation(ENGINE_NAMED(take_damage))
         .operation(ENGINE_NAMED(wear_armour))
         .operation(ENGINE_NAMED(heal))
-        .operation(ENGINE_NAMED(use_medic_kit))
+        .receives(player_messages::use_medic_kit, &PlayerHealth::use_medic_kit)
         .operation(ENGINE_NAMED(is_dead))
         .operation(ENGINE_NAMED(health_percent));
 }

@@ -5,6 +5,11 @@
 
 #include <string>
 
+namespace kit::player_messages {
+// A med kit is used on the player.
+inline constexpr engine::Message<> use_medic_kit{"use_medic_kit"};
+}  // namespace kit::player_messages
+
 namespace kit {
 
 // The player's hit points, on the player's root object. The starting value is the stored armour

@@ -30,8 +30,8 @@ ENGINE_DESCRIBE(Walker) {
         .field(ENGINE_NAMED(touch_look_speed))
         .field(ENGINE_NAMED(can_look))
         .field(ENGINE_NAMED(is_crouching))
-        .operation(ENGINE_NAMED(do_not_move))
-        .operation(ENGINE_NAMED(now_move))
+        .receives(walker_messages::do_not_move, &Walker::do_not_move)
+        .receives(walker_messages::now_move, &Walker::now_move)
         .operation(ENGINE_NAMED(is_grounded));
 }
 

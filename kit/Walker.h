@@ -6,6 +6,12 @@
 
 #include "engine/core/Reflection.h"
 
+namespace kit::walker_messages {
+// The zoom slider took a finger (its id), which must not move the player meanwhile, and let it go.
+inline constexpr engine::Message<int> do_not_move{"do_not_move"};
+inline constexpr engine::Message<> now_move{"now_move"};
+}  // namespace kit::walker_messages
+
 namespace kit {
 
 // Moves and turns the player, on the player's root object: the move actions walk, jump jumps,

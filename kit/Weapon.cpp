@@ -30,7 +30,7 @@ ENGINE_DESCRIBE(Weapon) {
         .operation(ENGINE_NAMED(fire))
         .operation(ENGINE_NAMED(reload))
         .operation(ENGINE_NAMED(is_reloading))
-        .operation(ENGINE_NAMED(fov_radial_slider_value));
+        .receives(weapon_messages::fov_radial_slider_value, &Weapon::fov_radial_slider_value);
 }
 
 void Weapon::frame() {

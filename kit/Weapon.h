@@ -6,6 +6,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsSpace.h"
 
+namespace kit::weapon_messages {
+// The zoom slider's value: 0 no zoom, 100 the closest.
+inline constexpr engine::Message<float> fov_radial_slider_value{"fov_radial_slider_value"};
+}  // namespace kit::weapon_messages
+
 namespace engine {
 class Camera;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "kit/DataFiles.h"
+#include "kit/DataNumbers.h"
 
 namespace kit {
 namespace {
@@ -20,21 +21,33 @@ T at_level(const std::vector<T>& by_level, int level) {
     return by_level[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
 }
 
-template <class T>
-std::vector<T> positive_list(const json& weapon, const char* key) {
-    std::vector<T> values = weapon.at(key).get<std::vector<T>>();
-    if (values.empty()) throw std::invalid_argument(std::string(key) + " is empty");
-    for (T value : values) {
-        if (!(value > 0))
-            throw std::invalid_argument(std::string(key) + " holds " + json(value).dump());
+// The limits of every number a weapon entry holds.
+constexpr WholeRange weapon_numbers{1, 1000};
+constexpr RealRange fire_rates{0.01, 100.0};  // shots a second
+constexpr RealRange reload_times{0.0, 60.0, true};
+constexpr RealRange fields_of_view{0.0, 179.0, true};
+constexpr RealRange damages{0.0, 1e6, true};
+constexpr WholeRange clip_sizes{1, 10000};
+// Upgrade levels run from 1 to a handful; a longer list is a mistake in the file.
+constexpr std::size_t most_levels = 100;
+
+const json& level_list(const json& weapon, const char* key, const std::string& entry) {
+    if (!weapon.contains(key)) throw DataNumberError(entry + ": missing \"" + key + "\"");
+    const json& list = weapon.at(key);
+    if (!list.is_array() || list.empty() || list.size() > most_levels) {
+        throw DataNumberError(entry + ": \"" + key + "\" must list 1 to " +
+                              std::to_string(most_levels) + " levels");
     }
-    return values;
+    return list;
 }
 
-float positive_number(const json& weapon, const char* key) {
-    const float value = weapon.at(key).get<float>();
-    if (!(value > 0)) throw std::invalid_argument(std::string(key) + " must be above 0");
-    return value;
+template <class Range>
+auto level_values(const json& weapon, const char* key, Range range, const std::string& entry) {
+    std::vector<decltype(checked_number(weapon, range, entry, key))> values;
+    for (const json& value : level_list(weapon, key, entry)) {
+        values.push_back(checked_number(value, range, entry, key));
+    }
+    return values;
 }
 
 }  // namespace
@@ -42,7 +55,8 @@ float positive_number(const json& weapon, const char* key) {
 WeaponTable::WeaponTable(engine::World& world) {
     const std::filesystem::path file = data_folder() / "weapons.json";
     if (auto problem = load(file)) {
-        world.log().error("weapon data " + file.filename().string() + " unusable: " + *problem);
+        world.log().error("weapon data " + file.filename().string() + " unusable: " + *problem +
+                          "; the weapons keep the numbers they were built with");
     }
 }
 
@@ -60,15 +74,20 @@ std::optional<std::string> WeaponTable::read(const std::filesystem::path& file) 
     if (!in) return "cannot be opened";
     try {
         const json data = json::parse(in);
-        for (const json& weapon : data.at("weapons")) {
-            Entry entry;
-            entry.fire_rate = positive_number(weapon, "fire_rate");
-            entry.reload_time = positive_number(weapon, "reload_time");
-            entry.max_fov = positive_number(weapon, "max_fov");
-            entry.damage = positive_list<float>(weapon, "damage");
-            entry.clip_size = positive_list<int>(weapon, "clip_size");
-            entry.zoom_fov = positive_list<float>(weapon, "zoom_fov");
-            weapons_[weapon.at("number").get<int>()] = std::move(entry);
+        const json& weapons = data.at("weapons");
+        if (!weapons.is_array()) return "\"weapons\" must be a list";
+        for (std::size_t index = 0; index < weapons.size(); ++index) {
+            const json& weapon = weapons[index];
+            const std::string entry = "weapon entry " + std::to_string(index + 1);
+            Entry parsed;
+            const int number = checked_member(weapon, "number", weapon_numbers, entry);
+            parsed.fire_rate = checked_member(weapon, "fire_rate", fire_rates, entry);
+            parsed.reload_time = checked_member(weapon, "reload_time", reload_times, entry);
+            parsed.max_fov = checked_member(weapon, "max_fov", fields_of_view, entry);
+            parsed.damage = level_values(weapon, "damage", damages, entry);
+            parsed.clip_size = level_values(weapon, "clip_size", clip_sizes, entry);
+            parsed.zoom_fov = level_values(weapon, "zoom_fov", fields_of_view, entry);
+            weapons_[number] = std::move(parsed);
         }
     } catch (const std::exception& fault) {
         return fault.what();

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/World.h"
+#include "startup/PanelReturn.h"
 #include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
@@ -29,18 +30,19 @@ std::optional<int> price_on(const engine::Ref<engine::Text>& label) {
     return price_from_text(label->text);
 }
 
-void click(engine::World& world) {
-    play_ui_sound(world, "Click");
+void click(const engine::Component& sender) {
+    play_ui_sound(sender, ui_sounds::Click);
 }
 
-void refuse(engine::SceneObject& not_enough_panel, engine::SceneObject& refusing_panel) {
+void refuse(const engine::Component& sender, engine::SceneObject& not_enough_panel,
+            engine::SceneObject& refusing_panel) {
     not_enough_panel.set_active(true);
-    not_enough_panel.send_message("set_prev_panel", engine::Value(&refusing_panel));
+    sender.send(&not_enough_panel, panel_return::set_prev_panel, &refusing_panel);
     refusing_panel.set_active(false);
 }
 
-void play_purchase_sound(engine::World& world, const char* message) {
-    play_ui_sound(world, message, engine::Delivery::optional);
+void play_purchase_sound(const engine::Component& sender, const engine::Message<>& sound) {
+    play_ui_sound(sender, sound, engine::Delivery::optional);
 }
 
 }  // namespace shop

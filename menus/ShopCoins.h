@@ -22,14 +22,17 @@ void set_coins(engine::World& world, int coins);
 std::optional<int> price_from_text(const std::string& text);
 std::optional<int> price_on(const engine::Ref<engine::Text>& label);
 
-void click(engine::World& world);
+// The sender's description declares the Click it sends to the main camera.
+void click(const engine::Component& sender);
 
 // A purchase the balance cannot pay for: the not-enough-coins panel takes the place of the
 // panel the purchase was made on and is told to give that panel back when it closes.
-void refuse(engine::SceneObject& not_enough_panel, engine::SceneObject& refusing_panel);
+// The sender's description declares the set_prev_panel it sends to the panel.
+void refuse(const engine::Component& sender, engine::SceneObject& not_enough_panel,
+            engine::SceneObject& refusing_panel);
 
 // A successful purchase is heard: "play_buy_sound" or "play_upgrade_sound", asked of the
 // interface sound player when the scene has one.
-void play_purchase_sound(engine::World& world, const char* message);
+void play_purchase_sound(const engine::Component& sender, const engine::Message<>& sound);
 
 }  // namespace shop

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "kit/DataFiles.h"
+#include "kit/DataNumbers.h"
 
 using nlohmann::json;
 
@@ -17,13 +18,8 @@ namespace {
     throw std::invalid_argument(where + ": " + why);
 }
 
-int non_negative_int(const json& value, const std::string& where) {
-    if (!value.is_number_integer() || value.get<long long>() < 0 ||
-        value.get<long long>() > 1'000'000'000) {
-        malformed(where, "must be a whole number of coins from 0");
-    }
-    return value.get<int>();
-}
+// Prices and pack sizes in coins and items; far beyond any shop, but within an int.
+constexpr kit::WholeRange coin_amounts{0, 1'000'000'000};
 
 const json& member(const json& object, const char* key, const std::string& where) {
     if (!object.is_object() || !object.contains(key))
@@ -41,7 +37,8 @@ std::vector<int> parse_weapon_prices(const json& document) {
     const json& list = list_member(document, "weapon_prices", "shop");
     std::vector<int> prices{0};
     for (std::size_t weapon = 1; weapon < list.size(); ++weapon) {
-        prices.push_back(non_negative_int(list[weapon], "weapon " + std::to_string(weapon)));
+        prices.push_back(kit::checked_number(list[weapon], coin_amounts,
+                                             "weapon " + std::to_string(weapon), "weapon_prices"));
     }
     if (prices.size() < 2) malformed("weapon_prices", "lists no weapon");
     return prices;
@@ -50,10 +47,10 @@ std::vector<int> parse_weapon_prices(const json& document) {
 UpgradeRow parse_upgrade(const json& entry, const std::string& statistic) {
     const std::string where = "upgrade " + statistic;
     UpgradeRow row;
-    row.initial_value = non_negative_int(member(entry, "initial_value", where), where);
-    row.final_value = non_negative_int(member(entry, "final_value", where), where);
+    row.initial_value = kit::checked_member(entry, "initial_value", coin_amounts, where);
+    row.final_value = kit::checked_member(entry, "final_value", coin_amounts, where);
     for (const json& price : list_member(entry, "prices", where)) {
-        row.prices.push_back(non_negative_int(price, where + " price"));
+        row.prices.push_back(kit::checked_number(price, coin_amounts, where, "prices"));
     }
     if (row.initial_value < 1 || row.final_value < row.initial_value) {
         malformed(where, "levels must run from 1 up");
@@ -68,8 +65,8 @@ std::vector<ShopPack> parse_packs(const json& packs, const char* kind) {
     const std::string where = std::string("packs.") + kind;
     std::vector<ShopPack> parsed;
     for (const json& entry : list_member(packs, kind, "packs")) {
-        ShopPack pack{non_negative_int(member(entry, "number_of_items", where), where),
-                      non_negative_int(member(entry, "price", where), where)};
+        ShopPack pack{kit::checked_member(entry, "number_of_items", coin_amounts, where),
+                      kit::checked_member(entry, "price", coin_amounts, where)};
         if (pack.number_of_items < 1) malformed(where, "a pack holds at least one item");
         parsed.push_back(pack);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "menus/UpgradeLevels.h"
+#include "startup/SavedGame.h"
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(bar_fill) {

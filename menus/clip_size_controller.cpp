@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "menus/UpgradeLevels.h"
+#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(clip_size_controller) {
     t.field(ENGINE_NAMED(weapon_number))

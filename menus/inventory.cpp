@@ -6,6 +6,9 @@
 #include "menus/UpgradeLevels.h"
 #include "menus/show_values.h"
 #include "menus/weapons_upgrade.h"
+#include "startup/PanelReturn.h"
+#include "startup/SavedGame.h"
+#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(inventory) {
     t.field(ENGINE_NAMED(inventory_name))
@@ -22,7 +25,9 @@ ENGINE_DESCRIBE(inventory) {
         .operation(ENGINE_NAMED(upgrade_pressed))
         .operation(ENGINE_NAMED(fill_bar))
         .operation(ENGINE_NAMED(set_player_prefs))
-        .operation(ENGINE_NAMED(show_total_coins));
+        .operation(ENGINE_NAMED(show_total_coins))
+        .sends(ui_sounds::play_upgrade_sound, engine::to_main_camera)
+        .sends(panel_return::set_prev_panel, ENGINE_NAMED(not_enough_coinobj));
 }
 
 void inventory::created() {
@@ -75,7 +80,7 @@ void inventory::upgrade_pressed() {
         fill_bar();
         shop::set_coins(world(), coins - *price);
         show_total_coins();
-        shop::play_purchase_sound(world(), "play_upgrade_sound");
+        shop::play_purchase_sound(*this, ui_sounds::play_upgrade_sound);
     } else if (not_enough_coinobj) {
         refuse_upgrade();
     }
@@ -86,7 +91,7 @@ void inventory::upgrade_pressed() {
 void inventory::refuse_upgrade() {
     for (engine::SceneObject* panel = object().parent(); panel; panel = panel->parent()) {
         if (panel->get<weapons_upgrade>()) {
-            shop::refuse(*not_enough_coinobj, *panel);
+            shop::refuse(*this, *not_enough_coinobj, *panel);
             return;
         }
     }

@@ -28,7 +28,8 @@ ENGINE_DESCRIBE(level_next_controller) {
         .operation(ENGINE_NAMED(next_btn_click))
         .operation(ENGINE_NAMED(pre_btn_click))
         .operation(ENGINE_NAMED(level_reset))
-        .operation(ENGINE_NAMED(CheckLoackUnlock));
+        .operation(ENGINE_NAMED(CheckLoackUnlock))
+        .sends(ui_sounds::Click, engine::to_main_camera);
 }
 
 void level_next_controller::activated() {
@@ -100,7 +101,7 @@ int level_next_controller::turn_page(const char* trigger) {
     set_panel_active(PanelToOpen, false);
     CheckLoackUnlock(count);
     const int background = show_background(trigger);
-    play_ui_sound(world(), "Click", engine::Delivery::optional);
+    play_ui_sound(*this, ui_sounds::Click, engine::Delivery::optional);
     return background;
 }
 
@@ -109,7 +110,7 @@ void level_next_controller::level_reset() {
     count = opening_page();
     CheckLoackUnlock(count);
     show_background("pre");
-    play_ui_sound(world(), "Click", engine::Delivery::optional);
+    play_ui_sound(*this, ui_sounds::Click, engine::Delivery::optional);
 }
 
 void level_next_controller::frame() {

@@ -5,10 +5,14 @@
 #include "language/Language_Changer_Manager.h"
 #include "menus/PanelSwitch.h"
 #include "menus/show_values.h"
+#include "menus/sprite_switch.h"
 #include "mission/GameManager.h"
 #include "startup/GameManager1.h"
+#include "startup/GameTags.h"
+#include "startup/PanelReturn.h"
 #include "startup/SavedGame.h"
 #include "startup/UiSound.h"
+#include "startup/loading_text.h"
 
 int main_menu_1::mission_no = 0;
 
@@ -63,7 +67,15 @@ ENGINE_DESCRIBE(main_menu_1) {
         .operation(ENGINE_NAMED(exit))
         .operation(ENGINE_NAMED(yes_or_no))
         .operation(ENGINE_NAMED(fb_btn))
-        .run_reset(&main_menu_1::reset_run);
+        .run_reset(&main_menu_1::reset_run)
+        .sends(ui_sounds::Click, engine::to_main_camera)
+        .sends(ui_sounds::play_back_sound, engine::to_main_camera)
+        .sends(ui_sounds::LockButton, engine::to_main_camera)
+        .sends(ui_sounds::play_btn_pressed, engine::to_main_camera)
+        .sends(mute_button::sprite_swap, engine::argument_of(&main_menu_1::music_clicked))
+        .sends(mute_button::sprite_swap2, engine::argument_of(&main_menu_1::sound_clicked))
+        .sends(loading_screen::start_loading, ENGINE_NAMED(loading_panel))
+        .sends(panel_return::set_prev_panel, engine::tagged(tags::store));
 }
 
 void main_menu_1::started() {
@@ -124,7 +136,7 @@ void main_menu_1::play_btn_presssed() {
     set_panel_active(main_menu_panel, false);
     set_panel_active(level_selection_panel, true);
     Show_Banner(BANNERTYPE::LevelSelectionBanner);
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::setting_btn_pressed() {
@@ -132,28 +144,28 @@ void main_menu_1::setting_btn_pressed() {
     set_panel_active(setting_menu_panel, true);
     Show_Banner(BANNERTYPE::SimpleBanner);
     show_ad_with_date_checker(INTERSTITIALTYPE::SettingsInterstitial);
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::back_of_level_selection_pressed() {
     set_panel_active(level_selection_panel, false);
     set_panel_active(main_menu_panel, true);
     Hide_Banner();
-    play_ui_sound(world(), "play_back_sound");
+    play_ui_sound(*this, ui_sounds::play_back_sound);
 }
 
 void main_menu_1::back_of_setting_pressed() {
     set_panel_active(setting_menu_panel, false);
     set_panel_active(main_menu_panel, true);
     Hide_Banner();
-    play_ui_sound(world(), "play_back_sound");
+    play_ui_sound(*this, ui_sounds::play_back_sound);
 }
 
 void main_menu_1::language_change() {
     set_panel_active(languages_panel, true);
     set_panel_active(main_menu_panel, false);
     Show_Banner(BANNERTYPE::SimpleBanner);
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::language_selection_panel(int lang_id) {
@@ -163,21 +175,21 @@ void main_menu_1::language_selection_panel(int lang_id) {
     set_panel_active(languages_panel, false);
     set_panel_active(main_menu_panel, true);
     Hide_Banner();
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::language_has_been_changed() {
     set_panel_active(languages_panel, false);
     set_panel_active(main_menu_panel, true);
     Hide_Banner();
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::close_reward_panel() {
     set_panel_active(reward_panel, false);
     set_panel_active(main_menu_panel, true);
     show_values::refresh_all(world());
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::show_pop_up() {

@@ -7,27 +7,24 @@
 #include "menus/PanelSwitch.h"
 #include "menus/links.h"
 #include "menus/main_menu_1.h"
+#include "menus/sprite_switch.h"
 #include "menus/store_selection.h"
 #include "mission/GameManager.h"
 #include "mission/PromptPartners.h"
 #include "startup/GameManager1.h"
 #include "startup/GameTags.h"
+#include "startup/PanelReturn.h"
 #include "startup/SavedGame.h"
+#include "startup/SceneNames.h"
 #include "startup/UiSound.h"
-
-namespace {
-
-// The scene the loading panel is asked for when a level starts.
-constexpr const char* mission_scene = "1";
-
-}  // namespace
+#include "startup/loading_text.h"
 
 void main_menu_1::level_btn_pressed(int level_no_pressed) {
     level_no = level_no_pressed;
     Show_Banner(BANNERTYPE::LevelLoadBanner);
     GameManager::level_no = level_no_pressed;
     load_mission_scene();
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::LevelButtonPressed(engine::SceneObject* PrButton) {
@@ -37,42 +34,36 @@ void main_menu_1::LevelButtonPressed(engine::SceneObject* PrButton) {
     GameManager::level_no = handler->MyLevel;
     Show_Banner(BANNERTYPE::LevelLoadBanner);
     load_mission_scene();
-    play_ui_sound(world(), "play_btn_pressed");
+    play_ui_sound(*this, ui_sounds::play_btn_pressed);
 }
 
 void main_menu_1::load_mission_scene() {
     set_panel_active(level_selection_panel, false);
     set_panel_active(loading_panel, true);
-    if (loading_panel) {
-        loading_panel->send_message("start_loading", mission_scene,
-                                    engine::Delivery::receiver_required);
-    }
+    send(loading_panel.get(), loading_screen::start_loading, scene_names::mission,
+         engine::Delivery::receiver_required);
 }
 
 void main_menu_1::LockButtonPressed() {
-    play_ui_sound(world(), "LockButton");
+    play_ui_sound(*this, ui_sounds::LockButton);
 }
 
 void main_menu_1::music_clicked(engine::SceneObject* button_clicked) {
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
     isMusicMute = !isMusicMute;
     saved::Music.set(world().prefs(), isMusicMute ? saved::muted : saved::not_muted);
     GameManager1::isMusicMute = isMusicMute;
-    if (button_clicked) {
-        button_clicked->send_message("sprite_swap", {}, engine::Delivery::receiver_required);
-    }
+    send(button_clicked, mute_button::sprite_swap, engine::Delivery::receiver_required);
 }
 
 void main_menu_1::sound_clicked(engine::SceneObject* sound_btnClicked) {
     // Turning sound on clicks before as well as after, so the player hears it come back.
-    if (isSoundMute) play_ui_sound(world(), "Click");
+    if (isSoundMute) play_ui_sound(*this, ui_sounds::Click);
     isSoundMute = !isSoundMute;
     saved::Sound.set(world().prefs(), isSoundMute ? saved::muted : saved::not_muted);
     GameManager1::isSoundMute = isSoundMute;
-    if (sound_btnClicked) {
-        sound_btnClicked->send_message("sprite_swap2", {}, engine::Delivery::receiver_required);
-    }
-    play_ui_sound(world(), "Click");
+    send(sound_btnClicked, mute_button::sprite_swap2, engine::Delivery::receiver_required);
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::store_open(int i) {
@@ -81,7 +72,7 @@ void main_menu_1::store_open(int i) {
     }
     set_panel_active(store_panel, true);
     tell_store_where_to_return();
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::tell_store_where_to_return() {
@@ -91,9 +82,8 @@ void main_menu_1::tell_store_where_to_return() {
                                           Weapon_Upgrade_panel};
     for (const ObjectRef& panel : panels) {
         if (!panel || !panel->active_in_hierarchy()) continue;
-        if (engine::SceneObject* store = world().find_with_tag(tags::store)) {
-            store->send_message("set_prev_panel", panel.get(), engine::Delivery::receiver_required);
-        }
+        send(world().find_with_tag(tags::store), panel_return::set_prev_panel, panel.get(),
+             engine::Delivery::receiver_required);
         panel->set_active(false);
     }
 }
@@ -104,39 +94,39 @@ void main_menu_1::open_link(const std::string& address) {
 
 void main_menu_1::more_game_pressed() {
     open_link(links::more_games_link);
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::open_more_games1() {
     open_link(links::more_games_link1);
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::privacy_btn() {
     open_link(links::privacy_link);
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::rate_us_btn_pressed() {
     open_link(links::rate_us_link);
     saved::rate_us_pressed.set(world().prefs(), 1);
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::share_game() {
     if (auto* sheet = world().find_component<ShareSheet>(engine::Search::include_inactive)) {
         sheet->share_game();
     }
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::share_close_main_menu_pressed() {
     world().quit();
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::exit() {
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
     Show_Banner(BANNERTYPE::SimpleBanner);
     show_ad_with_date_checker(INTERSTITIALTYPE::ExitInterstitial);
     const int rate_answer = saved::yes_no_rate_us.get(world().prefs());
@@ -151,7 +141,7 @@ void main_menu_1::exit() {
 }
 
 void main_menu_1::yes_or_no(int temp) {
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
     if (temp == 0) {
         set_panel_active(want_to_rate, false);
         saved::yes_no_rate_us.set(world().prefs(), 0);

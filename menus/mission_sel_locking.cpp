@@ -18,7 +18,8 @@ ENGINE_DESCRIBE(mission_sel_locking) {
         .field(ENGINE_NAMED(mission_locked))
         .field(ENGINE_NAMED(mission_unlocked))
         .static_field(ENGINE_NAMED(levels_in_mission))
-        .run_reset(&mission_sel_locking::reset_run);
+        .run_reset(&mission_sel_locking::reset_run)
+        .sends(ui_sounds::Click, engine::to_main_camera);
 }
 
 namespace {
@@ -40,6 +41,6 @@ void mission_sel_locking::activated() {
         const bool locked = mission > page;
         set_panel_active(face(mission_unlocked, mission), !locked);
         set_panel_active(face(mission_locked, mission), locked);
-        play_ui_sound(world(), "Click");
+        play_ui_sound(*this, ui_sounds::Click);
     }
 }

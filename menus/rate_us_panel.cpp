@@ -9,14 +9,15 @@ ENGINE_DESCRIBE(rate_us_panel) {
     t.operation(ENGINE_NAMED(rate_us_pressed))
         .operation(ENGINE_NAMED(rate_us_ingame_pressed))
         .operation(ENGINE_NAMED(close_ingame_pressed))
-        .operation(ENGINE_NAMED(close_main_menu_pressed));
+        .operation(ENGINE_NAMED(close_main_menu_pressed))
+        .sends(ui_sounds::Click, engine::to_main_camera);
 }
 
 // The pop-up serves the menu and the mission; the mission plays without a sound player.
 void rate_us_panel::open_rating_page() {
     if (!links::rate_us_link.empty()) world().open_address(links::rate_us_link);
     saved::rate_us_pressed.set(world().prefs(), 1);
-    play_ui_sound(world(), "Click", engine::Delivery::optional);
+    play_ui_sound(*this, ui_sounds::Click, engine::Delivery::optional);
 }
 
 void rate_us_panel::rate_us_pressed() {
@@ -30,7 +31,7 @@ void rate_us_panel::rate_us_ingame_pressed() {
 
 void rate_us_panel::close_ingame_pressed() {
     object().set_active(false);
-    play_ui_sound(world(), "Click", engine::Delivery::optional);
+    play_ui_sound(*this, ui_sounds::Click, engine::Delivery::optional);
 }
 
 void rate_us_panel::close_main_menu_pressed() {

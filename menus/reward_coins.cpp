@@ -5,6 +5,8 @@
 #include "ads/AdRequests.h"
 #include "engine/core/World.h"
 #include "menus/ShopCoins.h"
+#include "startup/PanelReturn.h"
+#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(reward_coins) {
     t.field(ENGINE_NAMED(main_menu_panel))
@@ -13,10 +15,11 @@ ENGINE_DESCRIBE(reward_coins) {
         .field(ENGINE_NAMED(character_Selection))
         .field(ENGINE_NAMED(prev_panel))
         .field(ENGINE_NAMED(ads_obj))
-        .operation(ENGINE_NAMED(set_prev_panel))
+        .receives(panel_return::set_prev_panel, &reward_coins::set_prev_panel)
         .operation(ENGINE_NAMED(ok_pressed))
         .operation(ENGINE_NAMED(Show_Banner))
-        .operation(ENGINE_NAMED(Hide_Banner));
+        .operation(ENGINE_NAMED(Hide_Banner))
+        .sends(ui_sounds::Click, engine::to_main_camera);
 }
 
 namespace {
@@ -51,7 +54,7 @@ void reward_coins::ok_pressed() {
     } else {
         Show_Banner(BANNERTYPE::LevelSelectionBanner);
     }
-    shop::click(world());
+    shop::click(*this);
 }
 
 void reward_coins::Show_Banner(BANNERTYPE type) {

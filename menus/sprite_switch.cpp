@@ -8,8 +8,8 @@ ENGINE_DESCRIBE(sprite_switch) {
         .field(ENGINE_NAMED(image_2))
         .field(ENGINE_NAMED(image_com))
         .field(ENGINE_NAMED(setting_key))
-        .operation(ENGINE_NAMED(sprite_swap))
-        .operation(ENGINE_NAMED(sprite_swap2));
+        .receives(mute_button::sprite_swap, &sprite_switch::sprite_swap)
+        .receives(mute_button::sprite_swap2, &sprite_switch::sprite_swap2);
 }
 
 void sprite_switch::started() {

@@ -6,6 +6,12 @@
 #include "engine/ui/Widgets.h"
 #include "startup/SavedGame.h"
 
+// What a mute button's picture answers when its toggle changes the music or the sound setting.
+namespace mute_button {
+inline constexpr engine::Message<> sprite_swap{"sprite_swap"};
+inline constexpr engine::Message<> sprite_swap2{"sprite_swap2"};
+}  // namespace mute_button
+
 // The picture of a mute button: `image_2` while its setting is muted, `image_1` otherwise.
 // The scene tells each button which setting it shows at start; the toggles then say it again.
 class sprite_switch : public engine::Component {

@@ -10,7 +10,11 @@
 #include "mission/GameManager.h"
 #include "mission/store_item_controller.h"
 #include "startup/GameTags.h"
+#include "startup/PanelReturn.h"
 #include "startup/SavedGame.h"
+#include "startup/SceneNames.h"
+#include "startup/UiSound.h"
+#include "startup/loading_text.h"
 
 ENGINE_DESCRIBE(store_selection) {
     t.field(ENGINE_NAMED(loading_panel))
@@ -25,7 +29,7 @@ ENGINE_DESCRIBE(store_selection) {
         .field(ENGINE_NAMED(prev_panel_for_header))
         .field(ENGINE_NAMED(active_panel_no))
         .field(ENGINE_NAMED(armour_status))
-        .operation(ENGINE_NAMED(set_prev_panel))
+        .receives(panel_return::set_prev_panel, &store_selection::set_prev_panel)
         .operation(ENGINE_NAMED(prev_panel_rec))
         .operation(ENGINE_NAMED(panel_active_click))
         .operation(ENGINE_NAMED(button_active_click))
@@ -34,7 +38,11 @@ ENGINE_DESCRIBE(store_selection) {
         .operation(ENGINE_NAMED(buy_armour_pack))
         .operation(ENGINE_NAMED(play_btn_pressed))
         .operation(ENGINE_NAMED(back_pressed))
-        .operation(ENGINE_NAMED(get_count_of_items));
+        .operation(ENGINE_NAMED(get_count_of_items))
+        .sends(ui_sounds::Click, engine::to_main_camera)
+        .sends(ui_sounds::play_buy_sound, engine::to_main_camera)
+        .sends(loading_screen::start_loading, ENGINE_NAMED(loading_panel))
+        .sends(loading_screen::start_loading_loaded, ENGINE_NAMED(loading_panel));
 }
 
 namespace {
@@ -92,12 +100,12 @@ void store_selection::prev_panel_rec(engine::SceneObject* panel) {
 void store_selection::panel_active_click(int no) {
     show_only(highlight_btn, no);
     show_only(active_panel, no);
-    shop::click(world());
+    shop::click(*this);
 }
 
 void store_selection::button_active_click(int no) {
     show_only(highlight_panel, no);
-    shop::click(world());
+    shop::click(*this);
 }
 
 bool store_selection::pay_for(const engine::SceneObject* obj_clicked, int& items_in_pack) {
@@ -119,9 +127,9 @@ void store_selection::buy_pack(engine::SceneObject* obj_clicked, const saved::Fi
     if (pay_for(obj_clicked, items_in_pack)) {
         count.set(world().prefs(), count_held + items_in_pack);
         get_count_of_items();
-        shop::play_purchase_sound(world(), "play_buy_sound");
+        shop::play_purchase_sound(*this, ui_sounds::play_buy_sound);
     }
-    shop::click(world());
+    shop::click(*this);
 }
 
 void store_selection::buy_medic_pack(engine::SceneObject* obj_clicked) {
@@ -139,9 +147,9 @@ void store_selection::buy_armour_pack(engine::SceneObject* obj_clicked) {
         saved::armour_selected.set(world().prefs(), 0);
         saved::armour_equipped.set(world().prefs(), 1);
         get_count_of_items();
-        shop::play_purchase_sound(world(), "play_buy_sound");
+        shop::play_purchase_sound(*this, ui_sounds::play_buy_sound);
     }
-    shop::click(world());
+    shop::click(*this);
 }
 
 bool store_selection::armour_equipped() const {
@@ -155,24 +163,28 @@ bool store_selection::mission_is_decided() const {
 
 void store_selection::play_btn_pressed() {
     if (!is_game_play) {
-        leave_store_for_loading("start_loading");
+        leave_store_for_loading();
     } else if (mission_is_decided()) {
-        leave_store_for_loading("start_loading_loaded");
+        leave_store_for_loading();
     } else {
         set_active(prev_panel, true);
         object().set_active(false);
-        shop::click(world());
+        shop::click(*this);
     }
 }
 
-void store_selection::leave_store_for_loading(const char* message) {
+// From the menu the mission starts; inside a decided mission it starts again.
+void store_selection::leave_store_for_loading() {
     object().set_active(false);
     set_active(loading_panel, true);
-    if (loading_panel) {
-        const engine::Value scene = is_game_play ? engine::Value() : engine::Value("1");
-        loading_panel->send_message(message, scene, engine::Delivery::receiver_required);
+    if (is_game_play) {
+        send(loading_panel.get(), loading_screen::start_loading_loaded,
+             engine::Delivery::receiver_required);
+    } else {
+        send(loading_panel.get(), loading_screen::start_loading, scene_names::mission,
+             engine::Delivery::receiver_required);
     }
-    shop::click(world());
+    shop::click(*this);
 }
 
 void store_selection::back_pressed() {
@@ -183,7 +195,7 @@ void store_selection::back_pressed() {
     if (is_game_play) {
         if (BannerManager* banners = BannerManager::Instance()) banners->Hide_Banner();
     }
-    shop::click(world());
+    shop::click(*this);
 }
 
 void store_selection::get_count_of_items() {

@@ -52,5 +52,5 @@ private:
     void buy_pack(engine::SceneObject* obj_clicked, const saved::Fixed<int>& count, int count_held);
     bool armour_equipped() const;
     bool mission_is_decided() const;
-    void leave_store_for_loading(const char* message);
+    void leave_store_for_loading();
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "menus/weapon_selection.h"
+#include "startup/SceneNames.h"
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(test_weapon_selection) {
@@ -69,9 +70,9 @@ void test_weapon_selection::select_weapon_selection() {
 }
 
 void test_weapon_selection::load_prev_scene() {
-    world().load_scene("weapon_selection");
+    world().load_scene(scene_names::weapon_selection);
 }
 
 void test_weapon_selection::next_scene() {
-    world().load_scene("test_weapon_selection");
+    world().load_scene(scene_names::test_weapon_selection);
 }

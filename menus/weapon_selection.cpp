@@ -7,8 +7,12 @@
 #include "menus/guns.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
+#include "startup/PanelReturn.h"
 #include "startup/SavedGame.h"
+#include "startup/SceneNames.h"
+#include "startup/UiSound.h"
 #include "startup/game_data.h"
+#include "startup/loading_text.h"
 
 bool weapon_selection::is_weapon_selection = false;
 
@@ -36,7 +40,11 @@ ENGINE_DESCRIBE(weapon_selection) {
         .operation(ENGINE_NAMED(set_game_data_values))
         .operation(ENGINE_NAMED(disable_all))
         .operation(ENGINE_NAMED(show_total_coins))
-        .run_reset(&weapon_selection::reset_run);
+        .run_reset(&weapon_selection::reset_run)
+        .sends(ui_sounds::Click, engine::to_main_camera)
+        .sends(ui_sounds::play_buy_sound, engine::to_main_camera)
+        .sends(loading_screen::start_loading, ENGINE_NAMED(loading_panel))
+        .sends(panel_return::set_prev_panel, ENGINE_NAMED(not_enough_coinobj));
 }
 
 namespace {
@@ -72,7 +80,7 @@ void weapon_selection::turn_to(int weapon) {
     show_page(current_weapon, false);
     current_weapon = weapon;
     show_page(current_weapon, true);
-    shop::click(world());
+    shop::click(*this);
 }
 
 void weapon_selection::paging_button(int wep_no) {
@@ -108,15 +116,15 @@ void weapon_selection::buy_weapon(engine::Ref<engine::Text> coins_req) {
         activate_weapon();
         shop::set_coins(world(), coins - *price);
         show_total_coins();
-        shop::play_purchase_sound(world(), "play_buy_sound");
+        shop::play_purchase_sound(*this, ui_sounds::play_buy_sound);
     } else if (price) {
         refuse_purchase();
     }
-    shop::click(world());
+    shop::click(*this);
 }
 
 void weapon_selection::refuse_purchase() {
-    if (not_enough_coinobj) shop::refuse(*not_enough_coinobj, object());
+    if (not_enough_coinobj) shop::refuse(*this, *not_enough_coinobj, object());
 }
 
 void weapon_selection::next_pressed() {
@@ -124,23 +132,23 @@ void weapon_selection::next_pressed() {
     object().set_active(false);
     if (loading_panel) {
         loading_panel->set_active(true);
-        loading_panel->send_message("start_loading", engine::Value("1"),
-                                    engine::Delivery::receiver_required);
+        send(loading_panel.get(), loading_screen::start_loading, scene_names::mission,
+             engine::Delivery::receiver_required);
     }
-    shop::click(world());
+    shop::click(*this);
 }
 
 void weapon_selection::back_pressed() {
     object().set_active(false);
     if (back_panel) back_panel->set_active(true);
-    shop::click(world());
+    shop::click(*this);
 }
 
 void weapon_selection::upgrade_btn_pressed(int num) {
     GameManager::weapon_upgrade_no = num;
     object().set_active(false);
     if (upgrade_panel) upgrade_panel->set_active(true);
-    shop::click(world());
+    shop::click(*this);
 }
 
 void weapon_selection::activate_weapon() {

@@ -4,6 +4,7 @@
 #include "menus/ShopCoins.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
+#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(weapons_upgrade) {
     t.field(ENGINE_NAMED(current_weapon))
@@ -11,7 +12,8 @@ ENGINE_DESCRIBE(weapons_upgrade) {
         .field(ENGINE_NAMED(weapons_selection_panel))
         .operation(ENGINE_NAMED(activate_weapon))
         .operation(ENGINE_NAMED(back_pressed))
-        .operation(ENGINE_NAMED(show_total_coins));
+        .operation(ENGINE_NAMED(show_total_coins))
+        .sends(ui_sounds::Click, engine::to_main_camera);
 }
 
 void weapons_upgrade::activated() {
@@ -36,7 +38,7 @@ void weapons_upgrade::back_pressed() {
     }
     object().set_active(false);
     if (weapons_selection_panel) weapons_selection_panel->set_active(true);
-    shop::click(world());
+    shop::click(*this);
 }
 
 void weapons_upgrade::show_total_coins() {

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "kit/EnemyAI.h"
 #include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
 #include "mission/game_starter.h"
 #include "startup/GameTags.h"
 
@@ -33,7 +34,8 @@ ENGINE_DESCRIBE(EnemyWaveSystem) {
         .operation(ENGINE_NAMED(MakeAllEnemies))
         .operation(ENGINE_NAMED(GiveEnemy))
         .operation(ENGINE_NAMED(CheckDistanceAndSpawnEnemy))
-        .operation(ENGINE_NAMED(EnemyDied));
+        .operation(ENGINE_NAMED(EnemyDied))
+        .sends(hud_messages::update_soldier_killed, engine::tagged(tags::ingamegui));
 }
 
 namespace {
@@ -154,9 +156,15 @@ std::vector<engine::Ref<engine::SceneObject>> EnemyWaveSystem::pick_spawn_points
         return SlectedPoints[static_cast<std::size_t>(
             world().random().range(0, static_cast<int>(SlectedPoints.size())))];
     };
+    auto unused_point_left = [this] {
+        return std::any_of(SlectedPoints.begin(), SlectedPoints.end(),
+                           [this](const auto& p) { return !contains(FilteredPoints, p.get()); });
+    };
     FilteredPoints.push_back(draw());
     if (static_cast<int>(SlectedPoints.size()) < size) return SlectedPoints;
-    for (int i = 1; i < size; ++i) {
+    // The single-wave variant keeps the points of its earlier waves, so it can run out of
+    // unused ones; the draw then ends with what it has.
+    for (int i = 1; i < size && unused_point_left(); ++i) {
         engine::Ref<engine::SceneObject> point = draw();
         while (contains(FilteredPoints, point.get())) point = draw();
         FilteredPoints.push_back(point);
@@ -220,9 +228,7 @@ engine::SceneObject* EnemyWaveSystem::GiveEnemy() {
 void EnemyWaveSystem::EnemyDiedNew() {
     --TotalEnemiesSpawned;
     ++GameManager::soldier_killed;
-    if (engine::SceneObject* hud = world().find_with_tag(tags::ingamegui)) {
-        hud->send_message("update_soldier_killed");
-    }
+    send(world().find_with_tag(tags::ingamegui), hud_messages::update_soldier_killed);
     if (TotalEnemiesSpawned > 0) return;
     if (WaveSpawned >= wave_count()) {
         report_win();

@@ -1,7 +1,10 @@
 #include "mission/GameManager.h"
 
 #include "engine/core/World.h"
+#include "kit/MissionHooks.h"
 #include "mission/EnemyWaveSystem.h"
+#include "mission/InGameGUI.h"
+#include "mission/interactive_sound_player.h"
 #include "startup/GameTags.h"
 
 int GameManager::level_no = 1;
@@ -29,19 +32,13 @@ ENGINE_DESCRIBE(GameManager) {
         .operation(ENGINE_NAMED(call_game_end))
         .operation(ENGINE_NAMED(send_msg_for_game_end))
         .operation(ENGINE_NAMED(is_game_ended))
-        .operation(ENGINE_NAMED(head_shot))
-        .run_reset(&GameManager::reset_run);
+        .receives(kit::mission_messages::head_shot, &GameManager::head_shot)
+        .run_reset(&GameManager::reset_run)
+        .sends(hud_messages::game_is_ended, engine::own_object)
+        .sends(radio::play_mission_accomplished, engine::tagged(tags::interactive_sound))
+        .sends(radio::play_generic_mission_fail, engine::tagged(tags::interactive_sound))
+        .sends(radio::play_head_shot, engine::tagged(tags::interactive_sound));
 }
-
-namespace {
-
-void send_to_voice_lines(engine::World& world, const char* line) {
-    if (engine::SceneObject* voice = world.find_with_tag(tags::interactive_sound)) {
-        voice->send_message(line, {}, engine::Delivery::receiver_required);
-    }
-}
-
-}  // namespace
 
 void GameManager::reset_run() {
     level_no = 1;
@@ -62,12 +59,12 @@ void GameManager::started() {
 // The HUD beside this component takes only the first result it is given, so the two endings
 // that arrive from the kit and the wave system go straight to it.
 void GameManager::CallGameWon() {
-    object().send_message("game_is_ended", true, engine::Delivery::receiver_required);
+    send(&object(), hud_messages::game_is_ended, true, engine::Delivery::receiver_required);
 }
 
 void GameManager::CallGameFail() {
     if (WaveSystem) WaveSystem->MakeAllEnemies(true);
-    object().send_message("game_is_ended", false, engine::Delivery::receiver_required);
+    send(&object(), hud_messages::game_is_ended, false, engine::Delivery::receiver_required);
 }
 
 void GameManager::game_lost_called() {
@@ -89,12 +86,14 @@ void GameManager::call_game_end() {
     if (game_end_called) return;
     game_end_called = true;
     call_after(game_end_delay, [this] { send_msg_for_game_end(); });
-    send_to_voice_lines(world(),
-                        is_game_status ? "play_mission_accomplished" : "play_generic_mission_fail");
+    send(world().find_with_tag(tags::interactive_sound),
+         is_game_status ? radio::play_mission_accomplished : radio::play_generic_mission_fail,
+         engine::Delivery::receiver_required);
 }
 
 void GameManager::send_msg_for_game_end() {
-    object().send_message("game_is_ended", is_game_status, engine::Delivery::receiver_required);
+    send(&object(), hud_messages::game_is_ended, is_game_status,
+         engine::Delivery::receiver_required);
 }
 
 bool GameManager::is_game_ended() const {
@@ -103,5 +102,6 @@ bool GameManager::is_game_ended() const {
 
 void GameManager::head_shot() {
     ++head_shot_count;
-    send_to_voice_lines(world(), "play_head_shot");
+    send(world().find_with_tag(tags::interactive_sound), radio::play_head_shot,
+         engine::Delivery::receiver_required);
 }

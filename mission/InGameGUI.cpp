@@ -14,8 +14,11 @@
 #include "mission/game_starter.h"
 #include "mission/store_item_controller.h"
 #include "startup/GameTags.h"
+#include "startup/PanelReturn.h"
 #include "startup/SavedGame.h"
+#include "startup/SceneNames.h"
 #include "startup/UiSound.h"
+#include "startup/loading_text.h"
 
 void InGameGUI::reset_run() {
     IsGiftShown = false;
@@ -95,13 +98,13 @@ ENGINE_DESCRIBE(InGameGUI) {
         .operation(ENGINE_NAMED(home_btn_pressed))
         .operation(ENGINE_NAMED(start_play))
         .operation(ENGINE_NAMED(health_changes))
-        .operation(ENGINE_NAMED(update_soldier_killed))
+        .receives(hud_messages::update_soldier_killed, &InGameGUI::update_soldier_killed)
         .operation(ENGINE_NAMED(update_time_gui))
         .operation(ENGINE_NAMED(Show_Banner))
         .operation(ENGINE_NAMED(Hide_Banner))
         .operation(ENGINE_NAMED(show_ad_without_date_checker))
         .operation(ENGINE_NAMED(show_ad_with_date_checker))
-        .operation(ENGINE_NAMED(game_is_ended))
+        .receives(hud_messages::game_is_ended, &InGameGUI::game_is_ended)
         .operation(ENGINE_NAMED(calculate_scores))
         .operation(ENGINE_NAMED(reward_video_add_coins))
         .operation(ENGINE_NAMED(success_effect_completed))
@@ -125,7 +128,13 @@ ENGINE_DESCRIBE(InGameGUI) {
         .operation(ENGINE_NAMED(medi_kit_pressed))
         .operation(ENGINE_NAMED(refresh_values))
         .operation(ENGINE_NAMED(check_for_rockets))
-        .run_reset(&InGameGUI::reset_run);
+        .run_reset(&InGameGUI::reset_run)
+        .sends(ui_sounds::Click, engine::to_main_camera)
+        .sends(ui_sounds::play_request_air_strike, engine::to_main_camera)
+        .sends(ui_sounds::play_click_sound, engine::to_main_camera)
+        .sends(loading_screen::start_loading, ENGINE_NAMED(loading_obj))
+        .sends(loading_screen::start_loading_loaded, ENGINE_NAMED(loading_obj))
+        .sends(panel_return::set_prev_panel, ENGINE_NAMED(store_panel));
 }
 
 void InGameGUI::created() {
@@ -211,19 +220,16 @@ void InGameGUI::leave_to_loading_screen() {
 
 void InGameGUI::restart_btn_pressed() {
     leave_to_loading_screen();
-    if (loading_obj) {
-        loading_obj->send_message("start_loading_loaded", {}, engine::Delivery::receiver_required);
-    }
+    send(loading_obj.get(), loading_screen::start_loading_loaded,
+         engine::Delivery::receiver_required);
     click();
     saved::Playing_first_time.set(world().prefs(), 0);
 }
 
 void InGameGUI::home_btn_pressed() {
     leave_to_loading_screen();
-    if (loading_obj) {
-        loading_obj->send_message("start_loading", "main_menu",
-                                  engine::Delivery::receiver_required);
-    }
+    send(loading_obj.get(), loading_screen::start_loading, scene_names::main_menu,
+         engine::Delivery::receiver_required);
     click();
     saved::Playing_first_time.set(world().prefs(), 0);
 }
@@ -283,5 +289,5 @@ void InGameGUI::show_ad_with_date_checker(INTERSTITIALTYPE type) {
 }
 
 void InGameGUI::click() const {
-    play_ui_sound(world(), "Click", engine::Delivery::optional);
+    play_ui_sound(*this, ui_sounds::Click, engine::Delivery::optional);
 }

@@ -8,6 +8,13 @@
 #include "engine/ui/Widgets.h"
 #include "startup/SlideHolds.h"
 
+// What the HUD answers: the mission's outcome (true: won), sent by the outcome controller beside
+// it, and each kill the wave system counts.
+namespace hud_messages {
+inline constexpr engine::Message<bool> game_is_ended{"game_is_ended"};
+inline constexpr engine::Message<> update_soldier_killed{"update_soldier_killed"};
+}  // namespace hud_messages
+
 class EnemyWaveSystem;
 class GameManager;
 class MakeCrossHairRed;

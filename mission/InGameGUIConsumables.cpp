@@ -7,6 +7,7 @@
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
 #include "mission/store_item_controller.h"
+#include "startup/PanelReturn.h"
 #include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
@@ -45,7 +46,7 @@ void InGameGUI::air_strike_pressed() {
     if (store_item_controller* controller = store_controller.get()) {
         controller->bombard_enemies();
     }
-    play_ui_sound(world(), "play_request_air_strike", engine::Delivery::optional);
+    play_ui_sound(*this, ui_sounds::play_request_air_strike, engine::Delivery::optional);
 }
 
 void InGameGUI::medi_kit_pressed() {
@@ -61,7 +62,7 @@ void InGameGUI::medi_kit_pressed() {
 
 void InGameGUI::open_store_over_play() {
     set_active(store_panel, true);
-    if (store_panel) store_panel->send_message("set_prev_panel", engine::Value(ingame_penel));
+    send(store_panel.get(), panel_return::set_prev_panel, ingame_penel.get());
     set_active(ingame_penel, false);
     Show_Banner(BANNERTYPE::SimpleBanner);
 }

@@ -10,8 +10,11 @@
 #include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
 #include "startup/LinkTable.h"
+#include "startup/PanelReturn.h"
 #include "startup/SavedGame.h"
+#include "startup/SceneNames.h"
 #include "startup/UiSound.h"
+#include "startup/loading_text.h"
 
 using hud::set_active;
 
@@ -115,21 +118,17 @@ void InGameGUI::next_button_pressed() {
     GameManager::level_no = level_no;
     set_active(loading_obj, true);
     GameManager1::make_weapon_selection = true;
-    if (loading_obj) {
-        loading_obj->send_message("start_loading", "main_menu",
-                                  engine::Delivery::receiver_required);
-    }
+    send(loading_obj.get(), loading_screen::start_loading, scene_names::main_menu,
+         engine::Delivery::receiver_required);
     click();
 }
 
 void InGameGUI::buy_button_pressed() {
     set_active(store_panel, true);
-    if (store_panel) {
-        store_panel->send_message("set_prev_panel", level_fail_panel.get(),
-                                  engine::Delivery::receiver_required);
-    }
+    send(store_panel.get(), panel_return::set_prev_panel, level_fail_panel.get(),
+         engine::Delivery::receiver_required);
     set_active(level_fail_panel, false);
-    play_ui_sound(world(), "play_click_sound", engine::Delivery::optional);
+    play_ui_sound(*this, ui_sounds::play_click_sound, engine::Delivery::optional);
 }
 
 void InGameGUI::coins_add_pressed() {
@@ -142,7 +141,7 @@ void InGameGUI::close_reward_panel() {
         not_enough_panel->set_active(false);
     }
     set_active(store_panel, true);
-    play_ui_sound(world(), "Click", engine::Delivery::receiver_required);
+    play_ui_sound(*this, ui_sounds::Click, engine::Delivery::receiver_required);
     refresh_counter_displays(world(), engine::Search::include_inactive);
 }
 

@@ -40,6 +40,8 @@ void InGameGUI::calculate_scores() {
         return;
     }
     pay_win();
+    // A won mission's pay is the progress a player would least like to lose.
+    world().prefs().mark_safe_moment();
     show_end_panel(level_success_panel.get());
     show_award();
     if (GameManager::level_no > 3) oprn_rate_check();

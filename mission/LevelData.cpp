@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "kit/DataFiles.h"
+#include "kit/DataNumbers.h"
 
 namespace {
 
@@ -22,59 +23,46 @@ const json& member(const json& entry, int level, const char* key) {
     return entry.at(key);
 }
 
-float non_negative_number(const json& entry, int level, const char* key) {
-    const json& value = member(entry, level, key);
-    if (!value.is_number() || value.get<double>() < 0.0) {
-        reject(level, std::string("\"") + key + "\" must be a number of 0 or more");
-    }
-    return value.get<float>();
-}
+// Distances in metres and times in seconds that a mission can use; enemy counts and weapon
+// numbers that a mission can hold.
+constexpr kit::RealRange distances{0.0, 10000.0};
+constexpr kit::RealRange time_limits{0.0, 86400.0, true};
+constexpr kit::WholeRange counts{0, 1000};
+// More waves than any level plays is a mistake in the file.
+constexpr std::size_t most_waves = 1000;
 
-// Enemy counts and weapon numbers: whole numbers within what a mission can hold.
-constexpr long long largest_count = 1000;
-
-bool is_count(const json& value) {
-    return value.is_number_integer() && value.get<long long>() >= 0 &&
-           value.get<long long>() <= largest_count;
-}
-
-int count_member(const json& entry, int level, const char* key) {
-    const json& value = member(entry, level, key);
-    if (!is_count(value)) {
-        reject(level, std::string("\"") + key + "\" must be a whole number from 0 to " +
-                          std::to_string(largest_count));
-    }
-    return value.get<int>();
+std::string entry_name(int level) {
+    return "level " + std::to_string(level);
 }
 
 LEVELS parse_waves(const json& entry, int level) {
     const json& waves = member(entry, level, "waves");
-    if (!waves.is_array() || waves.empty()) reject(level, "\"waves\" must list at least one wave");
+    if (!waves.is_array() || waves.empty() || waves.size() > most_waves) {
+        reject(level, "\"waves\" must list 1 to " + std::to_string(most_waves) + " waves");
+    }
     LEVELS parsed;
     for (const json& size : waves) {
-        if (!is_count(size)) {
-            reject(level, "every wave size must be a whole number from 0 to " +
-                              std::to_string(largest_count));
-        }
-        parsed.NumOfWaves.push_back({size.get<int>()});
+        parsed.NumOfWaves.push_back(
+            {kit::checked_number(size, counts, entry_name(level), "waves")});
     }
     return parsed;
 }
 
 void parse_level(const json& entry, int level, LevelTable& table) {
     if (!entry.is_object()) reject(level, "each level must be an object");
-    const float min = non_negative_number(entry, level, "MinDist");
-    const float max = non_negative_number(entry, level, "MaxDist");
+    const std::string name = entry_name(level);
+    const float min = kit::checked_member(entry, "MinDist", distances, name);
+    const float max = kit::checked_member(entry, "MaxDist", distances, name);
     if (max != 0.0f && max < min) reject(level, "\"MaxDist\" is below \"MinDist\"");
-    const float time_limit = non_negative_number(entry, level, "time_limit");
-    if (time_limit <= 0.0f) reject(level, "\"time_limit\" must be above 0");
+    const float time_limit = kit::checked_member(entry, "time_limit", time_limits, name);
     table.levels.push_back(parse_waves(entry, level));
     table.min_distance.push_back(min);
     table.max_distance.push_back(max);
-    table.single_wave_size.push_back(count_member(entry, level, "single_wave"));
+    table.single_wave_size.push_back(kit::checked_member(entry, "single_wave", counts, name));
     table.time_limit_seconds.push_back(time_limit);
-    table.gift_weapon.push_back(
-        entry.contains("gift_weapon") ? count_member(entry, level, "gift_weapon") : 0);
+    table.gift_weapon.push_back(entry.contains("gift_weapon")
+                                    ? kit::checked_member(entry, "gift_weapon", counts, name)
+                                    : 0);
 }
 
 // Element 0 of every table stands for no level.

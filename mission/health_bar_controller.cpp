@@ -1,9 +1,12 @@
 #include "mission/health_bar_controller.h"
 
+#include "kit/MissionHooks.h"
+
 #include <algorithm>
 
 ENGINE_DESCRIBE(health_bar_controller) {
-    t.field(ENGINE_NAMED(fg_object)).operation(ENGINE_NAMED(change_health));
+    t.field(ENGINE_NAMED(fg_object))
+        .receives(kit::mission_messages::change_health, &health_bar_controller::change_health);
 }
 
 // The foreground is 3 units long with its pivot in the middle, so moving it left by half of

@@ -6,6 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 
+// The radio lines the outcome controller asks the voice-line player for.
+namespace radio {
+inline constexpr engine::Message<> play_mission_accomplished{"play_mission_accomplished"};
+inline constexpr engine::Message<> play_generic_mission_fail{"play_generic_mission_fail"};
+inline constexpr engine::Message<> play_head_shot{"play_head_shot"};
+}  // namespace radio
+
 // The mission's radio: short voice lines and effects on one audio source. Most lines play at
 // once over whatever is sounding; the spoken lines of the queue wait, one at a time, for the
 // line before them to finish. Every line is silent while sound effects are muted.

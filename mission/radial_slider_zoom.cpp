@@ -4,6 +4,8 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/PointerRouter.h"
+#include "kit/Walker.h"
+#include "kit/Weapon.h"
 #include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(radial_slider_zoom) {
@@ -17,7 +19,10 @@ ENGINE_DESCRIBE(radial_slider_zoom) {
         .field(ENGINE_NAMED(touch_start))
         .field(ENGINE_NAMED(player_obj))
         .operation(ENGINE_NAMED(pointer_down))
-        .operation(ENGINE_NAMED(value_change));
+        .operation(ENGINE_NAMED(value_change))
+        .sends(kit::walker_messages::do_not_move, ENGINE_NAMED(player_obj))
+        .sends(kit::walker_messages::now_move, ENGINE_NAMED(player_obj))
+        .sends(kit::weapon_messages::fov_radial_slider_value, engine::tagged(tags::gun));
 }
 
 void radial_slider_zoom::started() {
@@ -77,9 +82,8 @@ void radial_slider_zoom::take_finger(int finger_id, float y) {
         start_pos_val = y;
         touch_start = true;
     }
-    if (player_obj) {
-        player_obj->send_message("do_not_move", finger_id, engine::Delivery::receiver_required);
-    }
+    send(player_obj.get(), kit::walker_messages::do_not_move, finger_id,
+         engine::Delivery::receiver_required);
 }
 
 void radial_slider_zoom::drag_to(float y) {
@@ -88,15 +92,14 @@ void radial_slider_zoom::drag_to(float y) {
     if (start_pos_val == 0.0f) return;
     _value = 100.0f * final_change / start_pos_val;
     value_change(_value);
-    if (engine::SceneObject* gun = world().find_with_tag(tags::gun)) {
-        gun->send_message("fov_radial_slider_value", _value, engine::Delivery::receiver_required);
-    }
+    send(world().find_with_tag(tags::gun), kit::weapon_messages::fov_radial_slider_value, _value,
+         engine::Delivery::receiver_required);
 }
 
 void radial_slider_zoom::release() {
     slider_finger_id = -1;
     can_save_value = false;
-    if (player_obj) player_obj->send_message("now_move", {}, engine::Delivery::receiver_required);
+    send(player_obj.get(), kit::walker_messages::now_move, engine::Delivery::receiver_required);
 }
 
 void radial_slider_zoom::value_change(float value) {

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/scenes/Camera.h"
 #include "kit/AirStrikeJet.h"
+#include "kit/PlayerHealth.h"
 #include "kit/Templates.h"
 #include "mission/InGameGUI.h"
 #include "mission/KitNames.h"
@@ -25,7 +26,9 @@ ENGINE_DESCRIBE(store_item_controller) {
         .operation(ENGINE_NAMED(set_gui_values))
         .operation(ENGINE_NAMED(bombard_enemies))
         .operation(ENGINE_NAMED(consume_air_strike))
-        .operation(ENGINE_NAMED(use_medic_kit));
+        .operation(ENGINE_NAMED(use_medic_kit))
+        .sends(ui_sounds::play_medic_sound, engine::to_main_camera)
+        .sends(kit::player_messages::use_medic_kit, ENGINE_NAMED(player));
 }
 
 store_item_controller::store_item_controller() : jet(kit::air_strike_jet_template(kit_names())) {}
@@ -95,8 +98,8 @@ void store_item_controller::consume_air_strike() {
 
 void store_item_controller::use_medic_kit() {
     if (!player || medic_pack_count <= 0) return;
-    player->send_message("use_medic_kit", {}, engine::Delivery::receiver_required);
-    play_ui_sound(world(), "play_medic_sound", engine::Delivery::optional);
+    send(player.get(), kit::player_messages::use_medic_kit, engine::Delivery::receiver_required);
+    play_ui_sound(*this, ui_sounds::play_medic_sound, engine::Delivery::optional);
     --medic_pack_count;
     saved::medic_pack_count.set(world().prefs(), medic_pack_count);
     set_gui_values();

@@ -14,8 +14,8 @@ ENGINE_DESCRIBE(loading_text) {
         .field(ENGINE_NAMED(looper))
         .field(ENGINE_NAMED(loaded))
         .field(ENGINE_NAMED(counter))
-        .operation(ENGINE_NAMED(start_loading))
-        .operation(ENGINE_NAMED(start_loading_loaded));
+        .receives(loading_screen::start_loading, &loading_text::start_loading)
+        .receives(loading_screen::start_loading_loaded, &loading_text::start_loading_loaded);
 }
 
 void loading_text::activated() {

@@ -8,6 +8,12 @@
 #include "engine/scenes/SceneLoad.h"
 #include "engine/ui/Widgets.h"
 
+// What the loading screen panel answers: load a scene by name, or the active scene again.
+namespace loading_screen {
+inline constexpr engine::Message<std::string> start_loading{"start_loading"};
+inline constexpr engine::Message<> start_loading_loaded{"start_loading_loaded"};
+}  // namespace loading_screen
+
 // The loading screen between scenes: loads the requested scene in the background, shows the
 // progress with a bar, a percentage and a row of dots, holds the finished load at "99%" for a
 // moment and then lets the new scene replace this one.

@@ -2,10 +2,12 @@
 
 #include "engine/core/World.h"
 #include "services/VideoAdNetwork.h"
+#include "startup/AdsStart.h"
 #include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
 #include "startup/ReleaseDateGate.h"
 #include "startup/SavedGame.h"
+#include "startup/SceneNames.h"
 #include "startup/UiSound.h"
 
 bool preloadingscene::ignore_country = false;
@@ -30,7 +32,9 @@ ENGINE_DESCRIBE(preloadingscene) {
         .operation(ENGINE_NAMED(start_loading))
         .operation(ENGINE_NAMED(now_start))
         .operation(ENGINE_NAMED(set_player_prefs))
-        .run_reset(&preloadingscene::reset_run);
+        .run_reset(&preloadingscene::reset_run)
+        .sends(ui_sounds::Click, engine::to_main_camera)
+        .sends(ads_start::InitializeAds, ENGINE_NAMED(ads_obj), engine::Partner::optional);
 }
 
 void preloadingscene::created() {
@@ -65,7 +69,7 @@ void preloadingscene::started() {
     }
     ignore_country = can_ignour_country;
     set_player_prefs();
-    asyncOperation = world().load_scene_async("main_menu");
+    asyncOperation = world().load_scene_async(scene_names::main_menu);
     if (asyncOperation) asyncOperation->set_activation_allowed(false);
 }
 
@@ -79,11 +83,11 @@ void preloadingscene::yes_consent(bool temp) {
     saved::PlayerConsent.set(world().prefs(), temp ? 1 : 0);
     if (dialog) dialog->set_active(false);
     consent_taken();
-    play_ui_sound(world(), "Click");
+    play_ui_sound(*this, ui_sounds::Click);
 }
 
 void preloadingscene::consent_taken() {
-    if (ads_obj) ads_obj->send_message("InitializeAds");
+    send(ads_obj.get(), ads_start::InitializeAds);
     start_loading();
 }
 
@@ -124,5 +128,6 @@ void preloadingscene::set_player_prefs() {
     saved::grenade_count.write_when_absent(prefs);
     saved::tut.write_when_absent(prefs);
     saved::rate_us_pressed.write_when_absent(prefs);
+    prefs.mark_safe_moment();
     refresh_counter_displays(world());
 }

@@ -3,7 +3,9 @@
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(texture_no) {
-    t.field(ENGINE_NAMED(obj)).operation(ENGINE_NAMED(texture_is));
+    t.field(ENGINE_NAMED(obj))
+        .operation(ENGINE_NAMED(texture_is))
+        .sends(texture_messages::change_tex, ENGINE_NAMED(obj));
 }
 
 void texture_no::texture_is(int no) {
@@ -11,5 +13,5 @@ void texture_no::texture_is(int no) {
         world().log().error("message \"change_tex\" has no receiver on none");
         return;
     }
-    obj->send_message("change_tex", no, engine::Delivery::receiver_required);
+    send(obj.get(), texture_messages::change_tex, no, engine::Delivery::receiver_required);
 }

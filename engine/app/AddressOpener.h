@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -11,7 +15,17 @@ class AddressOpener {
 public:
     virtual ~AddressOpener() = default;
     virtual void open(const std::string& address) = 0;
+    // Called once a frame, so an opener that starts a helper can learn how it went.
+    virtual void poll() {}
 };
+
+// Why an address must not be opened, or nothing when it may. Addresses come from data files
+// and from the downloaded house-ad catalogue, so only web pages (http, https) and the app
+// stores' own schemes are opened; a file, a script or a share never is, nor an address with
+// control characters (NUL included) or one longer than any link the game holds.
+std::optional<std::string> address_refusal(std::string_view address);
+// The address as a log line may show it: control characters written as \xNN, a long one cut.
+std::string printable_address(std::string_view address);
 
 // Without a screen there is nobody to show the page to: the request is logged.
 class LoggedAddressOpener : public AddressOpener {
@@ -24,14 +38,27 @@ private:
 };
 
 // On a desktop the address goes to xdg-open as one argument, never through a shell, so no
-// character in it can run a command. A failure to open it is an error line.
+// character in it can run a command. xdg-open is started and left to run; it is collected on a
+// later frame, so a slow one never holds the game up. A failure to open is an error line.
 class DesktopAddressOpener : public AddressOpener {
 public:
     explicit DesktopAddressOpener(Log& log) : log_(log) {}
+    ~DesktopAddressOpener() override;
     void open(const std::string& address) override;
+    void poll() override;
+    // How many xdg-open runs have not been collected yet.
+    std::size_t running() const { return running_.size(); }
 
 private:
+    struct Run {
+        pid_t child;
+        std::string address;
+    };
+    // Whether the run has ended; an error line when it failed.
+    bool collect(const Run& run);
+
     Log& log_;
+    std::vector<Run> running_;
 };
 
 }  // namespace engine

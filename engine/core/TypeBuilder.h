@@ -26,9 +26,18 @@ template <class Method>
 struct ArgumentOf {
     Method method;
 };
+template <class Member>
+struct TagIn {
+    Member member;
+};
 
 constexpr Tagged tagged(std::string_view tag) {
     return {tag};
+}
+// The tag a string member of the sender holds (given it by the scene that builds it).
+template <class C>
+constexpr TagIn<std::string C::*> tag_in(std::string C::*member) {
+    return {member};
 }
 inline constexpr OwnObject own_object{};
 inline constexpr MainCamera to_main_camera{};
@@ -134,6 +143,17 @@ public:
     template <class A>
     TypeBuilder& sends(const Message<A>& message, Tagged to, Partner partner = Partner::required) {
         add_sent(message, SendTarget::tag, to.tag, partner);
+        return *this;
+    }
+
+    template <class A, class C>
+    TypeBuilder& sends(const Message<A>& message, TagIn<std::string C::*> to,
+                       Partner partner = Partner::required) {
+        static_assert(std::is_base_of_v<C, T>);
+        SentMessage& sent = add_sent(message, SendTarget::tag, "", partner);
+        sent.read_tag = [member = to.member](const Component& c) {
+            return static_cast<const T&>(c).*member;
+        };
         return *this;
     }
 

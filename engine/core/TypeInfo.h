@@ -61,6 +61,8 @@ struct SentMessage {
     std::string target_name;
     // For a field target: what the field holds now.
     std::function<Value(const Component&)> read_field;
+    // For a tag the sender holds rather than a fixed one: the tag it holds now.
+    std::function<std::string(const Component&)> read_tag;
     // The sender skips the message when the scene has no such target.
     bool optional_target = false;
 };

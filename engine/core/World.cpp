@@ -113,6 +113,8 @@ void World::close_open_scenes() {
 
 void World::build_scene(const SceneEntry& entry, int build_index) {
     close_open_scenes();
+    // Between two scenes nothing is half done: a good moment to keep a copy of the save.
+    prefs_->mark_safe_moment();
     scenes_.push_back(std::make_unique<Scene>(*this, entry.name, build_index));
     active_ = scenes_.back().get();
     ++building_;
@@ -272,6 +274,7 @@ void World::run_frame(float unscaled_step) {
         if (takes_part_in_frame(*component)) component->late_frame();
     }
     delayed_calls_.run_due();
+    address_opener_->poll();
     release_destroyed();
 }
 

@@ -1,15 +1,13 @@
 #include "engine/prefs/PreferenceStore.h"
 
-#include <system_error>
 #include <utility>
 
-#include "engine/prefs/DamagedFile.h"
 #include "engine/prefs/PrefsFile.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kMemoryLocation = ":memory:";
+constexpr const char* memory_location = ":memory:";
 
 PrefEntry blank_entry(std::string_view key, PrefType type) {
     PrefEntry entry;
@@ -18,56 +16,45 @@ PrefEntry blank_entry(std::string_view key, PrefType type) {
     return entry;
 }
 
+std::string failure_without_file(SaveMode mode) {
+    return mode == SaveMode::read_only ? "the save is read-only" : "this run keeps no save";
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::open_in_memory(Log& /*log*/) {
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, kMemoryLocation));
+    return std::unique_ptr<PreferenceStore>(
+        new PreferenceStore(nullptr, memory_location, SaveMode::in_memory, ""));
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::filesystem::path& file,
-                                                            Log& log) {
-    const std::string name = file.string();
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-        log.error("preference store: cannot create the folder of " + name + " (" + error.message() +
-                  "); using an in-memory store, nothing will be saved");
-        return open_in_memory(log);
-    }
-
-    PrefsFile::Opened opened = PrefsFile::open(file, log);
-    if (opened.problem == PrefsFileProblem::damaged) {
-        const MovedAside moved = move_damaged_file_aside(file);
-        if (!moved.error.empty()) {
-            log.error("preference store: " + name + " is damaged (" + opened.reason +
-                      ") and cannot be moved aside (" + moved.error +
-                      "); using an in-memory store, nothing will be saved");
-            return open_in_memory(log);
-        }
-        log.error("preference store: " + name + " is damaged (" + opened.reason +
-                  "); moved it to " + moved.moved_to.string() + " and started a fresh store");
-        opened = PrefsFile::open(file, log);
-    }
-    if (opened.problem != PrefsFileProblem::none) {
-        log.error("preference store: cannot open " + name + " (" + opened.reason +
-                  "); using an in-memory store, nothing will be saved");
-        return open_in_memory(log);
-    }
-
-    std::unique_ptr<PreferenceStore> store(new PreferenceStore(std::move(opened.file), name));
-    for (PrefEntry& entry : opened.entries) {
-        std::string key = entry.key;
-        store->entries_.emplace(std::move(key), std::move(entry));
-    }
-    log.debug("preference store: opened " + name + " with " +
-              std::to_string(store->entries_.size()) + " entries");
+std::unique_ptr<PreferenceStore> PreferenceStore::open_unsaved(Log& /*log*/, std::string warning,
+                                                               std::vector<PrefEntry> entries,
+                                                               SaveMode mode) {
+    std::unique_ptr<PreferenceStore> store(
+        new PreferenceStore(nullptr, memory_location, mode, std::move(warning)));
+    store->adopt(std::move(entries));
     return store;
 }
 
-PreferenceStore::PreferenceStore(std::unique_ptr<PrefsFile> file, std::string location)
-    : file_(std::move(file)), location_(std::move(location)) {}
+PreferenceStore::PreferenceStore(std::unique_ptr<PrefsFile> file, std::string location,
+                                 SaveMode mode, std::string warning)
+    : file_(std::move(file)),
+      location_(std::move(location)),
+      mode_(mode),
+      warning_(std::move(warning)),
+      last_failure_(file_ ? "" : failure_without_file(mode)) {}
 
-PreferenceStore::~PreferenceStore() = default;
+// Quitting is a safe moment: the last good copy is taken before the file closes.
+PreferenceStore::~PreferenceStore() {
+    if (file_) mark_safe_moment();
+}
+
+void PreferenceStore::adopt(std::vector<PrefEntry> entries) {
+    for (PrefEntry& entry : entries) {
+        std::string key = entry.key;
+        entries_.insert_or_assign(std::move(key), std::move(entry));
+    }
+}
 
 bool PreferenceStore::has(std::string_view key) const {
     return entries_.contains(key);
@@ -94,30 +81,42 @@ std::string PreferenceStore::get_string(std::string_view key, std::string_view f
     return entry ? entry->string_value : std::string(fallback);
 }
 
-void PreferenceStore::set_int(std::string_view key, int value) {
+bool PreferenceStore::set_int(std::string_view key, int value) {
     PrefEntry entry = blank_entry(key, PrefType::int_value);
     entry.int_value = value;
-    set(std::move(entry));
+    return set(std::move(entry));
 }
 
-void PreferenceStore::set_float(std::string_view key, float value) {
+bool PreferenceStore::set_float(std::string_view key, float value) {
     PrefEntry entry = blank_entry(key, PrefType::float_value);
     entry.float_value = value;
-    set(std::move(entry));
+    return set(std::move(entry));
 }
 
-void PreferenceStore::set_string(std::string_view key, std::string_view value) {
+bool PreferenceStore::set_string(std::string_view key, std::string_view value) {
     PrefEntry entry = blank_entry(key, PrefType::string_value);
     entry.string_value = value;
-    set(std::move(entry));
+    return set(std::move(entry));
 }
 
 // The value is kept in memory even when the file refuses it, so the running game stays
-// consistent with what it was told; the file logs the failure.
-void PreferenceStore::set(PrefEntry entry) {
-    if (file_) file_->save(entry);
+// consistent with what it was told; the key is remembered until it reaches the file.
+bool PreferenceStore::set(PrefEntry entry) {
+    bool saved = false;
+    if (file_) {
+        const auto failure = file_->save(entry);
+        saved = !failure;
+        if (failure) last_failure_ = *failure;
+    }
+    if (saved) {
+        const auto unsaved = unsaved_.find(entry.key);
+        if (unsaved != unsaved_.end()) unsaved_.erase(unsaved);
+    } else if (file_) {
+        unsaved_.insert(entry.key);
+    }
     std::string key = entry.key;
     entries_.insert_or_assign(std::move(key), std::move(entry));
+    return saved;
 }
 
 std::vector<PrefEntry> PreferenceStore::entries() const {
@@ -127,13 +126,58 @@ std::vector<PrefEntry> PreferenceStore::entries() const {
     return result;
 }
 
-void PreferenceStore::clear() {
-    if (file_) file_->erase_all();
+bool PreferenceStore::clear() {
     entries_.clear();
+    unsaved_.clear();
+    if (!file_) return false;
+    const auto failure = file_->erase_all();
+    clear_unsaved_ = failure.has_value();
+    if (failure) last_failure_ = *failure;
+    return !failure;
 }
 
 std::string PreferenceStore::location() const {
     return location_;
+}
+
+std::string PreferenceStore::warning() const {
+    if (!warning_.empty() || (unsaved_.empty() && !clear_unsaved_)) return warning_;
+    const std::size_t changes = unsaved_.size() + (clear_unsaved_ ? 1 : 0);
+    return "progress is not being saved: " + std::to_string(changes) +
+           (changes == 1 ? " change" : " changes") + " could not be written (" + last_failure_ +
+           ")";
+}
+
+void PreferenceStore::mark_safe_moment() {
+    if (!file_) return;
+    retry_unsaved();
+    file_->keep_safe_moment();
+}
+
+// An emptying that failed goes first, then the keys set since, then any other key left over.
+void PreferenceStore::retry_unsaved() {
+    if (clear_unsaved_) {
+        if (const auto failure = file_->erase_all()) {
+            last_failure_ = *failure;
+            return;
+        }
+        clear_unsaved_ = false;
+        for (const auto& [key, entry] : entries_) unsaved_.insert(key);
+    }
+    const std::set<std::string, std::less<>> retried = std::move(unsaved_);
+    unsaved_.clear();
+    for (const std::string& key : retried) {
+        const auto entry = entries_.find(key);
+        if (entry == entries_.end()) continue;
+        if (const auto failure = file_->save(entry->second)) {
+            unsaved_.insert(key);
+            last_failure_ = *failure;
+        }
+    }
+}
+
+void PreferenceStore::wait_for_background_work() {
+    if (file_) file_->wait_for_background_work();
 }
 
 }  // namespace engine

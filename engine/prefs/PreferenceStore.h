@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,22 +23,42 @@ struct PrefEntry {
     std::string string_value;
 };
 
+// Where a store keeps what it is told.
+enum class SaveMode {
+    on_disk,    // every set is written through to the save file
+    read_only,  // the save was read, but this run may not change it
+    in_memory,  // nothing reaches a file
+};
+
 class PrefsFile;
+class SaveFileStore;
 
 // A persistent map from a string key to one int, float or string. Every entry is held in memory,
 // so reads never touch the disk; every set is written through to the SQLite file at once, in a
 // transaction of its own, so a value that was set survives the process being killed right after.
-// Nothing here throws: problems with the file become error lines in the log, and the game goes on
-// with the values it has in memory.
+// The slow work (folding the write-ahead log into the file, the last good copy) is done on a
+// background connection, so no set waits for a disk sync. Nothing here throws: problems with
+// the file become error lines in the log and a warning for the player, and the game goes on with
+// the values it has in memory.
 class PreferenceStore {
 public:
+    // A store that is meant to stay in memory (tests).
     static std::unique_ptr<PreferenceStore> open_in_memory(Log& log);
+    // A store in memory standing in for a save that cannot be used; `warning` tells the player.
+    static std::unique_ptr<PreferenceStore> open_unsaved(Log& log, std::string warning,
+                                                         std::vector<PrefEntry> entries = {},
+                                                         SaveMode mode = SaveMode::in_memory);
     // Opens (creating folders and file as needed) the store file. A damaged file is moved aside
-    // under a name that says so (e.g. "save.db.damaged-20261223-090102", with its -wal, -shm and
-    // -journal companions), an error line says what happened and where it went, and a fresh empty
-    // store is used. A path that cannot be opened at all gives an error line and an in-memory
-    // store.
+    // under a name that says so (e.g. "save.db.damaged-20261223-090102", with its -wal, -shm
+    // and -journal companions), after every entry still readable in it has been taken; when
+    // that is not all of it, the last good copy ("save.db.last-good") fills in the rest. One
+    // error line says what happened. A missing save with a last good copy is restored from it.
+    // A save that may not be written is read and played on, read-only. A path that cannot be
+    // opened at all gives an error line and an in-memory store.
     static std::unique_ptr<PreferenceStore> open_file(const std::filesystem::path& file, Log& log);
+    // The entries of a save, read without taking it, in a store that saves nothing.
+    static std::unique_ptr<PreferenceStore> open_copy_of(const std::filesystem::path& file,
+                                                         Log& log, std::string warning);
     ~PreferenceStore();
 
     PreferenceStore(const PreferenceStore&) = delete;
@@ -49,28 +70,54 @@ public:
     float get_float(std::string_view key, float fallback = 0.0f) const;
     std::string get_string(std::string_view key, std::string_view fallback = "") const;
 
-    // Each replaces whatever type the key held. A write the file refuses (disk full, read-only
-    // file) keeps the new value in memory and writes an error line naming the key.
-    void set_int(std::string_view key, int value);
+    // Each replaces whatever type the key held, and answers whether the value reached the file.
+    // A write the file refuses (disk full, read-only file, locked) keeps the new value in memory,
+    // writes an error line naming the key, and is tried again at the next safe moment.
+    bool set_int(std::string_view key, int value);
     // A NaN is saved as SQL NULL and reads back, after a reopen, as a quiet NaN.
-    void set_float(std::string_view key, float value);
-    void set_string(std::string_view key, std::string_view value);
+    bool set_float(std::string_view key, float value);
+    bool set_string(std::string_view key, std::string_view value);
 
     // Every entry, sorted by key (byte order).
     std::vector<PrefEntry> entries() const;
-    // Empties the store, as on a fresh install.
-    void clear();
+    // Empties the store, as on a fresh install; answers whether the file was emptied too.
+    bool clear();
     // The file path, or ":memory:".
     std::string location() const;
 
+    SaveMode mode() const { return mode_; }
+    // What the player must be told: empty while every change reaches the file (or for a store
+    // meant to stay in memory), else why progress is not being saved.
+    std::string warning() const;
+    // Why the last set that did not reach the file failed.
+    const std::string& last_failure() const { return last_failure_; }
+
+    // The game is at a safe moment (its first-start values written, a scene change, a mission's
+    // end, quitting): changes that could not be written are tried again, and in the background
+    // the write-ahead log is folded into the file and the last good copy of the save is taken.
+    void mark_safe_moment();
+    // Waits for the background work asked so far (tests; quitting does it by itself).
+    void wait_for_background_work();
+
 private:
-    PreferenceStore(std::unique_ptr<PrefsFile> file, std::string location);
+    // Builds the store over an opened file.
+    friend class SaveFileStore;
+    PreferenceStore(std::unique_ptr<PrefsFile> file, std::string location, SaveMode mode,
+                    std::string warning);
 
     const PrefEntry* find(std::string_view key, PrefType type) const;
-    void set(PrefEntry entry);
+    bool set(PrefEntry entry);
+    void adopt(std::vector<PrefEntry> entries);
+    void retry_unsaved();
 
-    std::unique_ptr<PrefsFile> file_;  // null for an in-memory store
+    std::unique_ptr<PrefsFile> file_;  // null unless on disk
     std::string location_;
+    SaveMode mode_;
+    std::string warning_;
+    std::string last_failure_;
+    // Keys whose value in memory has not reached the file, and whether an emptying has not.
+    std::set<std::string, std::less<>> unsaved_;
+    bool clear_unsaved_ = false;
     std::map<std::string, PrefEntry, std::less<>> entries_;
 };
 

@@ -115,7 +115,8 @@ private:
     void check_message(const Component& sender, const SentMessage& sent) {
         const std::vector<SceneObject*> targets = targets_of(sender, sent);
         if (targets.empty() && !sent.optional_target) {
-            report_.problems.push_back(sender_text(sender, sent) + missing_target_text(sent));
+            report_.problems.push_back(sender_text(sender, sent) +
+                                       missing_target_text(sender, sent));
         }
         for (SceneObject* target : targets) check_receiver(sender, sent, *target);
     }
@@ -125,7 +126,7 @@ private:
             case SendTarget::field:
                 return objects_in(sent.read_field(sender));
             case SendTarget::tag:
-                return tagged(sent.target_name);
+                return tagged(tag_of(sender, sent));
             case SendTarget::own_object:
                 return {&sender.object()};
             case SendTarget::main_camera:
@@ -181,17 +182,21 @@ private:
         return nullptr;
     }
 
-    static std::string sender_text(const Component& sender, const SentMessage& sent) {
-        return sender.object().path() + " " + sender.type().name + " sends \"" + sent.message +
-               "\" to " + target_text(sent) + ": ";
+    static std::string tag_of(const Component& sender, const SentMessage& sent) {
+        return sent.read_tag ? sent.read_tag(sender) : sent.target_name;
     }
 
-    static std::string target_text(const SentMessage& sent) {
+    static std::string sender_text(const Component& sender, const SentMessage& sent) {
+        return sender.object().path() + " " + sender.type().name + " sends \"" + sent.message +
+               "\" to " + target_text(sender, sent) + ": ";
+    }
+
+    static std::string target_text(const Component& sender, const SentMessage& sent) {
         switch (sent.target) {
             case SendTarget::field:
                 return "the object in " + sent.target_name;
             case SendTarget::tag:
-                return "an object tagged \"" + sent.target_name + "\"";
+                return "an object tagged \"" + tag_of(sender, sent) + "\"";
             case SendTarget::own_object:
                 return "its own object";
             case SendTarget::main_camera:
@@ -202,12 +207,12 @@ private:
         return "";
     }
 
-    static std::string missing_target_text(const SentMessage& sent) {
+    static std::string missing_target_text(const Component& sender, const SentMessage& sent) {
         switch (sent.target) {
             case SendTarget::field:
                 return sent.target_name + " holds no object";
             case SendTarget::tag:
-                return "no object is tagged \"" + sent.target_name + "\"";
+                return "no object is tagged \"" + tag_of(sender, sent) + "\"";
             case SendTarget::main_camera:
                 return "there is no main camera";
             case SendTarget::own_object:

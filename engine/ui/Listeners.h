@@ -69,10 +69,11 @@ private:
     void bind_described(C& receiver, Method operation, Value argument) {
         static_assert(std::is_base_of_v<Component, C>);
         const OperationInfo* described = receiver.type().find_operation_of(operation);
-        bind(receiver.object(),
-             described ? described->name
-                       : "an operation " + receiver.type().name + " does not describe",
-             std::move(argument));
+        bindings_.push_back({&receiver.object(),
+                             described
+                                 ? described->name
+                                 : "an operation " + receiver.type().name + " does not describe",
+                             std::move(argument)});
     }
 
     std::vector<std::function<void(Args...)>> functions_;

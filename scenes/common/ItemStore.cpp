@@ -19,18 +19,18 @@ using engine::SceneObject;
 struct Tab {
     const char* name;
     const char* title;
-    const char* buy_operation;
+    void (store_selection::*buy)(engine::SceneObject* obj_clicked);
     const std::vector<ShopPack>* packs;
 };
 
-void add_pack(SceneObject& tab, SceneObject& store, const Tab& kind, const ShopPack& pack,
+void add_pack(SceneObject& tab, store_selection& store, const Tab& kind, const ShopPack& pack,
               std::size_t index) {
     const float x = -300.0f + 300.0f * static_cast<float>(index);
     const std::string name = std::string(kind.name) + "_pack_" + std::to_string(index + 1);
     ui_kit::readout(tab, name + "_size", "x" + std::to_string(pack.number_of_items), {x, 60},
                     {200, 40}, 34);
     engine::Button& buy = ui_kit::button(tab, name, "", {x, -40}, {220, 80});
-    buy.on_click.bind(store, kind.buy_operation, &buy.object());
+    buy.on_click.bind(store, kind.buy, &buy.object());
     auto& tag = buy.object().add<purchase_meta>();
     tag.number_of_items = pack.number_of_items;
     tag.price = pack.price;
@@ -59,15 +59,16 @@ SceneObject& build_item_store(SceneObject& canvas, const ShopPrices& prices, boo
     shop_widgets::display(panel, "store_coins", value_type::coins, {480, 300});
 
     const Tab tabs[] = {
-        {"medic", "MED KITS", "buy_medic_pack", &prices.medic_packs},
-        {"air_strike", "AIR STRIKES", "buy_air_strike_pack", &prices.air_strike_packs},
-        {"armour", "ARMOUR", "buy_armour_pack", &prices.armour_packs}};
+        {"medic", "MED KITS", &store_selection::buy_medic_pack, &prices.medic_packs},
+        {"air_strike", "AIR STRIKES", &store_selection::buy_air_strike_pack,
+         &prices.air_strike_packs},
+        {"armour", "ARMOUR", &store_selection::buy_armour_pack, &prices.armour_packs}};
     for (int i = 0; i < 3; ++i) {
         const Tab& kind = tabs[i];
         engine::Button& tab_button =
             ui_kit::button(panel, std::string(kind.name) + "_tab", kind.title,
-                           {-300.0f + 300.0f * static_cast<float>(i), 200}, {260, 70}, panel,
-                           "panel_active_click", i);
+                           {-300.0f + 300.0f * static_cast<float>(i), 200}, {260, 70}, store,
+                           &store_selection::panel_active_click, i);
         SceneObject& highlight =
             ui_kit::image(tab_button.object(), "highlight", {0, -40}, {260, 8}, {1, 0.8f, 0.2f, 1})
                 .object();
@@ -78,14 +79,16 @@ SceneObject& build_item_store(SceneObject& canvas, const ShopPrices& prices, boo
         // The header belongs to its tab's page, so it changes with the tab.
         ui_kit::text(content, std::string(kind.name) + "_header", kind.title, {0, 130}, {500, 40});
         for (std::size_t p = 0; p < kind.packs->size(); ++p)
-            add_pack(content, panel, kind, (*kind.packs)[p], p);
+            add_pack(content, store, kind, (*kind.packs)[p], p);
         store.active_panel.push_back(&content);
     }
     describe_armour(*store.active_panel.back(), store);
     shop_widgets::display(panel, "store_medic_count", value_type::medic, {-420, -200});
     shop_widgets::display(panel, "store_air_strike_count", value_type::airstrike, {-180, -200});
-    ui_kit::button(panel, "back_button", "BACK", {-220, -300}, {240, 80}, panel, "back_pressed");
-    ui_kit::button(panel, "play_button", "PLAY", {220, -300}, {240, 80}, panel, "play_btn_pressed");
+    ui_kit::button(panel, "back_button", "BACK", {-220, -300}, {240, 80}, store,
+                   &store_selection::back_pressed);
+    ui_kit::button(panel, "play_button", "PLAY", {220, -300}, {240, 80}, store,
+                   &store_selection::play_btn_pressed);
     panel.set_active(false);
     return panel;
 }

@@ -36,7 +36,7 @@ reward_video_interface& offer_button(SceneObject& parent, std::string name, std:
     engine::Button& button = ui_kit::button(parent, name, std::move(label), offset, size);
     button.object().get<engine::Image>()->color = {0.75f, 0.55f, 0.1f, 1};
     auto& offer = button.object().add<reward_video_interface>();
-    button.on_click.bind(button.object(), "double_coins_pressed");
+    button.on_click.bind(offer, &reward_video_interface::double_coins_pressed);
     return offer;
 }
 
@@ -48,8 +48,8 @@ void coin_gift(SceneObject& prompt, SceneObject& canvas, int coins) {
     offer.how_much_coins_to_give = coins;
     SceneObject& panel = reward_panel(canvas, "coin_gift_panel", "COINS ADDED");
     offer.coins_text = &ui_kit::readout(panel, "coins_text", "0", {0, 40}, {300, 60}, 48);
-    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer.object(),
-                   "panel_close_button");
+    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer,
+                   &reward_video_interface::panel_close_button);
     offer.panel_to_enable_for_reward = &panel;
 }
 
@@ -58,8 +58,8 @@ void weapon_unlock(SceneObject& prompt, SceneObject& canvas, int weapon) {
     offer.IsUnlockCarsOrWeapons = true;
     offer.num = weapon;
     SceneObject& panel = reward_panel(canvas, "weapon_unlocked_panel", "NEW WEAPON UNLOCKED");
-    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer.object(),
-                   "Weaponpanel_close_button");
+    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer,
+                   &reward_video_interface::Weaponpanel_close_button);
     offer.panel_to_enable_for_reward = &panel;
 }
 
@@ -69,8 +69,8 @@ void level_unlock(SceneObject& level_selection, SceneObject& canvas) {
     offer.IsUnlockLevels = true;
     offer.LevelSelection = &level_selection;
     SceneObject& panel = reward_panel(canvas, "level_unlocked_panel", "NEW LEVEL UNLOCKED");
-    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, panel, "open");
     auto& back = panel.add<PanelOpener>();
+    ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, back, &PanelOpener::open);
     back.show = &level_selection;
     back.hide = &panel;
     offer.panel_to_enable_for_reward = &panel;
@@ -89,8 +89,8 @@ void in_mission_offer(SceneObject& play_layer, EnemyWaveSystem& waves) {
     offer.IsGetAmmoButton = true;
     offer.PanelToOffAfterAd_GetAmmo = &panel;
     offer.WaveSystem = &waves;
-    ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40}, offer.object(),
-                   "OffPanelIfAdGetAmmoNotAvailable");
+    ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40}, offer,
+                   &reward_video_interface::OffPanelIfAdGetAmmoNotAvailable);
 }
 
 void gift_crate(SceneObject& gift_panel) {

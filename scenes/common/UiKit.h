@@ -1,18 +1,14 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Value.h"
 #include "engine/ui/Graphics.h"
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
+#include "engine/ui/Widgets.h"
 
 // Building blocks for interface content. Offsets and sizes are on the 1280x720 reference canvas,
 // from the centre of the parent.
@@ -33,9 +29,20 @@ engine::Image& image(engine::SceneObject& parent, std::string name, glm::vec2 of
 // A button with a label and no binding yet.
 engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
                        glm::vec2 offset, glm::vec2 size);
-// A button with a label, bound by name to an operation on the target object.
+// A button with a label, bound by name to an operation on the target object, for a target whose
+// type the builder does not have at hand.
 engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
                        glm::vec2 offset, glm::vec2 size, engine::SceneObject& target,
                        std::string operation, engine::Value argument = {});
+// A button with a label, bound to an operation of the receiver: the compiler checks the
+// argument, and the binding keeps the name the receiver's description gives the operation.
+template <class Receiver, class Operation, class... Argument>
+requires std::is_member_function_pointer_v<Operation> engine::Button& button(
+    engine::SceneObject& parent, std::string name, std::string label, glm::vec2 offset,
+    glm::vec2 size, Receiver& receiver, Operation operation, const Argument&... argument) {
+    engine::Button& made = button(parent, std::move(name), std::move(label), offset, size);
+    made.on_click.bind(receiver, operation, argument...);
+    return made;
+}
 
 }  // namespace ui_kit

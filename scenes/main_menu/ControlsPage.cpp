@@ -26,8 +26,9 @@ void key_row(SceneObject& panel, ControlsPanel& controls, std::size_t row) {
     const glm::vec2 at = row_place(row);
     ui_kit::text(panel, name + "_label", ControlsPanel::rows()[row].name, at + glm::vec2(-120, 0),
                  {260, 50}, 26);
-    engine::Button& key = ui_kit::button(panel, name + "_key", "", at + glm::vec2(150, 0),
-                                         {220, 60}, panel, "ask_key", static_cast<int>(row));
+    engine::Button& key =
+        ui_kit::button(panel, name + "_key", "", at + glm::vec2(150, 0), {220, 60}, controls,
+                       &ControlsPanel::ask_key, static_cast<int>(row));
     controls.key_texts.push_back(&ui_kit::readout(key.object(), "key", "", {0, 0}, {210, 60}, 26));
 }
 
@@ -49,12 +50,12 @@ SceneObject& controls(SceneObject& canvas, SceneObject& settings_panel) {
     for (std::size_t row = 0; row < ControlsPanel::rows().size(); ++row) {
         key_row(panel, controls, row);
     }
-    ui_kit::button(panel, "restore_button", "RESTORE DEFAULTS", {380, -280}, {340, 80}, panel,
-                   "restore_defaults");
-    ui_kit::button(panel, "back_button", "BACK", {-380, -280}, {240, 80}, panel, "open");
+    ui_kit::button(panel, "restore_button", "RESTORE DEFAULTS", {380, -280}, {340, 80}, controls,
+                   &ControlsPanel::restore_defaults);
     auto& back = panel.add<PanelOpener>();
     back.show = &settings_panel;
     back.hide = &panel;
+    ui_kit::button(panel, "back_button", "BACK", {-380, -280}, {240, 80}, back, &PanelOpener::open);
     // Last, so the question stands over every row.
     controls.prompt = &key_prompt(panel, controls);
     panel.set_active(false);

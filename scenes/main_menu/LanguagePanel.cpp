@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "language/LanguageBG.h"
 #include "language/LanguageFile.h"
+#include "menus/main_menu_1.h"
 #include "scenes/common/GameLanguages.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/main_menu/MenuPanels.h"
@@ -31,7 +32,7 @@ glm::vec2 flag_place(int index) {
 }
 
 // The label, the flag's first child, is written by the panel with the language's name.
-SceneObject& flag(SceneObject& panel, SceneObject& menu_object, int number, int index,
+SceneObject& flag(SceneObject& panel, main_menu_1& menu, int number, int index,
                   const std::string& stem, const std::string& name) {
     engine::Button& button = ui_kit::button(panel, "language_" + std::to_string(number), "",
                                             flag_place(index), {260, 140});
@@ -44,13 +45,13 @@ SceneObject& flag(SceneObject& panel, SceneObject& menu_object, int number, int 
     label.get<engine::Text>()->font_size = 26;
     label.get<engine::RectArea>()->place({0, -48}, {240, 40});
     object.add<LanguageSetter>().language_name = name;
-    button.on_click.bind(menu_object, "language_selection_panel", number);
+    button.on_click.bind(menu, &main_menu_1::language_selection_panel, number);
     return object;
 }
 
 }  // namespace
 
-SceneObject& languages(SceneObject& canvas, SceneObject& menu_object) {
+SceneObject& languages(SceneObject& canvas, main_menu_1& menu) {
     SceneObject& panel = ui_kit::panel(canvas, "languages_panel", {0.06f, 0.08f, 0.07f, 1});
     ui_kit::text(panel, "title", "LANGUAGE", {0, 300}, {700, 60}, 48);
     auto& flags = panel.add<LanguageBG>();
@@ -59,10 +60,10 @@ SceneObject& languages(SceneObject& canvas, SceneObject& menu_object) {
     int index = 0;
     for (std::size_t number = 0; number < files.size(); ++number) {
         if (!files[number]) continue;
-        const std::string name = language_name(*files[number], menu_object.world().log());
+        const std::string name = language_name(*files[number], menu.world().log());
         if (name.empty()) continue;
         flags.Flag.push_back(
-            &flag(panel, menu_object, static_cast<int>(number), index++, stems[number], name));
+            &flag(panel, menu, static_cast<int>(number), index++, stems[number], name));
     }
     panel.set_active(false);
     return panel;

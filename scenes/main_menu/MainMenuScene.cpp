@@ -8,7 +8,6 @@
 #include "menus/links.h"
 #include "menus/main_menu_1.h"
 #include "menus/music_sound_on_off.h"
-#include "menus/reward_coins.h"
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/GameLanguages.h"
 #include "scenes/common/ItemStore.h"
@@ -39,16 +38,6 @@ void build_music(engine::Scene& scene) {
     volume.victory_sound = engine::make_clip("victory", 4.0f);
 }
 
-engine::SceneObject& not_enough_coins(engine::SceneObject& canvas) {
-    engine::SceneObject& panel =
-        ui_kit::panel(canvas, "not_enough_panel", {0.02f, 0.03f, 0.05f, 0.9f});
-    ui_kit::text(panel, "title", "Not enough coins", {0, 120}, {700, 60}, 44);
-    ui_kit::button(panel, "ok_button", "OK", {0, -100}, {260, 90}, panel, "ok_pressed");
-    panel.add<reward_coins>();
-    panel.set_active(false);
-    return panel;
-}
-
 }  // namespace
 
 void build_main_menu_scene(engine::Scene& scene) {
@@ -62,14 +51,14 @@ void build_main_menu_scene(engine::Scene& scene) {
     engine::SceneObject& menu_object = scene.create_object("main_menu");
     auto& menu = menu_object.add<main_menu_1>();
     engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
-    engine::SceneObject& main = menu_panels::main_panel(canvas, menu_object);
+    engine::SceneObject& main = menu_panels::main_panel(canvas, menu);
     menu.main_menu_panel = &main;
-    menu.setting_menu_panel = &menu_panels::settings(canvas, menu_object);
-    menu.level_selection_panel = &menu_panels::level_selection(canvas, menu_object);
-    menu.languages_panel = &menu_panels::languages(canvas, menu_object);
+    menu.setting_menu_panel = &menu_panels::settings(canvas, menu);
+    menu.level_selection_panel = &menu_panels::level_selection(canvas, menu);
+    menu.languages_panel = &menu_panels::languages(canvas, menu);
 
     const ShopPrices prices = load_shop_prices(default_shop_file(), menu_object.world().log());
-    engine::SceneObject& not_enough = not_enough_coins(canvas);
+    engine::SceneObject& not_enough = not_enough_coins_panel(canvas);
     reward_offers::coin_gift(not_enough, canvas, coin_gift);
     reward_offers::weapon_unlock(not_enough, canvas, weapons_in_shop);
     reward_offers::level_unlock(*menu.level_selection_panel, canvas);
@@ -79,12 +68,10 @@ void build_main_menu_scene(engine::Scene& scene) {
         build_weapon_shop(canvas, prices, {loading, not_enough, main, camera}, weapons_in_shop);
     menu.Weapon_Selection = shop.selection;
     menu.Weapon_Upgrade_panel = shop.upgrade;
-    auto& weapons_button = main.add<PanelOpener>();
-    weapons_button.show = shop.selection;
-    weapons_button.hide = &main;
+    main.get<PanelOpener>()->show = shop.selection;
 
     menu.store_panel = &build_item_store(canvas, prices, false, loading);
-    menu_panels::prompts(canvas, menu_object, menu);
+    menu_panels::prompts(canvas, menu);
     reward_offers::banner_watchdog(canvas);
     add_menu_motions(scene, menu, main, shop, weapons_in_shop);
     // Drawn over everything else while a scene loads.

@@ -1,10 +1,12 @@
 #include "scenes/main_menu/MenuPanels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/AudioPause.h"
 #include "audio/FooterSound.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ButtonPulse.h"
@@ -40,7 +42,7 @@ SceneObject& hidden(SceneObject& canvas, std::string name, std::string title) {
 
 template <class Volume>
 void volume_row(SceneObject& panel, const std::string& name, const char* label, float y,
-                const char* up, const char* down) {
+                void (Volume::*up)() = nullptr, void (Volume::*down)() = nullptr) {
     ui_kit::text(panel, name + "_label", label, {-420, y}, {240, 40});
     SceneObject& row = panel.add_child(name + "_slider");
     row.add<engine::RectArea>().place({-40, y}, {360, 30});
@@ -48,15 +50,16 @@ void volume_row(SceneObject& panel, const std::string& name, const char* label, 
     auto& slider = row.add<engine::Slider>();
     auto& volume = row.add<Volume>();
     volume.sen_slider = &slider;
-    slider.on_value_changed.bind(row, "on_slider_change");
-    if (up) ui_kit::button(panel, name + "_up", "+", {200, y}, {60, 60}, row, up);
-    if (down) ui_kit::button(panel, name + "_down", "-", {-280, y}, {60, 60}, row, down);
+    slider.on_value_changed.bind(volume, &Volume::on_slider_change);
+    if (up) ui_kit::button(panel, name + "_up", "+", {200, y}, {60, 60}, volume, up);
+    if (down) ui_kit::button(panel, name + "_down", "-", {-280, y}, {60, 60}, volume, down);
 }
 
-void mute_button(SceneObject& panel, SceneObject& menu_object, const char* name, const char* label,
-                 const saved::Fixed<std::string>& setting, const char* operation, glm::vec2 at) {
+void mute_button(SceneObject& panel, main_menu_1& menu, const char* name, const char* label,
+                 const saved::Fixed<std::string>& setting,
+                 void (main_menu_1::*toggle)(engine::SceneObject*), glm::vec2 at) {
     engine::Button& button = ui_kit::button(panel, name, label, at, {200, 70});
-    button.on_click.bind(menu_object, operation, &button.object());
+    button.on_click.bind(menu, toggle, &button.object());
     // The face is a picture with its own colours, and the label stands right of its speaker.
     button.sibling<engine::Image>()->color = engine::colors::white;
     button.object().find_child("label")->get<engine::RectArea>()->place({25, 0}, {150, 70});
@@ -66,27 +69,27 @@ void mute_button(SceneObject& panel, SceneObject& menu_object, const char* name,
     look.image_2 = std::make_shared<engine::Sprite>(std::string(name) + "_off");
 }
 
-void level_button(SceneObject& grid, SceneObject& menu_object, level_selection_locking& builder,
+void level_button(SceneObject& grid, main_menu_1& menu, level_selection_locking& builder,
                   int level) {
     const float x = -560.0f + 80.0f * static_cast<float>((level - 1) % 15);
     // Thirteen rows between the title and the mission names, clear of both.
     const float y = 240.0f - 38.0f * static_cast<float>((level - 1) / 15);
     const std::string number = std::to_string(level);
     engine::Button& open = ui_kit::button(grid, "level_" + number, number, {x, y}, {72, 34});
-    open.on_click.bind(menu_object, "LevelButtonPressed", &open.object());
+    open.on_click.bind(menu, &main_menu_1::LevelButtonPressed, &open.object());
     // The level selection lets only the newest playable level pulse.
     open.object().add<ButtonPulse>();
     auto& handler = open.object().add<LevelUnlockedHandler>();
     handler.MyLevel = level;
     handler.MyText = open.object().find_child("label")->get<engine::Text>();
     builder.unlocked_levels[static_cast<std::size_t>(level)] = &open.object();
-    engine::Button& locked = ui_kit::button(grid, "locked_" + number, "", {x, y}, {72, 34},
-                                            menu_object, "LockButtonPressed");
+    engine::Button& locked = ui_kit::button(grid, "locked_" + number, "", {x, y}, {72, 34}, menu,
+                                            &main_menu_1::LockButtonPressed);
     locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
     builder.locked_levels[static_cast<std::size_t>(level)] = &locked.object();
 }
 
-SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
+SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
     SceneObject& paged = hidden(canvas, "level_pages_panel", "LEVELS");
     auto& pages = paged.add<level_next_controller>();
     constexpr int slots = 10;
@@ -104,14 +107,14 @@ SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
         const float y = slot <= 5 ? 80.0f : -80.0f;
         engine::Button& open =
             ui_kit::button(paged, "slot_" + std::to_string(slot), "", {x, y}, {160, 100});
-        open.on_click.bind(menu_object, "LevelButtonPressed", &open.object());
+        open.on_click.bind(menu, &main_menu_1::LevelButtonPressed, &open.object());
         open.object().add<ButtonPulse>();
         open.object().add<LevelUnlockedHandler>().MyText =
             open.object().find_child("label")->get<engine::Text>();
         pages.unlocked_levels[static_cast<std::size_t>(slot)] = &open.object();
         engine::Button& locked =
             ui_kit::button(paged, "slot_locked_" + std::to_string(slot), "", {x, y}, {160, 100},
-                           menu_object, "LockButtonPressed");
+                           menu, &main_menu_1::LockButtonPressed);
         locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
         pages.locked_levels[static_cast<std::size_t>(slot)] = &locked.object();
     }
@@ -119,11 +122,13 @@ SceneObject& paged_levels(SceneObject& canvas, SceneObject& menu_object) {
     SceneObject& rustle = paged.add_child("page_turn_sound");
     rustle.add<engine::AudioSource>().clip = engine::make_clip("page_turn", 0.4f);
     rustle.add<AudioPause>().isMusic = false;
-    rustle.add<FooterSound>();
-    ui_kit::button(paged, "next_page_button", ">", {580, 0}, {80, 120}, paged, "next_btn_click")
-        .on_click.bind(rustle, "PLaySound");
-    ui_kit::button(paged, "prev_page_button", "<", {-580, 0}, {80, 120}, paged, "pre_btn_click")
-        .on_click.bind(rustle, "PLaySound");
+    auto& turn = rustle.add<FooterSound>();
+    ui_kit::button(paged, "next_page_button", ">", {580, 0}, {80, 120}, pages,
+                   &level_next_controller::next_btn_click)
+        .on_click.bind(turn, &FooterSound::PLaySound);
+    ui_kit::button(paged, "prev_page_button", "<", {-580, 0}, {80, 120}, pages,
+                   &level_next_controller::pre_btn_click)
+        .on_click.bind(turn, &FooterSound::PLaySound);
     return paged;
 }
 
@@ -145,48 +150,77 @@ void mission_faces(SceneObject& panel) {
 
 }  // namespace
 
-SceneObject& main_panel(SceneObject& canvas, SceneObject& menu) {
+SceneObject& main_panel(SceneObject& canvas, main_menu_1& menu) {
     SceneObject& panel = ui_kit::panel(canvas, "main_menu_panel", {0.08f, 0.1f, 0.08f, 1});
     ui_kit::text(panel, "title", "TAMBERLO", {0, 250}, {900, 120}, 72);
     shop_widgets::display(panel, "coins", value_type::coins, {480, 320});
-    ui_kit::button(panel, "play_button", "PLAY", {0, 100}, {340, 100}, menu, "play_btn_presssed");
-    ui_kit::button(panel, "weapons_button", "WEAPONS", {-200, -20}, {260, 80}, panel, "open");
-    ui_kit::button(panel, "store_button", "STORE", {200, -20}, {260, 80}, menu, "store_open", 0);
+    ui_kit::button(panel, "play_button", "PLAY", {0, 100}, {340, 100}, menu,
+                   &main_menu_1::play_btn_presssed);
+    // The weapon shop it opens is built later (see the menu scene).
+    auto& weapons = panel.add<PanelOpener>();
+    weapons.hide = &panel;
+    ui_kit::button(panel, "weapons_button", "WEAPONS", {-200, -20}, {260, 80}, weapons,
+                   &PanelOpener::open);
+    ui_kit::button(panel, "store_button", "STORE", {200, -20}, {260, 80}, menu,
+                   &main_menu_1::store_open, 0);
     ui_kit::button(panel, "settings_button", "SETTINGS", {-200, -120}, {260, 80}, menu,
-                   "setting_btn_pressed");
+                   &main_menu_1::setting_btn_pressed);
     ui_kit::button(panel, "language_button", "LANGUAGE", {200, -120}, {260, 80}, menu,
-                   "language_change");
-    ui_kit::button(panel, "share_button", "SHARE", {-420, -250}, {180, 70}, menu, "share_game");
+                   &main_menu_1::language_change);
+    ui_kit::button(panel, "share_button", "SHARE", {-420, -250}, {180, 70}, menu,
+                   &main_menu_1::share_game);
     rate_and_share::rate_button(panel, "rate_button", {-210, -250}, {180, 70});
     ui_kit::button(panel, "more_games_button", "MORE GAMES", {0, -250}, {180, 70}, menu,
-                   "more_game_pressed");
+                   &main_menu_1::more_game_pressed);
     // In the corner, beside the info button that slides it out.
-    ui_kit::button(panel, "privacy_button", "PRIVACY", {455, -320}, {180, 60}, menu, "privacy_btn");
-    ui_kit::button(panel, "exit_button", "EXIT", {420, -250}, {180, 70}, menu, "exit");
+    ui_kit::button(panel, "privacy_button", "PRIVACY", {455, -320}, {180, 60}, menu,
+                   &main_menu_1::privacy_btn);
+    ui_kit::button(panel, "exit_button", "EXIT", {420, -250}, {180, 70}, menu, &main_menu_1::exit);
     return panel;
 }
 
-SceneObject& settings(SceneObject& canvas, SceneObject& menu) {
+SceneObject& settings(SceneObject& canvas, main_menu_1& menu) {
     SceneObject& panel = hidden(canvas, "setting_menu_panel", "SETTINGS");
-    volume_row<music_value>(panel, "music", "MUSIC", 150, "music_volume_up", "music_volume_down");
-    volume_row<sound_value>(panel, "sound", "SOUND", 60, "sound_volume_up", "sound_volume_down");
-    volume_row<sensitivity_value>(panel, "sensitivity", "SENSITIVITY", -30, nullptr, nullptr);
-    mute_button(panel, menu, "music_button", "Music", saved::Music, "music_clicked", {-150, -140});
-    mute_button(panel, menu, "sound_button", "Sound", saved::Sound, "sound_clicked", {150, -140});
-    ui_kit::button(panel, "store_button", "STORE", {380, -280}, {240, 80}, menu, "store_open", 0);
+    volume_row<music_value>(panel, "music", "MUSIC", 150, &music_value::music_volume_up,
+                            &music_value::music_volume_down);
+    volume_row<sound_value>(panel, "sound", "SOUND", 60, &sound_value::sound_volume_up,
+                            &sound_value::sound_volume_down);
+    volume_row<sensitivity_value>(panel, "sensitivity", "SENSITIVITY", -30);
+    mute_button(panel, menu, "music_button", "Music", saved::Music, &main_menu_1::music_clicked,
+                {-150, -140});
+    mute_button(panel, menu, "sound_button", "Sound", saved::Sound, &main_menu_1::sound_clicked,
+                {150, -140});
+    ui_kit::button(panel, "store_button", "STORE", {380, -280}, {240, 80}, menu,
+                   &main_menu_1::store_open, 0);
     ui_kit::button(panel, "back_button", "BACK", {-380, -280}, {240, 80}, menu,
-                   "back_of_setting_pressed");
-    ui_kit::button(panel, "controls_button", "CONTROLS", {0, -280}, {240, 80}, panel, "open");
+                   &main_menu_1::back_of_setting_pressed);
     auto& opener = panel.add<PanelOpener>();
     opener.show = &controls(canvas, panel);
     opener.hide = &panel;
+    ui_kit::button(panel, "controls_button", "CONTROLS", {0, -280}, {240, 80}, opener,
+                   &PanelOpener::open);
     return panel;
 }
 
-SceneObject& level_selection(SceneObject& canvas, SceneObject& menu) {
+// The level count is a static the console can set to anything; the panel builds a button per
+// level, so a count past what any level table holds is cut to that, with a line saying so.
+constexpr int most_levels_shown = 1000;
+
+std::size_t shown_level_count(engine::Log& log) {
+    const int levels = mission_sel_locking::levels_in_mission;
+    const int shown = std::clamp(levels, 0, most_levels_shown);
+    if (shown != levels) {
+        log.error("level selection: levels_in_mission " + std::to_string(levels) +
+                  " is outside 0 to " + std::to_string(most_levels_shown) + "; showing " +
+                  std::to_string(shown) + " levels");
+    }
+    return static_cast<std::size_t>(shown);
+}
+
+SceneObject& level_selection(SceneObject& canvas, main_menu_1& menu) {
     SceneObject& panel = hidden(canvas, "level_selection_panel", "SELECT LEVEL");
     auto& builder = panel.add<level_selection_locking>();
-    const auto levels = static_cast<std::size_t>(mission_sel_locking::levels_in_mission);
+    const std::size_t levels = shown_level_count(canvas.world().log());
     builder.unlocked_levels.assign(levels + 1, nullptr);
     builder.locked_levels.assign(levels + 1, nullptr);
     SceneObject& grid = panel.add_child("levels");
@@ -196,35 +230,40 @@ SceneObject& level_selection(SceneObject& canvas, SceneObject& menu) {
     }
     mission_faces(panel);
     ui_kit::button(panel, "back_button", "BACK", {-480, -310}, {200, 70}, menu,
-                   "back_of_level_selection_pressed");
-    ui_kit::button(panel, "store_button", "STORE", {480, -310}, {200, 70}, menu, "store_open", 0);
+                   &main_menu_1::back_of_level_selection_pressed);
+    ui_kit::button(panel, "store_button", "STORE", {480, -310}, {200, 70}, menu,
+                   &main_menu_1::store_open, 0);
     SceneObject& pages = paged_levels(canvas, menu);
-    ui_kit::button(panel, "pages_button", "PAGES", {0, -310}, {200, 70}, panel, "open");
     auto& opener = panel.add<PanelOpener>();
     opener.show = &pages;
     opener.hide = &panel;
-    ui_kit::button(pages, "back_button", "BACK", {-480, -310}, {200, 70}, pages, "open");
+    ui_kit::button(panel, "pages_button", "PAGES", {0, -310}, {200, 70}, opener,
+                   &PanelOpener::open);
     auto& back = pages.add<PanelOpener>();
     back.show = &panel;
     back.hide = &pages;
+    ui_kit::button(pages, "back_button", "BACK", {-480, -310}, {200, 70}, back, &PanelOpener::open);
     return panel;
 }
 
-void prompts(SceneObject& canvas, SceneObject& menu_object, main_menu_1& menu) {
+void prompts(SceneObject& canvas, main_menu_1& menu) {
     SceneObject& want = hidden(canvas, "want_to_rate", "Rate Tamberlo before you go?");
-    ui_kit::button(want, "yes_button", "YES", {-180, -100}, {260, 90}, menu_object, "yes_or_no", 1);
-    ui_kit::button(want, "no_button", "NO", {180, -100}, {260, 90}, menu_object, "yes_or_no", 0);
+    ui_kit::button(want, "yes_button", "YES", {-180, -100}, {260, 90}, menu,
+                   &main_menu_1::yes_or_no, 1);
+    ui_kit::button(want, "no_button", "NO", {180, -100}, {260, 90}, menu, &main_menu_1::yes_or_no,
+                   0);
     menu.want_to_rate = &want;
     // Shown when the player leaves after agreeing to rate: closing it leaves the game.
     SceneObject& rate = hidden(canvas, "rate_us_panel", "Enjoying Tamberlo?");
-    rate.add<rate_us_panel>();
-    ui_kit::button(rate, "rate_button", "RATE", {-180, -100}, {260, 90}, rate, "rate_us_pressed");
-    ui_kit::button(rate, "close_button", "CLOSE", {180, -100}, {260, 90}, rate,
-                   "close_main_menu_pressed");
+    auto& rating = rate.add<rate_us_panel>();
+    ui_kit::button(rate, "rate_button", "RATE", {-180, -100}, {260, 90}, rating,
+                   &rate_us_panel::rate_us_pressed);
+    ui_kit::button(rate, "close_button", "CLOSE", {180, -100}, {260, 90}, rating,
+                   &rate_us_panel::close_main_menu_pressed);
     menu.rate_us_panel = &rate;
     SceneObject& reward = hidden(canvas, "reward_panel", "REWARD");
-    ui_kit::button(reward, "ok_button", "OK", {0, -100}, {260, 90}, menu_object,
-                   "close_reward_panel");
+    ui_kit::button(reward, "ok_button", "OK", {0, -100}, {260, 90}, menu,
+                   &main_menu_1::close_reward_panel);
     menu.reward_panel = &reward;
 }
 

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "audio/play_fx.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ShopPrices.h"
 #include "menus/bar_fill.h"
 #include "menus/clip_size_controller.h"
 #include "menus/guns.h"
 #include "menus/inventory.h"
+#include "menus/reward_coins.h"
 #include "menus/weapon_selection.h"
 #include "menus/weapons_upgrade.h"
 #include "scenes/common/ShopWidgets.h"
@@ -48,7 +50,7 @@ void level_bar(SceneObject& face, const ShopPrices& prices, std::string_view sta
 
 // The clip size as a row of blips, with the price of the next clip upgrade and a button to the
 // weapon's upgrade page.
-void clip_blips(SceneObject& face, const ShopPrices& prices, SceneObject& panel, int weapon,
+void clip_blips(SceneObject& face, const ShopPrices& prices, weapon_selection& shop, int weapon,
                 float y) {
     ui_kit::text(face, "clipsize_label", "CLIP", {-230, y}, {160, 30}, 24);
     auto& clip = face.add_child("clipsize_level").add<clip_size_controller>();
@@ -66,32 +68,35 @@ void clip_blips(SceneObject& face, const ShopPrices& prices, SceneObject& panel,
                                   .object());
     }
     clip.upgrade_price_text = &ui_kit::text(clip.object(), "price", "", {190, y}, {100, 30}, 24);
-    clip.upgrade_btn = &ui_kit::button(clip.object(), "clip_upgrade_button", "+", {270, y},
-                                       {50, 40}, panel, "upgrade_btn_pressed", weapon)
-                            .object();
+    clip.upgrade_btn =
+        &ui_kit::button(clip.object(), "clip_upgrade_button", "+", {270, y}, {50, 40}, shop,
+                        &weapon_selection::upgrade_btn_pressed, weapon)
+             .object();
 }
 
 // The owned face: the weapon's levels, its upgrade page and the start of the mission with it.
 // Only an owned weapon can be taken into a mission, so PLAY lives here and nowhere else.
-SceneObject& owned_face(SceneObject& page, const ShopPrices& prices, SceneObject& panel,
+SceneObject& owned_face(SceneObject& page, const ShopPrices& prices, weapon_selection& shop,
                         SceneObject& sound_player, int weapon) {
     SceneObject& owned = page.add_child("unlocked");
     ui_kit::text(owned, "owned", "OWNED", {0, status_line}, {300, 40}, 32);
     level_bar(owned, prices, saved::statistic::damage, "DAMAGE", weapon, -25);
-    clip_blips(owned, prices, panel, weapon, -60);
+    clip_blips(owned, prices, shop, weapon, -60);
     level_bar(owned, prices, saved::statistic::zoom, "ZOOM", weapon, -95);
-    ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -155}, {260, 80}, panel,
-                   "upgrade_btn_pressed", weapon);
-    engine::Button& play =
-        ui_kit::button(owned, "play_button", "PLAY", {220, -300}, {240, 80}, panel, "next_pressed");
-    play.on_click.bind(sound_player, "play_equip_sound");
+    ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -155}, {260, 80}, shop,
+                   &weapon_selection::upgrade_btn_pressed, weapon);
+    engine::Button& play = ui_kit::button(owned, "play_button", "PLAY", {220, -300}, {240, 80},
+                                          shop, &weapon_selection::next_pressed);
+    if (auto* sounds = sound_player.get<play_fx>()) {
+        play.on_click.bind(*sounds, &play_fx::play_equip_sound);
+    }
     return owned;
 }
 
-SceneObject& weapon_page(SceneObject& panel, const ShopPrices& prices, SceneObject& sound_player,
-                         int weapon) {
+SceneObject& weapon_page(weapon_selection& shop, const ShopPrices& prices,
+                         SceneObject& sound_player, int weapon) {
     const std::string number = std::to_string(weapon);
-    SceneObject& page = panel.add_child("weapon_page_" + number);
+    SceneObject& page = shop.object().add_child("weapon_page_" + number);
     auto& gun = page.add<guns>();
     gun.this_weapon_no = weapon;
     gun.weapon_string = "WEAPON " + number;
@@ -101,10 +106,10 @@ SceneObject& weapon_page(SceneObject& panel, const ShopPrices& prices, SceneObje
     const int price = prices.weapon_price(weapon).value_or(0);
     engine::Text& price_text =
         ui_kit::text(locked, "price", std::to_string(price), {0, status_line}, {300, 50}, 40);
-    ui_kit::button(locked, "buy_button", "BUY", {0, -80}, {260, 80}, panel, "buy_weapon",
-                   &price_text.object());
+    ui_kit::button(locked, "buy_button", "BUY", {0, -80}, {260, 80}, shop,
+                   &weapon_selection::buy_weapon, engine::Ref<engine::Text>(&price_text));
     gun.locked_obj = &locked;
-    gun.unlocked_obj = &owned_face(page, prices, panel, sound_player, weapon);
+    gun.unlocked_obj = &owned_face(page, prices, shop, sound_player, weapon);
     return page;
 }
 
@@ -125,11 +130,22 @@ void upgrade_row(SceneObject& page, const ShopPrices& prices, std::string_view s
     upgrade.bar_image = &ui_kit::image(row, "bar", {-80, y}, {300, 20}, {0.3f, 0.8f, 0.3f, 1});
     upgrade.upgrade_price_text = &ui_kit::text(row, "price", "", {160, y}, {160, 40});
     upgrade.upgrade_btn = &ui_kit::button(row, "upgrade_button", "UPGRADE", {380, y}, {200, 60},
-                                          row, "upgrade_pressed")
+                                          upgrade, &inventory::upgrade_pressed)
                                .object();
 }
 
 }  // namespace
+
+engine::SceneObject& not_enough_coins_panel(engine::SceneObject& canvas) {
+    engine::SceneObject& panel =
+        ui_kit::panel(canvas, "not_enough_panel", {0.02f, 0.03f, 0.05f, 0.9f});
+    ui_kit::text(panel, "title", "Not enough coins", {0, 120}, {700, 60}, 44);
+    auto& pop_up = panel.add<reward_coins>();
+    ui_kit::button(panel, "ok_button", "OK", {0, -100}, {260, 90}, pop_up,
+                   &reward_coins::ok_pressed);
+    panel.set_active(false);
+    return panel;
+}
 
 WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices,
                                    const WeaponShopLinks& links, int weapons) {
@@ -142,19 +158,19 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
     shop.guns.assign(1, nullptr);
     shop.guns_activated_blip.assign(1, nullptr);
     for (int weapon = 1; weapon <= weapons; ++weapon) {
-        shop.guns.push_back(&weapon_page(selection, prices, links.sound_player, weapon));
+        shop.guns.push_back(&weapon_page(shop, prices, links.sound_player, weapon));
         shop.guns_activated_blip.push_back(
             &ui_kit::image(selection, "blip_" + std::to_string(weapon),
                            {-60.0f + 40.0f * static_cast<float>(weapon - 1), -212}, {20, 20},
                            {1, 0.8f, 0.2f, 1})
                  .object());
     }
-    ui_kit::button(selection, "prev_button", "<", {-460, 0}, {90, 120}, selection,
-                   "prev_weapon_btn_click");
+    ui_kit::button(selection, "prev_button", "<", {-460, 0}, {90, 120}, shop,
+                   &weapon_selection::prev_weapon_btn_click);
     ui_kit::button(selection, "next_button", ">", {460, 0}, {90, 120}, selection,
                    "next_weapon_btn_click");
-    ui_kit::button(selection, "back_button", "BACK", {-220, -300}, {240, 80}, selection,
-                   "back_pressed");
+    ui_kit::button(selection, "back_button", "BACK", {-220, -300}, {240, 80}, shop,
+                   &weapon_selection::back_pressed);
 
     SceneObject& upgrade = hidden_panel(canvas, "Weapon_Upgrade_panel", "UPGRADES");
     auto& upgrades = upgrade.add<weapons_upgrade>();
@@ -167,7 +183,8 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
         upgrade_row(page, prices, saved::statistic::zoom, weapon, -80, links.not_enough_panel);
         upgrades.guns.push_back(&page);
     }
-    ui_kit::button(upgrade, "back_button", "BACK", {0, -300}, {240, 80}, upgrade, "back_pressed");
+    ui_kit::button(upgrade, "back_button", "BACK", {0, -300}, {240, 80}, upgrades,
+                   &weapons_upgrade::back_pressed);
     shop.upgrade_panel = &upgrade;
     return {&selection, &upgrade};
 }

@@ -17,6 +17,10 @@ struct WeaponShopLinks {
     engine::SceneObject& sound_player;
 };
 
+// The pop-up of a purchase the balance cannot pay for; its OK gives back the panel the purchase
+// was refused on.
+engine::SceneObject& not_enough_coins_panel(engine::SceneObject& canvas);
+
 // The weapon pages (a locked face with its price and buy button, an owned face with the
 // weapon's levels, its upgrade button and PLAY) and the upgrade pages with a row each for damage,
 // clip size and zoom, for weapons 1 to `weapons`.

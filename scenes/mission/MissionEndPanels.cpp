@@ -20,25 +20,27 @@ SceneObject& hidden_panel(SceneObject& parent, std::string name, std::string tit
     return panel;
 }
 
-engine::Ref<SceneObject> prompt(SceneObject& canvas, SceneObject& gui, std::string name,
+engine::Ref<SceneObject> prompt(SceneObject& canvas, InGameGUI& gui, std::string name,
                                 std::string question, std::string button_label,
-                                std::string operation, engine::Value argument = {}) {
+                                void (InGameGUI::*operation)()) {
     SceneObject& panel = hidden_panel(canvas, std::move(name), std::move(question));
     ui_kit::button(panel, "ok_button", std::move(button_label), {0, -120}, {280, 90}, gui,
-                   std::move(operation), std::move(argument));
+                   operation);
     return &panel;
 }
 
-void build_pause_panel(SceneObject& canvas, InGameGUI& gui, SceneObject& target) {
+void build_pause_panel(SceneObject& canvas, InGameGUI& gui) {
     SceneObject& panel = hidden_panel(canvas, "pause_panel", "PAUSED");
-    ui_kit::button(panel, "resume_button", "RESUME", {0, 40}, {320, 90}, target, "resume_pressed");
-    ui_kit::button(panel, "restart_button", "RESTART", {0, -70}, {320, 90}, target,
-                   "restart_btn_pressed");
-    ui_kit::button(panel, "home_button", "HOME", {0, -180}, {320, 90}, target, "home_btn_pressed");
+    ui_kit::button(panel, "resume_button", "RESUME", {0, 40}, {320, 90}, gui,
+                   &InGameGUI::resume_pressed);
+    ui_kit::button(panel, "restart_button", "RESTART", {0, -70}, {320, 90}, gui,
+                   &InGameGUI::restart_btn_pressed);
+    ui_kit::button(panel, "home_button", "HOME", {0, -180}, {320, 90}, gui,
+                   &InGameGUI::home_btn_pressed);
     gui.pause_panel = &panel;
 }
 
-void build_success_panel(SceneObject& canvas, InGameGUI& gui, SceneObject& target) {
+void build_success_panel(SceneObject& canvas, InGameGUI& gui) {
     SceneObject& panel = hidden_panel(canvas, "level_success_panel", "MISSION ACCOMPLISHED");
     ui_kit::text(panel, "kills_label", "Enemies killed", {-150, 110}, {300, 40});
     gui.game_end_enimies_killed_count =
@@ -46,74 +48,77 @@ void build_success_panel(SceneObject& canvas, InGameGUI& gui, SceneObject& targe
     ui_kit::text(panel, "coins_label", "Coins", {-150, 50}, {300, 40});
     gui.game_end_total_coins =
         &ui_kit::text(panel, "game_end_total_coins", "0", {150, 50}, {200, 40});
-    ui_kit::button(panel, "next_button", "NEXT", {220, -180}, {260, 90}, target,
-                   "next_button_pressed");
-    ui_kit::button(panel, "home_button", "HOME", {-220, -180}, {260, 90}, target,
-                   "home_btn_pressed");
-    ui_kit::button(panel, "restart_button", "REPLAY", {0, -180}, {160, 90}, target,
-                   "restart_btn_pressed");
-    ui_kit::button(panel, "share_button", "SHARE", {-220, -280}, {260, 70}, target, "simple_share");
+    ui_kit::button(panel, "next_button", "NEXT", {220, -180}, {260, 90}, gui,
+                   &InGameGUI::next_button_pressed);
+    ui_kit::button(panel, "home_button", "HOME", {-220, -180}, {260, 90}, gui,
+                   &InGameGUI::home_btn_pressed);
+    ui_kit::button(panel, "restart_button", "REPLAY", {0, -180}, {160, 90}, gui,
+                   &InGameGUI::restart_btn_pressed);
+    ui_kit::button(panel, "share_button", "SHARE", {-220, -280}, {260, 70}, gui,
+                   &InGameGUI::simple_share);
     rate_and_share::rate_button(panel, "rate_us_button", {220, -280}, {260, 70});
     reward_offers::double_coins(panel);
     gui.level_success_panel = &panel;
 }
 
-void build_fail_panel(SceneObject& canvas, InGameGUI& gui, SceneObject& target) {
+void build_fail_panel(SceneObject& canvas, InGameGUI& gui) {
     SceneObject& panel = hidden_panel(canvas, "level_fail_panel", "MISSION FAILED");
-    ui_kit::button(panel, "restart_button", "RETRY", {0, 0}, {320, 90}, target,
-                   "restart_btn_pressed");
-    ui_kit::button(panel, "home_button", "HOME", {-220, -150}, {260, 90}, target,
-                   "home_btn_pressed");
-    ui_kit::button(panel, "buy_button", "STORE", {220, -150}, {260, 90}, target,
-                   "buy_button_pressed");
+    ui_kit::button(panel, "restart_button", "RETRY", {0, 0}, {320, 90}, gui,
+                   &InGameGUI::restart_btn_pressed);
+    ui_kit::button(panel, "home_button", "HOME", {-220, -150}, {260, 90}, gui,
+                   &InGameGUI::home_btn_pressed);
+    ui_kit::button(panel, "buy_button", "STORE", {220, -150}, {260, 90}, gui,
+                   &InGameGUI::buy_button_pressed);
     gui.level_fail_panel = &panel;
 }
 
-void build_prompts(SceneObject& canvas, InGameGUI& gui, SceneObject& target) {
+void build_prompts(SceneObject& canvas, InGameGUI& gui) {
     // Over the success panel: either button gives the end panel back.
     SceneObject& rate = hidden_panel(canvas, "rate_us_panel", "Enjoying Tamberlo? Rate us!");
-    rate.add<rate_us_panel>();
-    ui_kit::button(rate, "rate_button", "RATE", {-180, -120}, {260, 90}, rate,
-                   "rate_us_ingame_pressed");
-    ui_kit::button(rate, "close_button", "LATER", {180, -120}, {260, 90}, rate,
-                   "close_ingame_pressed");
+    auto& rating = rate.add<rate_us_panel>();
+    ui_kit::button(rate, "rate_button", "RATE", {-180, -120}, {260, 90}, rating,
+                   &rate_us_panel::rate_us_ingame_pressed);
+    ui_kit::button(rate, "close_button", "LATER", {180, -120}, {260, 90}, rating,
+                   &rate_us_panel::close_ingame_pressed);
     gui.rate_us_panel = &rate;
     SceneObject& want = hidden_panel(canvas, "want_to_rate", "Would you rate Tamberlo?");
-    ui_kit::button(want, "yes_button", "YES", {-180, -120}, {260, 90}, target, "yes_or_no", 1);
-    ui_kit::button(want, "no_button", "NO", {180, -120}, {260, 90}, target, "yes_or_no", 0);
+    ui_kit::button(want, "yes_button", "YES", {-180, -120}, {260, 90}, gui, &InGameGUI::yes_or_no,
+                   1);
+    ui_kit::button(want, "no_button", "NO", {180, -120}, {260, 90}, gui, &InGameGUI::yes_or_no, 0);
     gui.want_to_rate = &want;
     SceneObject& share = hidden_panel(canvas, "share_us_panel", "Share and get 100 coins");
-    ui_kit::button(share, "share_button", "SHARE", {-180, -120}, {260, 90}, target, "share_game");
-    ui_kit::button(share, "close_button", "CLOSE", {180, -120}, {260, 90}, target,
-                   "share_close_btn");
+    ui_kit::button(share, "share_button", "SHARE", {-180, -120}, {260, 90}, gui,
+                   &InGameGUI::share_game);
+    ui_kit::button(share, "close_button", "CLOSE", {180, -120}, {260, 90}, gui,
+                   &InGameGUI::share_close_btn);
     gui.share_us_panel = &share;
-    gui.share_added_coins = prompt(canvas, target, "share_added_coins", "100 coins added!", "OK",
-                                   "ok_pressed_share_added_coins");
-    gui.doubled_panel =
-        prompt(canvas, target, "doubled_panel", "Coins doubled!", "OK", "ok_pressed_doubled");
+    gui.share_added_coins = prompt(canvas, gui, "share_added_coins", "100 coins added!", "OK",
+                                   &InGameGUI::ok_pressed_share_added_coins);
+    gui.doubled_panel = prompt(canvas, gui, "doubled_panel", "Coins doubled!", "OK",
+                               &InGameGUI::ok_pressed_doubled);
     gui.double_coins_text =
         &ui_kit::text(*gui.doubled_panel, "double_coins_text", "0", {0, 60}, {300, 50}, 40);
     gui.reward_panel =
-        prompt(canvas, target, "reward_panel", "Reward", "STORE", "close_reward_panel");
-    gui.not_enough_panel =
-        prompt(canvas, target, "not_enough_panel", "Not enough coins", "OK", "close_reward_panel");
+        prompt(canvas, gui, "reward_panel", "Reward", "STORE", &InGameGUI::close_reward_panel);
+    gui.not_enough_panel = prompt(canvas, gui, "not_enough_panel", "Not enough coins", "OK",
+                                  &InGameGUI::close_reward_panel);
     gui.scrath_panel = &hidden_panel(canvas, "scrath_panel", "");
 }
 
-void build_gift_panels(SceneObject& canvas, InGameGUI& gui, SceneObject& target,
+void build_gift_panels(SceneObject& canvas, InGameGUI& gui,
                        const std::vector<int>& gift_weapon_by_level) {
     gui.GiftWeaponPanel.assign(gift_weapon_by_level.size(), nullptr);
     for (std::size_t level = 1; level < gift_weapon_by_level.size(); ++level) {
         if (gift_weapon_by_level[level] == 0) continue;
         SceneObject& panel =
             hidden_panel(canvas, "gift_panel_" + std::to_string(level), "NEW WEAPON UNLOCKED");
-        ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, target, "GiftOkPressed",
-                       &panel);
+        ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, gui,
+                       &InGameGUI::GiftOkPressed, &panel);
         reward_offers::gift_crate(panel);
         gui.GiftWeaponPanel[level] = &panel;
     }
     SceneObject& armour = hidden_panel(canvas, "armour_panel", "ARMOUR UPGRADED");
-    ui_kit::button(armour, "ok_button", "OK", {0, -120}, {260, 90}, target, "GiftOkPressed",
+    ui_kit::button(armour, "ok_button", "OK", {0, -120}, {260, 90}, gui, &InGameGUI::GiftOkPressed,
                    &armour);
     gui.ArmourUpgradedPanel = &armour;
 }
@@ -122,9 +127,9 @@ void build_gift_panels(SceneObject& canvas, InGameGUI& gui, SceneObject& target,
 
 void build_end_panels(SceneObject& canvas, const MissionHudTargets& t,
                       const std::vector<int>& gift_weapon_by_level) {
-    build_pause_panel(canvas, t.gui, t.gui_object);
-    build_success_panel(canvas, t.gui, t.gui_object);
-    build_fail_panel(canvas, t.gui, t.gui_object);
-    build_prompts(canvas, t.gui, t.gui_object);
-    build_gift_panels(canvas, t.gui, t.gui_object, gift_weapon_by_level);
+    build_pause_panel(canvas, t.gui);
+    build_success_panel(canvas, t.gui);
+    build_fail_panel(canvas, t.gui);
+    build_prompts(canvas, t.gui);
+    build_gift_panels(canvas, t.gui, gift_weapon_by_level);
 }

@@ -112,11 +112,13 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     starter.FirePanel = &fire_panel;
     starter.FireButton = &control(fire_panel, "FireButton", "FIRE", {500, -200}, {150, 150});
     engine::Button& switcher = ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {520, -20},
-                                              {110, 70}, t.starter_object, "WeaponSitched");
-    switcher.on_click.bind(t.player, "switch_weapon");
+                                              {110, 70}, starter, &game_starter::WeaponSitched);
+    if (auto* slots = t.player.get<kit::WeaponSlots>()) {
+        switcher.on_click.bind(*slots, &kit::WeaponSlots::switch_weapon);
+    }
     starter.WeaponSwitchButton = &switcher.object();
-    starter.PauseButton = &ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60},
-                                          t.gui_object, "paused_btn_pressed")
+    starter.PauseButton = &ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60}, t.gui,
+                                          &InGameGUI::paused_btn_pressed)
                                .object();
     starter.JumpButton = &control(play, "JumpButton", "JUMP", {380, -260});
     starter.CrouchButton = &control(play, "CrouchButton", "CROUCH", {380, -140});
@@ -128,8 +130,9 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     slider.player_obj = &t.player;
     starter.ZoomButton = &zoom;
 
-    engine::Button& auto_shoot = ui_kit::button(play, "AutoShootButton", "AUTO", {390, 20},
-                                                {150, 60}, t.gui_object, "AutoShootButtonPressed");
+    engine::Button& auto_shoot =
+        ui_kit::button(play, "AutoShootButton", "AUTO", {390, 20}, {150, 60}, t.gui,
+                       &InGameGUI::AutoShootButtonPressed);
     // The label stands right of the sight drawn on the button's face.
     auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({20, 0}, {100, 60});
     t.gui.AutoShootImage = auto_shoot.sibling<engine::Image>();
@@ -140,11 +143,11 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
 // The med kit and air strike buttons with their counters.
 void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHudTargets& t) {
     engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-560, 120},
-                                            {130, 70}, t.gui_object, "air_strike_pressed");
+                                            {130, 70}, t.gui, &InGameGUI::air_strike_pressed);
     t.gui.air_strike_count =
         &ui_kit::text(strike.object(), "air_strike_count", "0", {50, 30}, {40, 30}, 22);
     engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-560, 30}, {130, 70},
-                                         t.gui_object, "medi_kit_pressed");
+                                         t.gui, &InGameGUI::medi_kit_pressed);
     t.gui.medi_kit_count =
         &ui_kit::text(kit.object(), "medi_kit_count", "0", {50, 30}, {40, 30}, 22);
     SceneObject& controller = scene.create_object("store_item_controller");
@@ -189,7 +192,7 @@ void build_weapon_readouts(SceneObject& ui, const MissionHudTargets& t) {
     auto& setting = speed.add<PlayerSpeedSlider>();
     setting.sen_slider = &widget;
     setting.PlayerWalker = t.player.get<kit::Walker>();
-    widget.on_value_changed.bind(speed, "OnSliderChange");
+    widget.on_value_changed.bind(setting, &PlayerSpeedSlider::OnSliderChange);
 }
 
 void build_tutorial(SceneObject& canvas, game_starter& starter) {
@@ -209,8 +212,8 @@ void build_start_panel(SceneObject& canvas, const MissionHudTargets& t) {
     SceneObject& panel = ui_kit::panel(canvas, "start_panel", {0, 0, 0, 0.6f});
     ui_kit::text(panel, "mission_title", "MISSION", {0, 120}, {600, 80}, 56);
     ui_kit::text(panel, "mission_brief", "Hold the village. Clear every wave.", {0, 40}, {800, 40});
-    ui_kit::button(panel, "start_button", "START", {0, -120}, {320, 100}, t.starter_object,
-                   "start_the_game");
+    ui_kit::button(panel, "start_button", "START", {0, -120}, {320, 100}, t.starter,
+                   &game_starter::start_the_game);
     t.starter.start_panel = &panel;
 }
 

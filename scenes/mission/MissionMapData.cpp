@@ -5,36 +5,72 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/DataNumbers.h"
+
 namespace {
 
 using nlohmann::json;
 
-glm::vec3 read_vec3(const json& node) {
-    if (!node.is_array() || node.size() != 3) throw std::runtime_error("expected [x, y, z]");
-    return {node.at(0).get<float>(), node.at(1).get<float>(), node.at(2).get<float>()};
+// Positions and sizes in metres that a map can use, and facings in degrees.
+constexpr kit::RealRange coordinates{-100000.0, 100000.0};
+constexpr kit::RealRange sizes{0.0, 100000.0, true};
+constexpr kit::RealRange facings{-3600.0, 3600.0};
+// Far more boxes and points than a map needs: a file past these is a mistake.
+constexpr std::size_t most_boxes = 100000;
+constexpr std::size_t most_points = 100000;
+
+glm::vec3 read_vec3(const json& node, kit::RealRange range, const std::string& entry,
+                    const char* key) {
+    if (!node.is_array() || node.size() != 3) {
+        throw kit::DataNumberError(entry + ": \"" + key + "\" must be [x, y, z]");
+    }
+    return {kit::checked_number(node[0], range, entry, key),
+            kit::checked_number(node[1], range, entry, key),
+            kit::checked_number(node[2], range, entry, key)};
 }
 
-MapBox read_box(const json& node) {
-    MapBox box{node.at("name").get<std::string>(), node.at("kind").get<std::string>(),
-               read_vec3(node.at("position")), read_vec3(node.at("size"))};
-    if (box.size.x <= 0 || box.size.y <= 0 || box.size.z <= 0) {
-        throw std::runtime_error("box " + box.name + " has a size of 0 or less");
+const json& list_member(const json& document, const char* key, std::size_t most) {
+    const json& list = document.at(key);
+    if (!list.is_array() || list.size() > most) {
+        throw kit::DataNumberError(std::string("\"") + key + "\" must be a list of at most " +
+                                   std::to_string(most));
     }
+    return list;
+}
+
+MapBox read_box(const json& node, std::size_t index) {
+    const std::string entry = "box " + std::to_string(index + 1);
+    MapBox box{node.at("name").get<std::string>(), node.at("kind").get<std::string>(),
+               read_vec3(node.at("position"), coordinates, entry, "position"),
+               read_vec3(node.at("size"), sizes, entry, "size")};
     return box;
+}
+
+float facing(const json& document, const char* key, float fallback) {
+    if (!document.contains(key)) return fallback;
+    return kit::checked_number(document.at(key), facings, "map", key);
 }
 
 MissionMapData read_document(const json& document) {
     MissionMapData map;
     map.name = document.value("name", "map");
-    for (const json& box : document.at("boxes")) map.boxes.push_back(read_box(box));
-    for (const json& point : document.at("spawn_points")) {
-        map.spawn_points.push_back(read_vec3(point));
+    const json& boxes = list_member(document, "boxes", most_boxes);
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        map.boxes.push_back(read_box(boxes[index], index));
+    }
+    const json& points = list_member(document, "spawn_points", most_points);
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        map.spawn_points.push_back(read_vec3(points[index], coordinates,
+                                             "spawn point " + std::to_string(index + 1),
+                                             "spawn_points"));
     }
     if (map.spawn_points.empty()) throw std::runtime_error("the map has no spawn points");
-    map.first_level_position = read_vec3(document.at("first_level_position"));
-    map.first_level_facing_degrees = document.value("first_level_facing_degrees", 0.0f);
-    map.tutorial_enemy_position = read_vec3(document.at("tutorial_enemy_position"));
-    map.tutorial_enemy_facing_degrees = document.value("tutorial_enemy_facing_degrees", 180.0f);
+    map.first_level_position =
+        read_vec3(document.at("first_level_position"), coordinates, "map", "first_level_position");
+    map.first_level_facing_degrees = facing(document, "first_level_facing_degrees", 0.0f);
+    map.tutorial_enemy_position = read_vec3(document.at("tutorial_enemy_position"), coordinates,
+                                            "map", "tutorial_enemy_position");
+    map.tutorial_enemy_facing_degrees = facing(document, "tutorial_enemy_facing_degrees", 180.0f);
     return map;
 }
 

@@ -14,17 +14,17 @@
 
 namespace {
 
-engine::SceneObject& consent_dialog(engine::SceneObject& canvas, engine::SceneObject& starter) {
+engine::SceneObject& consent_dialog(engine::SceneObject& canvas, preloadingscene& starter) {
     engine::SceneObject& dialog = ui_kit::panel(canvas, "dialog", {0.02f, 0.03f, 0.05f, 0.95f});
     ui_kit::text(dialog, "consent_title", "Your privacy", {0, 170}, {900, 60}, 44);
     ui_kit::text(dialog, "consent_question",
                  "We show ads to keep Tamberlo free. May our ad partner use your data to show "
                  "ads that suit you?",
                  {0, 60}, {900, 120});
-    ui_kit::button(dialog, "agree_button", "AGREE", {-180, -120}, {300, 90}, starter, "yes_consent",
-                   true);
+    ui_kit::button(dialog, "agree_button", "AGREE", {-180, -120}, {300, 90}, starter,
+                   &preloadingscene::yes_consent, true);
     ui_kit::button(dialog, "decline_button", "NO, THANKS", {180, -120}, {300, 90}, starter,
-                   "yes_consent", false);
+                   &preloadingscene::yes_consent, false);
     dialog.set_active(false);
     return dialog;
 }
@@ -70,7 +70,7 @@ void build_preloading_scene(engine::Scene& scene) {
     starter.ads_obj = &ads_object(scene);
 
     engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
-    starter.dialog = &consent_dialog(canvas, starter_object);
+    starter.dialog = &consent_dialog(canvas, starter);
     starter.loading_panel = &timed_loading_panel(canvas, starter);
     starter.date_checker = &gate;
 }

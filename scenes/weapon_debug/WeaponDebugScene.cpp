@@ -12,8 +12,7 @@ void build_weapon_debug_scene(engine::Scene& scene) {
     common_objects::run_settings(scene);
     engine::SceneObject& canvas = ui_kit::canvas(scene, "canvas");
     engine::SceneObject& backdrop = ui_kit::panel(canvas, "backdrop", {0.1f, 0.1f, 0.12f, 1});
-    engine::SceneObject& not_enough = ui_kit::panel(canvas, "not_enough_panel");
-    not_enough.set_active(false);
+    engine::SceneObject& not_enough = not_enough_coins_panel(canvas);
     engine::SceneObject& loading = common_objects::loading_panel(canvas, {});
     const ShopPrices prices = load_shop_prices(default_shop_file(), canvas.world().log());
     const WeaponShopPanels shop =

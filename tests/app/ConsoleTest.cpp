@@ -1,6 +1,7 @@
 #include "app/Console.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sstream>
 #include <string>
@@ -163,11 +164,11 @@ const ScriptCase mistakes[] = {
     {"BadNumbers",
      "launch\nframes -1\nframes two\nseconds -1\nwait-scene second soon\ntap 1\ntap x 2\n"
      "seed -1\n",
-     {"ok", "error: frames needs a whole number, 0 or more",
-      "error: frames needs a whole number, 0 or more",
-      "error: seconds needs a number of seconds, 0 or more",
-      "error: wait-scene needs a number of seconds, 0 or more", "error: usage: tap X Y",
-      "error: tap needs two numbers: X Y on the 1280x720 canvas",
+     {"ok", "error: frames takes a whole number from 0 to 216000, not -1",
+      "error: frames takes a whole number from 0 to 216000, not two",
+      "error: seconds takes a number of seconds from 0 to 3600, not -1",
+      "error: wait-scene takes a number of seconds from 0 to 3600, not soon",
+      "error: usage: tap X Y", "error: tap needs two numbers: X Y on the 1280x720 canvas",
       "error: seed needs a whole number, 0 or more"}},
     {"AdMistakes",
      "ad playing\nlaunch\nad\nad fly\nad ready\nad fill maybe\nad close\nad end done\n"
@@ -333,6 +334,83 @@ TEST(ConsoleTest, GoesOnAfterAMistakeAndCountsEveryFailure) {
     }
     EXPECT_EQ(console.failures(), 3);
     EXPECT_EQ(lines_of(out.str()).back(), "6");
+}
+
+// Each command that runs the game stops at its limit with an error, whatever number it is given,
+// and a number at the limit still runs.
+TEST(ConsoleTest, DurationsAndCountsHaveLimits) {
+    TempFolder folder;
+    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    std::ostringstream out;
+    app::Console console(session, out, {10, 0.5});
+    const std::pair<const char*, const char*> cases[] = {
+        {"launch", "ok"},
+        {"frames 10", "ok"},
+        {"frames 11", "error: frames takes a whole number from 0 to 10, not 11"},
+        {"frames 2147483647", "error: frames takes a whole number from 0 to 10, not 2147483647"},
+        {"frames 99999999999999999999",
+         "error: frames takes a whole number from 0 to 10, not 99999999999999999999"},
+        {"seconds 0.5", "ok"},
+        {"seconds 1e12", "error: seconds takes a number of seconds from 0 to 0.5, not 1e12"},
+        {"seconds inf", "error: seconds takes a number of seconds from 0 to 0.5, not inf"},
+        {"seconds nan", "error: seconds takes a number of seconds from 0 to 0.5, not nan"},
+        {"wait-scene second 1e12",
+         "error: wait-scene takes a number of seconds from 0 to 0.5, not 1e12"},
+        {"wait-scene second 0.5",
+         "error: second not reached within 0.5 s; the active scene is first"},
+        {"get probe.frames_seen", "70"},
+    };
+    for (const auto& [line, printed] : cases) {
+        console.run_line(line);
+        EXPECT_EQ(lines_of(out.str()).back(), printed) << line;
+    }
+}
+
+TEST(ConsoleTest, DefaultLimitsAreAnHourOfPlay) {
+    TempFolder folder;
+    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    std::ostringstream out;
+    app::Console console(session, out);
+    for (const char* line :
+         {"launch", "frames 216001", "seconds 3600.01", "wait-scene first 1e12"}) {
+        console.run_line(line);
+    }
+    EXPECT_EQ(lines_of(out.str()),
+              (std::vector<std::string>{
+                  "ok", "error: frames takes a whole number from 0 to 216000, not 216001",
+                  "error: seconds takes a number of seconds from 0 to 3600, not 3600.01",
+                  "error: wait-scene takes a number of seconds from 0 to 3600, not 1e12"}));
+}
+
+// "ok" means saved: a value the save refused is an error, and the screen says progress is not
+// being saved until the value gets through.
+TEST(ConsoleTest, APrefTheSaveRefusesIsAnErrorAndShownOnScreen) {
+    TempFolder folder;
+    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    std::ostringstream out;
+    app::Console console(session, out);
+    console.run_line("expect-error could not save 'total_coins'");
+    console.run_line("launch");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* line : {"pref set int total_coins 5", "frames 1", "text save_notice_text"}) {
+        console.run_line(line);
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    for (const char* line : {"pref set int total_coins 6", "frames 1", "active save_notice_text"}) {
+        console.run_line(line);
+    }
+    EXPECT_EQ(lines_of(out.str()),
+              (std::vector<std::string>{
+                  "ok", "ok",
+                  "error: total_coins was not saved, it holds for this run only (database is "
+                  "locked)",
+                  "ok",
+                  "\"progress is not being saved: 1 change could not be written (database is "
+                  "locked)\"",
+                  "ok", "ok", "false"}));
 }
 
 TEST(ConsoleTest, LaunchDevelopmentMakesADevelopmentBuild) {

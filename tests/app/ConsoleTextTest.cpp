@@ -103,12 +103,25 @@ TEST(LastNumberTest, FindsTheLastNumberOfAnAnswer) {
         {"-3", -3},          {"level_no_2_fail_count = int 7", 7},
         {"1e-3", 0.001},     {"[1, 2, 3]", 3},
         {"\"v1.25\"", 1.25}, {"true", std::nullopt},
-        {"", std::nullopt},
+        {"", std::nullopt},  {".5 and 2.", 2},
+        {"x-.5", -0.5},      {"2e", 2},
+        {"3E+2 -", 300},     {"a-b", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printed);
         EXPECT_EQ(last_number(c.printed), c.number);
     }
+}
+
+// An answer of any length is read in one pass: a number too long for a double reads as none
+// rather than taking the console down.
+TEST(LastNumberTest, LongAnswersAreReadWithoutRecursion) {
+    const std::string digits(50000, '7');
+    EXPECT_EQ(last_number("int " + digits), std::nullopt);
+    EXPECT_EQ(last_number(digits + " then 4"), 4);
+    std::string many;
+    for (int i = 0; i < 20000; ++i) many += "1.5e1 ";
+    EXPECT_EQ(last_number(many), 15);
 }
 
 TEST(CompareTest, TextForEqualityNumbersForOrder) {

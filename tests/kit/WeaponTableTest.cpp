@@ -14,6 +14,7 @@ namespace {
 struct DamagedCase {
     std::string name;
     std::string text;
+    std::string problem = "";  // the reason given, when the case pins it
 };
 
 class DamagedWeaponFileTest : public ::testing::TestWithParam<DamagedCase> {
@@ -35,6 +36,9 @@ TEST_P(DamagedWeaponFileTest, IsRefusedWholeWithAReason) {
     const auto problem = table.load(write(GetParam().text));
     ASSERT_TRUE(problem);
     EXPECT_FALSE(problem->empty());
+    if (!GetParam().problem.empty()) {
+        EXPECT_EQ(*problem, GetParam().problem);
+    }
     EXPECT_FALSE(table.stats(1, 1, 1, 1));
 }
 
@@ -58,6 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
                           "TextForANumber",
                           R"({"weapons": [{"number": 1, "fire_rate": "fast", "reload_time": 1,
                         "max_fov": 60, "damage": [5], "clip_size": [3], "zoom_fov": [40]}]})"},
+                      DamagedCase{"NumberBeyondAnInt",
+                                  R"({"weapons": [{"number": 1e308, "fire_rate": 8,
+                        "reload_time": 1, "max_fov": 60, "damage": [5], "clip_size": [3],
+                        "zoom_fov": [40]}]})",
+                                  "weapon entry 1: \"number\" is 1e+308, not a whole number "
+                                  "from 1 to 1000"},
+                      DamagedCase{"ClipBelowAnInt",
+                                  R"({"weapons": [{"number": 1, "fire_rate": 8,
+                        "reload_time": 1, "max_fov": 60, "damage": [5],
+                        "clip_size": [30, -2147483649], "zoom_fov": [40]}]})",
+                                  "weapon entry 1: \"clip_size\" is -2147483649, not a whole "
+                                  "number from 1 to 10000"},
+                      DamagedCase{"ClipAsTrue",
+                                  R"({"weapons": [{"number": 1, "fire_rate": 8,
+                        "reload_time": 1, "max_fov": 60, "damage": [5], "clip_size": [true],
+                        "zoom_fov": [40]}]})",
+                                  "weapon entry 1: \"clip_size\" is true, not a whole number "
+                                  "from 1 to 10000"},
+                      DamagedCase{"FireRateOfNothing",
+                                  R"({"weapons": [{"number": 1, "fire_rate": 1e-45,
+                        "reload_time": 1, "max_fov": 60, "damage": [5], "clip_size": [3],
+                        "zoom_fov": [40]}]})",
+                                  "weapon entry 1: \"fire_rate\" is 1e-45, not a number from "
+                                  "0.01 to 100"},
                       DamagedCase{"BrokenAfterAGoodOne", std::string(R"({"weapons": [)") +
                                                              good_weapon + R"(, {"number": 2}]})"}),
     [](const auto& entry) { return entry.param.name; });
@@ -85,7 +113,9 @@ TEST(WeaponTableTest, MissingFileLeavesNoWeaponsAndSaysSo) {
     engine::World world;
     const WeaponTable table(world);
     EXPECT_FALSE(table.stats(1, 1, 1, 1));
-    EXPECT_TRUE(world.log().contains("weapon data weapons.json unusable: cannot be opened"));
+    EXPECT_TRUE(world.log().contains(
+        "weapon data weapons.json unusable: cannot be opened; the weapons keep the numbers they "
+        "were built with"));
     if (before) {
         setenv("TAMBERLO_DATA_DIR", kept.c_str(), 1);
     } else {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "ShopFixture.h"
@@ -51,6 +54,22 @@ TEST(ShopPrices, ADamagedFileIsRefusedWithItsReason) {
          }) {
         EXPECT_THROW(parse_shop_prices(bad), std::invalid_argument) << bad;
     }
+}
+
+// The error line names the file, the entry, the limits and what the shop sells instead.
+TEST(ShopPrices, APriceOutOfRangeIsNamedWithItsLimits) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("tamberlo-shop-" + std::to_string(getpid()) + ".json");
+    std::ofstream(file) << R"({"weapon_prices": [null, 0, 1e12]})";
+    engine::Log log;
+    const ShopPrices prices = load_shop_prices(file, log);
+    std::filesystem::remove(file);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, "shop prices: " + file.filename().string() +
+                                       " weapon 2: \"weapon_prices\" is 1000000000000.0, not a "
+                                       "whole number from 0 to 1000000000; using the built-in "
+                                       "prices");
+    EXPECT_EQ(prices.weapon_price(2), builtin_shop_prices().weapon_price(2));
 }
 
 TEST(ShopPrices, AMissingFileFallsBackToBuiltInPrices) {

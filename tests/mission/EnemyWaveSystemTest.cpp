@@ -110,6 +110,19 @@ TEST_F(WaveSystem, AFullWaveTakesDistinctPoints) {
     }
 }
 
+// The single-wave variant keeps its lists between calls; once every point has been used, the
+// draw ends instead of waiting for an unused point that no longer exists.
+TEST_F(WaveSystem, TheSingleWaveVariantStopsDrawingWhenEveryPointIsUsed) {
+    starter->SpawningPoints = points_along_x(scene, {10, 11, 12, 13, 14, 15, 16, 17});
+    set_level({4}, 0.0f, 0.0f);
+    waves->EnemiesInThisLevel = {0, 4};
+    for (int call = 1; call <= 6; ++call) waves->CheckDistanceAndSpawnEnemy(player);
+    std::set<const engine::SceneObject*> used;
+    for (const auto& point : waves->FilteredPoints) used.insert(point.get());
+    EXPECT_EQ(used.size(), 8u);
+    EXPECT_LE(waves->FilteredPoints.size(), 8u + 6u);
+}
+
 TEST_F(WaveSystem, APointListedTwiceCountsOnce) {
     starter->SpawningPoints = points_along_x(scene, {10, 11});
     starter->SpawningPoints.push_back(starter->SpawningPoints.front());

@@ -100,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"NoWaves",
                                     LEVEL_WITH("\"waves\": [], \"MinDist\": 1, \"MaxDist\": 5, "
                                                "\"single_wave\": 1, \"time_limit\": 60"),
-                                    "at least one wave"},
+                                    "\"waves\" must list 1 to 1000 waves"},
                       MalformedCase{"NegativeWave",
                                     LEVEL_WITH("\"waves\": [-2], \"MinDist\": 1, \"MaxDist\": 5, "
                                                "\"single_wave\": 1, \"time_limit\": 60"),
-                                    "wave size"},
+                                    "level 1: \"waves\" is -2, not a whole number from 0 to 1000"},
                       MalformedCase{"WindowUpsideDown",
                                     LEVEL_WITH("\"waves\": [2], \"MinDist\": 10, \"MaxDist\": 5, "
                                                "\"single_wave\": 1, \"time_limit\": 60"),
@@ -114,6 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
                           LEVEL_WITH("\"waves\": [2], \"MinDist\": \"far\", \"MaxDist\": 5, "
                                      "\"single_wave\": 1, \"time_limit\": 60"),
                           "MinDist"},
+                      MalformedCase{"DistanceBeyondAFloat",
+                                    LEVEL_WITH("\"waves\": [2], \"MinDist\": 1, \"MaxDist\": 1e39, "
+                                               "\"single_wave\": 1, \"time_limit\": 60"),
+                                    "level 1: \"MaxDist\" is 1e+39, not a number from 0 to 10000"},
+                      MalformedCase{"TimeLimitOfAges",
+                                    LEVEL_WITH("\"waves\": [2], \"MinDist\": 1, \"MaxDist\": 5, "
+                                               "\"single_wave\": 1, \"time_limit\": 9.2e18"),
+                                    "\"time_limit\" is 9.2e+18, not a number above 0 to 86400"},
+                      MalformedCase{"CountAsTrue",
+                                    LEVEL_WITH("\"waves\": [2], \"MinDist\": 1, \"MaxDist\": 5, "
+                                               "\"single_wave\": true, \"time_limit\": 60"),
+                                    "\"single_wave\" is true, not a whole number from 0 to 1000"},
+                      MalformedCase{"GiftWeaponBeyondAnInt",
+                                    LEVEL_WITH("\"waves\": [2], \"MinDist\": 1, \"MaxDist\": 5, "
+                                               "\"single_wave\": 1, \"time_limit\": 60, "
+                                               "\"gift_weapon\": 4294967296"),
+                                    "\"gift_weapon\" is 4294967296, not a whole number"},
                       MalformedCase{"NoTimeLimit",
                                     LEVEL_WITH("\"waves\": [2], \"MinDist\": 1, \"MaxDist\": 5, "
                                                "\"single_wave\": 1"),

@@ -16,7 +16,7 @@ namespace {
 TEST(ReflectedNames, AreCalledOnlyAtTheEdges) {
     static const std::regex by_name_call(
         R"(\b(component_named|call_operation|set_field|find_components_named|call_first_named|)"
-        R"(call_on_first|find_operation|find_field)\s*\(|TypeRegistry::instance\(\)|)"
+        R"(call_on_first|find_operation|find_field|send_message)\s*\(|TypeRegistry::instance\(\)|)"
         R"(\bcall_after\s*\([^;]*,\s*")");
     const std::vector<std::string> calls = source_lines_matching(by_name_call);
     std::cout << calls.size() << " calls by reflected name outside the edges\n";

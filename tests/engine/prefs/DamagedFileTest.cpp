@@ -56,6 +56,7 @@ protected:
     Log log_;
 };
 
+// Files with nothing of ours to read in them (the damage table covers damage to our own).
 TEST_P(DamagedFileTest, IsMovedAsideAndAFreshStoreIsUsed) {
     GetParam().damage(file_);
     std::map<std::string, std::string> before;  // companion suffix -> content
@@ -87,7 +88,9 @@ TEST_P(DamagedFileTest, IsMovedAsideAndAFreshStoreIsUsed) {
     EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(file_.string() + " is damaged"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(GetParam().reason), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("moved it to " + moved_name + " and started a fresh store"),
+    EXPECT_NE(errors[0].find("moved it to " + moved_name +
+                             " and started a fresh store (nothing in it could be read and there "
+                             "is no last good copy)"),
               std::string::npos)
         << errors[0];
 
@@ -119,22 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                        write_bytes(file.string() + "-wal", "stale log of the damaged file");
                        write_bytes(file.string() + "-shm", garbage(64));
                    },
-                   "file is not a database"},
+                   "its write-ahead log is damaged"},
         DamageCase{"short_text_file",
                    [](const auto& file) { write_bytes(file, "total_coins=10\n"); },
                    "file is not a database"},
-        DamageCase{"header_overwritten",
-                   [](const auto& file) {
-                       make_healthy_store(file);
-                       overwrite(file, 0, std::string(100, '\0'));
-                   },
-                   "file is not a database"},
-        DamageCase{"pages_overwritten",
-                   [](const auto& file) {
-                       make_healthy_store(file, 2000);
-                       overwrite(file, 4096, garbage(8192));
-                   },
-                   "failed its integrity check"},
         DamageCase{"table_missing_a_column",
                    [](const auto& file) {
                        run_sql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)");
@@ -193,18 +184,17 @@ TEST(DamagedFileEdgeTest, EachDamageGetsANameOfItsOwn) {
     EXPECT_EQ(error_lines(log).size(), 3u);
 }
 
-// Makes a folder's entries unchangeable, even for root, while it lives (ext4 and most Linux file
-// systems); a stand-in for a save folder the game may read but not change.
-class FrozenFolder {
+// Makes a folder's entries (or a file) unchangeable, even for root, while it lives (ext4 and
+// most Linux file systems); a stand-in for a save the game may read but not change.
+class FrozenPath {
 public:
-    explicit FrozenFolder(const std::filesystem::path& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+    explicit FrozenPath(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY)) {
         int flags = 0;
         if (fd_ < 0 || ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
         flags |= FS_IMMUTABLE_FL;
         frozen_ = ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
     }
-    ~FrozenFolder() {
+    ~FrozenPath() {
         int flags = 0;
         if (frozen_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
             flags &= ~FS_IMMUTABLE_FL;
@@ -212,8 +202,8 @@ public:
         }
         if (fd_ >= 0) ::close(fd_);
     }
-    FrozenFolder(const FrozenFolder&) = delete;
-    FrozenFolder& operator=(const FrozenFolder&) = delete;
+    FrozenPath(const FrozenPath&) = delete;
+    FrozenPath& operator=(const FrozenPath&) = delete;
     bool frozen() const { return frozen_; }
 
 private:
@@ -221,28 +211,66 @@ private:
     bool frozen_ = false;
 };
 
-TEST(DamagedFileEdgeTest, FileThatCannotBeMovedIsLeftAsItIs) {
+// A save in a folder this run may not change is played on read-only: never as a fresh install,
+// and never moved or written.
+TEST(DamagedFileEdgeTest, ASaveThatMayNotBeChangedIsPlayedReadOnly) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "whole");
+        TempFolder folder;
+        const auto file = folder / "save.db";
+        make_healthy_store(file, 5);
+        if (damaged) overwrite(file, 0, std::string(100, '\0'));
+        const std::string content = read_bytes(file);
+        FrozenPath frozen(folder.path());
+        if (!frozen.frozen()) GTEST_SKIP() << "cannot make a folder immutable here";
+
+        Log log;
+        auto store = PreferenceStore::open_file(file, log);
+        EXPECT_EQ(store->mode(), SaveMode::read_only);
+        EXPECT_EQ(store->warning(), "progress will not be saved: the save is read-only");
+        EXPECT_EQ(store->entries().size(), 5u);
+        EXPECT_EQ(store->get_int("key_4"), 4);
+        EXPECT_FALSE(store->set_int("total_coins", 10));
+        EXPECT_EQ(store->last_failure(), "the save is read-only");
+        EXPECT_EQ(store->get_int("total_coins"), 10);
+        const std::vector<std::string> errors = error_lines(log);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], "preference store: " + file.string() +
+                                 " is read-only (its folder cannot be written to); playing on "
+                                 "the 5 entries read from it, but nothing this run changes will "
+                                 "be kept");
+        store.reset();
+        EXPECT_TRUE(read_bytes(file) == content);
+        EXPECT_TRUE(files_starting_with(folder.path(), "save.db.damaged-").empty());
+    }
+}
+
+// A damaged save whose log cannot be moved with it stays where it is, whole; the run plays on
+// what could be read and saves nothing.
+TEST(DamagedFileEdgeTest, ASaveThatCannotBeMovedAsideIsLeftAsItIs) {
     TempFolder folder;
     const auto file = folder / "save.db";
-    const std::string content = garbage(5000);
-    write_bytes(file, content);
-    FrozenFolder frozen(folder.path());
-    if (!frozen.frozen()) GTEST_SKIP() << "cannot make a folder immutable here";
+    make_healthy_store(file, 3);
+    write_bytes(file.string() + "-wal", "a log that is no log and will not move");
+    FrozenPath frozen(file.string() + "-wal");
+    if (!frozen.frozen()) GTEST_SKIP() << "cannot make a file immutable here";
+    const std::string content = read_bytes(file);
 
     Log log;
     auto store = PreferenceStore::open_file(file, log);
-    EXPECT_EQ(store->location(), ":memory:");
-    store->set_int("total_coins", 10);
-    EXPECT_EQ(store->get_int("total_coins"), 10);
+    EXPECT_EQ(store->mode(), SaveMode::in_memory);
+    EXPECT_EQ(store->warning(), "progress will not be saved: the save is damaged");
+    EXPECT_EQ(store->get_int("key_2"), 2);
     const std::vector<std::string> errors = error_lines(log);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(file.string() +
-                             " is damaged (file is not a database) and cannot be "
-                             "moved aside (could not move " +
-                             file.string() + ": "),
+                             " is damaged (its write-ahead log is damaged) and cannot be moved "
+                             "aside (could not move " +
+                             file.string() + "-wal: "),
               std::string::npos)
         << errors[0];
-    EXPECT_NE(errors[0].find("using an in-memory store, nothing will be saved"), std::string::npos);
+    EXPECT_NE(errors[0].find("using an in-memory store, nothing will be saved"), std::string::npos)
+        << errors[0];
     EXPECT_TRUE(read_bytes(file) == content);
     EXPECT_TRUE(files_starting_with(folder.path(), "save.db.damaged-").empty());
 }

@@ -22,16 +22,18 @@ using prefs_test::TempFolder;
 // One change the game makes while the file refuses writes, and what it must still see.
 struct RefusedWriteCase {
     const char* name;
-    std::function<void(PreferenceStore&)> change;
-    std::function<void(const PreferenceStore&)> check_in_memory;
+    // Answers whether the change reached the file.
+    std::function<bool(PreferenceStore&)> change;
+    std::function<void(const PreferenceStore&)> check;
     std::vector<std::string> error;  // pieces of the error line
 };
 
 class RefusedWriteTest : public ::testing::TestWithParam<RefusedWriteCase> {};
 
 // Another connection holds the write lock for longer than the store waits: the write fails at
-// run time, as on a file that has turned read-only or a disk that is full.
-TEST_P(RefusedWriteTest, KeepsTheValueInMemoryAndLogsTheKey) {
+// run time, as on a file that has turned read-only or a disk that is full. The change is kept in
+// memory, said to be unsaved, and written at the next safe moment once the file takes it.
+TEST_P(RefusedWriteTest, KeepsTheChangeAndWritesItAtTheNextSafeMoment) {
     TempFolder folder;
     const auto file = folder / "save.db";
     Log log;
@@ -41,19 +43,25 @@ TEST_P(RefusedWriteTest, KeepsTheValueInMemoryAndLogsTheKey) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    GetParam().change(*store);
-    GetParam().check_in_memory(*store);
+    EXPECT_FALSE(GetParam().change(*store));
+    GetParam().check(*store);
     EXPECT_NE(error_with(log, GetParam().error), "") << testing::PrintToString(error_lines(log));
+    EXPECT_EQ(store->last_failure(), "database is locked");
+    EXPECT_EQ(store->warning(),
+              "progress is not being saved: 1 change could not be written (database is locked)");
+    store->mark_safe_moment();  // still locked: still unsaved
+    EXPECT_NE(store->warning(), "");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    // Once the lock is gone, writes go through again; the refused one never reached the file.
     log.clear();
-    store->set_int("levels_unlocked", 2);
+    store->mark_safe_moment();
+    EXPECT_EQ(store->warning(), "");
+    EXPECT_TRUE(store->set_int("levels_unlocked", 2));
     EXPECT_EQ(error_lines(log), std::vector<std::string>{});
     store.reset();
     store = PreferenceStore::open_file(file, log);
-    EXPECT_EQ(store->get_int("total_coins"), 10);
+    GetParam().check(*store);
     EXPECT_EQ(store->get_int("levels_unlocked"), 2);
 }
 
@@ -62,23 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedWriteCase{
             "set_int",
-            [](PreferenceStore& store) { store.set_int("total_coins", 5); },
+            [](PreferenceStore& store) { return store.set_int("total_coins", 5); },
             [](const PreferenceStore& store) { EXPECT_EQ(store.get_int("total_coins"), 5); },
             {"could not save 'total_coins' to ", "database is locked"}},
         RefusedWriteCase{
             "set_float",
-            [](PreferenceStore& store) { store.set_float("music_value", 0.3f); },
+            [](PreferenceStore& store) { return store.set_float("music_value", 0.3f); },
             [](const PreferenceStore& store) { EXPECT_EQ(store.get_float("music_value"), 0.3f); },
             {"could not save 'music_value' to ", "database is locked"}},
         RefusedWriteCase{
             "set_string",
-            [](PreferenceStore& store) { store.set_string("Music", "yes"); },
+            [](PreferenceStore& store) { return store.set_string("Music", "yes"); },
             [](const PreferenceStore& store) { EXPECT_EQ(store.get_string("Music"), "yes"); },
             {"could not save 'Music' to ", "database is locked"}},
-        RefusedWriteCase{"clear",
-                         [](PreferenceStore& store) { store.clear(); },
-                         [](const PreferenceStore& store) { EXPECT_TRUE(store.entries().empty()); },
-                         {"could not clear ", "database is locked"}}),
+        RefusedWriteCase{
+            "clear",
+            [](PreferenceStore& store) { return store.clear(); },
+            [](const PreferenceStore& store) { EXPECT_FALSE(store.has("total_coins")); },
+            {"could not clear ", "database is locked"}}),
     prefs_test::case_name<RefusedWriteCase>);
 
 // Runs in a child process, since the file size limit would hit the test runner's own files too.
@@ -91,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit no_growth{0, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &no_growth);
-    store->set_int("total_coins", 5);
+    const bool saved = store->set_int("total_coins", 5);
     setrlimit(RLIMIT_FSIZE, &limit);  // the test runner reads what this process prints from a file
-    bool ok = store->get_int("total_coins") == 5;
-    if (!ok) std::fprintf(stderr, "the value was not kept in memory\n");
+    bool ok = store->get_int("total_coins") == 5 && !saved;
+    if (!ok) std::fprintf(stderr, "the value was not kept in memory, or said to be saved\n");
     if (error_with(log, {"could not save 'total_coins' to " + file.string() + ": "}).empty()) {
         ok = false;
         std::fprintf(stderr, "no error line naming the key\n");

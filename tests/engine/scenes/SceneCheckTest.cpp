@@ -52,6 +52,8 @@ public:
     ENGINE_DESCRIBED(Sender)
     Ref<SceneObject> panel;
     Ref<SceneObject> partner;
+    // Given by the scene, as the kit is given the game's tags.
+    std::string chime_tag = "chimes";
     void pressed(SceneObject*) {}
 };
 
@@ -61,6 +63,7 @@ ENGINE_DESCRIBE(Sender) {
         .sends(open_panel, ENGINE_NAMED(panel))
         .sends(chime, ENGINE_NAMED(partner), Partner::optional)
         .sends(chime, tagged("bell"))
+        .sends(chime, tag_in(&Sender::chime_tag))
         .sends(chime, own_object)
         .sends(chime, to_main_camera)
         .sends(chime, argument_of(&Sender::pressed));
@@ -76,6 +79,7 @@ struct CheckedScene {
         bell.set_tag("bell");
         bell.add<Receiver>();
         sender_object.add<Receiver>();
+        sender_object.set_tag("chimes");
         sender.panel = &receiver;
         button.on_click.bind(receiver, "count", 3);
         button.on_click.bind(sender_object, "pressed", &receiver);
@@ -99,9 +103,9 @@ TEST(SceneCheck, CountsEveryBindingAndMessageThatReachesAFittingOperation) {
     const SceneCheckReport report = check_open_scenes(s.world);
     EXPECT_THAT(report.problems, IsEmpty());
     EXPECT_EQ(report.bindings_resolved, 3);
-    // The panel, the bell asleep, the sender's own object, the camera, the pressed button's
-    // argument; the optional partner is absent.
-    EXPECT_EQ(report.messages_resolved, 5);
+    // The panel, the bell asleep, the sender's own object (by itself and by the tag the sender
+    // holds), the camera, the pressed button's argument; the optional partner is absent.
+    EXPECT_EQ(report.messages_resolved, 6);
 }
 
 struct BrokenCase {
@@ -159,6 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "mistaken MistakenReceiver: open_panel takes an int, not a string"},
         BrokenCase{"no_tagged_object", [](CheckedScene& s) { s.bell.set_tag("Untagged"); },
                    "no object is tagged \"bell\""},
+        BrokenCase{"tag_held_by_the_sender_on_no_object",
+                   [](CheckedScene& s) { s.sender.chime_tag = "ghost"; },
+                   "sends \"chime\" to an object tagged \"ghost\": no object is tagged \"ghost\""},
         BrokenCase{"no_main_camera",
                    [](CheckedScene& s) { s.camera.get<Camera>()->is_main = false; },
                    "there is no main camera"},

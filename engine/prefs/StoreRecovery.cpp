@@ -1,0 +1,100 @@
+#include "engine/prefs/StoreRecovery.h"
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <system_error>
+
+#include "engine/prefs/Salvage.h"
+#include "engine/prefs/SaveKeeper.h"
+
+namespace engine {
+namespace {
+
+std::string entries_text(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " entry" : " entries");
+}
+
+// When the copy was taken, in local time, from its file's date.
+std::string taken_at(const std::filesystem::path& copy) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(copy, error);
+    if (error) return "an unknown time";
+    const auto system = std::chrono::file_clock::to_sys(written);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+struct Copy {
+    bool exists = false;
+    SalvagedEntries read;
+    std::string taken;
+    std::filesystem::file_time_type written;
+};
+
+Copy read_last_good_copy(const std::filesystem::path& save) {
+    const std::filesystem::path copy = last_good_copy_of(save);
+    Copy result;
+    std::error_code error;
+    result.exists = std::filesystem::is_regular_file(copy, error);
+    if (!result.exists) return result;
+    result.read = salvage_entries(copy);
+    result.taken = taken_at(copy);
+    result.written = result.read.written;
+    return result;
+}
+
+std::vector<PrefEntry> overlaid(std::vector<PrefEntry> under, std::vector<PrefEntry> over) {
+    std::map<std::string, PrefEntry> by_key;
+    for (PrefEntry& entry : under) by_key.insert_or_assign(entry.key, std::move(entry));
+    for (PrefEntry& entry : over) by_key.insert_or_assign(entry.key, std::move(entry));
+    std::vector<PrefEntry> entries;
+    for (auto& [key, entry] : by_key) entries.push_back(std::move(entry));
+    return entries;
+}
+
+}  // namespace
+
+RecoveredEntries recover_entries(const std::filesystem::path& save) {
+    SalvagedEntries still_there = salvage_entries(save);
+    const std::size_t readable = still_there.entries.size();
+    if (still_there.complete) {
+        return {std::move(still_there.entries),
+                "kept all " + entries_text(readable) + " still in it"};
+    }
+    Copy copy = read_last_good_copy(save);
+    const std::size_t copied = copy.read.entries.size();
+    if (copy.exists && copied > 0) {
+        std::string summary =
+            "restored the last good copy of " + copy.taken + " (" + entries_text(copied) + ")";
+        if (readable == 0) return {std::move(copy.read.entries), summary};
+        // What is newer wins: the rows still readable, unless they were written before the copy
+        // (a save whose log was lost is only as new as its last fold).
+        const bool rows_newer = still_there.written > copy.written;
+        summary += rows_newer ? " under the " : " over the ";
+        summary += entries_text(readable) + " still readable in it";
+        return {rows_newer ? overlaid(std::move(copy.read.entries), std::move(still_there.entries))
+                           : overlaid(std::move(still_there.entries), std::move(copy.read.entries)),
+                summary};
+    }
+    if (readable > 0) {
+        return {std::move(still_there.entries),
+                "kept the " + entries_text(readable) + " still readable in it (no last good copy)"};
+    }
+    return {{},
+            "started a fresh store (nothing in it could be read and there is no last good copy)"};
+}
+
+RecoveredEntries entries_of_last_good_copy(const std::filesystem::path& save) {
+    Copy copy = read_last_good_copy(save);
+    if (!copy.exists) return {{}, "there is no last good copy"};
+    const std::size_t copied = copy.read.entries.size();
+    return {std::move(copy.read.entries),
+            "restored the last good copy of " + copy.taken + " (" + entries_text(copied) + ")"};
+}
+
+}  // namespace engine
