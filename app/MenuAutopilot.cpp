@@ -17,7 +17,7 @@ constexpr int most_levels = 195;
 }  // namespace
 
 MenuAutopilot::MenuAutopilot(engine::World& world, ScreenHands& hands)
-    : world_(world), hands_(hands), prices_(load_shop_prices(default_shop_file(), world.log())) {}
+    : world_(world), hands_(hands), prices_(shop_prices(world)) {}
 
 int MenuAutopilot::coins() const {
     return saved::total_coins.get(world_.prefs());

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSpace.h"
 #include "kit/EnemyAI.h"
 #include "kit/Weapon.h"
@@ -19,11 +21,64 @@ constexpr std::uint32_t obstacle_mask =
 // of four buckets (no step costs 4 or more).
 constexpr int straight_cost = 2;
 constexpr int diagonal_cost = 3;
-constexpr int cost_buckets = 4;
+
+struct Direction {
+    int dx;
+    int dz;
+    int cost;
+};
+// The neighbours in the order they are looked at, row by row: where costs tie, the first wins.
+constexpr std::array<Direction, 8> directions{{{-1, -1, diagonal_cost},
+                                               {0, -1, straight_cost},
+                                               {1, -1, diagonal_cost},
+                                               {-1, 0, straight_cost},
+                                               {1, 0, straight_cost},
+                                               {-1, 1, diagonal_cost},
+                                               {0, 1, straight_cost},
+                                               {1, 1, diagonal_cost}}};
 // Cells along the way a walker aims at, so that it cuts across the grid's corners.
 constexpr int look_ahead = 2;
 // How far from the target a walkable stand-in cell is looked for.
 constexpr int goal_search_cells = 3;
+
+// What a sampling of the ground depends on: the grid's own settings and every collider that can
+// block it, where it stands and what shape it has, written out as numbers.
+std::vector<float> ground_sampled_with(const ApproachGrid& grid) {
+    std::vector<float> key{grid.min_corner.x, grid.min_corner.y, grid.max_corner.x,
+                           grid.max_corner.y, grid.cell_size,    grid.clearance,
+                           grid.check_height};
+    for (const engine::Collider* collider : grid.world().find_components<engine::Collider>()) {
+        const engine::SceneObject& holder = collider->object();
+        if ((engine::layer_bit(holder.layer()) & obstacle_mask) == 0) continue;
+        const engine::ColliderShape shape = collider->shape();
+        const glm::mat4 pose = holder.transform().to_world();
+        key.insert(key.end(), {static_cast<float>(holder.layer()), static_cast<float>(shape.kind),
+                               shape.extent.x, shape.extent.y, shape.extent.z,
+                               collider->centre.value().x, collider->centre.value().y,
+                               collider->centre.value().z, collider->is_trigger ? 1.0f : 0.0f});
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row) key.push_back(pose[column][row]);
+        }
+    }
+    return key;
+}
+
+// The grounds this world sampled: every mission of a run plays on the same map, so the ground
+// is sampled in the first and found again in the others, as long as nothing that blocks it moved.
+struct SampledGrounds {
+    struct Ground {
+        std::vector<float> sampled_with;
+        std::vector<std::uint8_t> walkable;
+    };
+    std::vector<Ground> known;
+
+    const std::vector<std::uint8_t>* find(const std::vector<float>& sampled_with) const {
+        for (const Ground& ground : known) {
+            if (ground.sampled_with == sampled_with) return &ground.walkable;
+        }
+        return nullptr;
+    }
+};
 
 }  // namespace
 
@@ -68,13 +123,42 @@ void ApproachGrid::sample_ground() {
     const glm::vec2 span = max_corner - min_corner;
     columns_ = std::max(0, static_cast<int>(span.x / cell_size));
     rows_ = std::max(0, static_cast<int>(span.y / cell_size));
-    walkable_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
-    for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            walkable_[static_cast<std::size_t>(index({column, row}))] = sample_cell(column, row);
+    auto& grounds = world().service<SampledGrounds>();
+    std::vector<float> sampled_with = ground_sampled_with(*this);
+    if (const std::vector<std::uint8_t>* known = grounds.find(sampled_with)) {
+        walkable_ = *known;
+    } else {
+        walkable_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+        for (int row = 0; row < rows_; ++row) {
+            for (int column = 0; column < columns_; ++column) {
+                walkable_[static_cast<std::size_t>(index({column, row}))] =
+                    sample_cell(column, row);
+            }
         }
+        grounds.known.push_back({std::move(sampled_with), walkable_});
     }
     cost_.assign(walkable_.size(), -1);
+    find_moves();
+}
+
+// A step goes to a walkable neighbour; a diagonal one needs both cells beside it free, so that no
+// way squeezes between two corners.
+void ApproachGrid::find_moves() {
+    moves_.assign(walkable_.size(), 0);
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            std::uint8_t& moves = moves_[static_cast<std::size_t>(index({column, row}))];
+            for (std::size_t d = 0; d < directions.size(); ++d) {
+                const Direction& step = directions[d];
+                if (!walkable({column + step.dx, row + step.dz})) continue;
+                if (step.dx != 0 && step.dz != 0 &&
+                    (!walkable({column + step.dx, row}) || !walkable({column, row + step.dz}))) {
+                    continue;
+                }
+                moves |= static_cast<std::uint8_t>(1u << d);
+            }
+        }
+    }
 }
 
 bool ApproachGrid::sample_cell(int column, int row) {
@@ -127,27 +211,34 @@ void ApproachGrid::follow_target(Cell goal) {
     worked_out_at_ = now;
 }
 
-// Dijkstra's search from the goal with a ring of buckets, which the small step costs allow.
+// Dijkstra's search from the goal with a ring of buckets, which the small step costs allow; it
+// walks cells by their index, since it visits every cell of the grid.
 void ApproachGrid::work_out_way(Cell goal) {
     std::fill(cost_.begin(), cost_.end(), -1);
-    std::array<std::vector<Cell>, cost_buckets> buckets;
-    cost_[static_cast<std::size_t>(index(goal))] = 0;
-    buckets[0].push_back(goal);
+    for (std::vector<int>& bucket : buckets_) bucket.clear();
+    const int first = index(goal);
+    cost_[static_cast<std::size_t>(first)] = 0;
+    buckets_[0].push_back(first);
     std::size_t waiting = 1;
     for (int cost = 0; waiting > 0; ++cost) {
-        auto& bucket = buckets[static_cast<std::size_t>(cost % cost_buckets)];
+        std::vector<int>& bucket = buckets_[static_cast<std::size_t>(cost % cost_buckets)];
         while (!bucket.empty()) {
-            const Cell cell = bucket.back();
+            const int here = bucket.back();
             bucket.pop_back();
             --waiting;
-            if (cost_[static_cast<std::size_t>(index(cell))] != cost) continue;
-            for_each_neighbour(cell, [&](Cell next, int step_cost) {
-                int& known = cost_[static_cast<std::size_t>(index(next))];
-                if (known >= 0 && known <= cost + step_cost) return;
-                known = cost + step_cost;
-                buckets[static_cast<std::size_t>(known % cost_buckets)].push_back(next);
+            if (cost_[static_cast<std::size_t>(here)] != cost) continue;
+            const std::uint8_t moves = moves_[static_cast<std::size_t>(here)];
+            for (std::size_t d = 0; d < directions.size(); ++d) {
+                if ((moves & (1u << d)) == 0) continue;
+                const Direction& step = directions[d];
+                const int next = here + step.dz * columns_ + step.dx;
+                const int reached = cost + step.cost;
+                int& known = cost_[static_cast<std::size_t>(next)];
+                if (known >= 0 && known <= reached) continue;
+                known = reached;
+                buckets_[static_cast<std::size_t>(reached % cost_buckets)].push_back(next);
                 ++waiting;
-            });
+            }
         }
     }
 }
@@ -176,22 +267,14 @@ std::optional<ApproachGrid::Cell> ApproachGrid::step_towards_goal(Cell cell) con
     return chosen;
 }
 
-// The walkable neighbours of a walkable cell with the cost of the step there; a diagonal step
-// needs both cells beside it free, so that no way squeezes between two corners.
+// The neighbours of a walkable cell that a step may go to, with the cost of the step there.
 template <class Visit>
 void ApproachGrid::for_each_neighbour(Cell cell, Visit&& visit) const {
-    for (int dz = -1; dz <= 1; ++dz) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx == 0 && dz == 0) continue;
-            const Cell next{cell.column + dx, cell.row + dz};
-            if (!walkable(next)) continue;
-            const bool diagonal = dx != 0 && dz != 0;
-            if (diagonal && (!walkable({cell.column + dx, cell.row}) ||
-                             !walkable({cell.column, cell.row + dz}))) {
-                continue;
-            }
-            visit(next, diagonal ? diagonal_cost : straight_cost);
-        }
+    const std::uint8_t moves = moves_[static_cast<std::size_t>(index(cell))];
+    for (std::size_t d = 0; d < directions.size(); ++d) {
+        if ((moves & (1u << d)) == 0) continue;
+        const Direction& step = directions[d];
+        visit(Cell{cell.column + step.dx, cell.row + step.dz}, step.cost);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,6 +50,7 @@ private:
 
     void sample_ground();
     bool sample_cell(int column, int row);
+    void find_moves();
     std::optional<Cell> cell_at(const glm::vec3& position) const;
     int index(Cell cell) const { return cell.row * columns_ + cell.column; }
     bool walkable(Cell cell) const;
@@ -66,6 +68,12 @@ private:
     int rows_ = 0;
     bool sampled_ = false;
     std::vector<std::uint8_t> walkable_;
+    // For each cell, one bit per neighbour a step may go to (see for_each_neighbour).
+    std::vector<std::uint8_t> moves_;
+    // The search's queue, a ring of buckets by cost, kept between searches so that it keeps its
+    // room; every step costs less than the number of buckets.
+    static constexpr int cost_buckets = 4;
+    std::array<std::vector<int>, cost_buckets> buckets_;
     // The cost of the way from each cell to the goal cell; -1 where there is none.
     std::vector<int> cost_;
     std::optional<Cell> goal_;

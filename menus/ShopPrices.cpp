@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "kit/DataFiles.h"
 #include "kit/DataNumbers.h"
 
@@ -73,6 +73,13 @@ std::vector<ShopPack> parse_packs(const json& packs, const char* kind) {
     return parsed;
 }
 
+// The shipped file, read the first time a world asks for it.
+struct LoadedShopPrices {
+    explicit LoadedShopPrices(engine::World& world)
+        : prices(load_shop_prices(default_shop_file(), world.log())) {}
+    ShopPrices prices;
+};
+
 }  // namespace
 
 std::optional<int> ShopPrices::weapon_price(int weapon_number) const {
@@ -135,4 +142,8 @@ ShopPrices load_shop_prices(const std::filesystem::path& file, engine::Log& log)
 
 std::filesystem::path default_shop_file() {
     return kit::data_folder() / "shop.json";
+}
+
+const ShopPrices& shop_prices(engine::World& world) {
+    return world.service<LoadedShopPrices>().prices;
 }

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Log;
-}
+class World;
+}  // namespace engine
 
 // One pack of the item store: how many items it holds and what it costs.
 struct ShopPack {
@@ -45,3 +46,6 @@ ShopPrices load_shop_prices(const std::filesystem::path& file, engine::Log& log)
 ShopPrices builtin_shop_prices();
 // The file shipped with the game.
 std::filesystem::path default_shop_file();
+// The shipped file's prices as this world first read them: every scene that sells shares them
+// instead of reading the file again.
+const ShopPrices& shop_prices(engine::World& world);

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "kit/DataFiles.h"
 #include "kit/DataNumbers.h"
 
@@ -140,6 +140,19 @@ LevelTable builtin_level_table() {
 
 std::string default_level_file() {
     return (kit::data_folder() / "levels.json").string();
+}
+
+namespace {
+// The shipped file, read the first time a world asks for it.
+struct LoadedLevels {
+    explicit LoadedLevels(engine::World& world)
+        : levels(load_level_table(default_level_file(), world.log())) {}
+    LevelTable levels;
+};
+}  // namespace
+
+const LevelTable& level_table(engine::World& world) {
+    return world.service<LoadedLevels>().levels;
 }
 
 void apply_level_table(const LevelTable& table, EnemyWaveSystem& waves) {

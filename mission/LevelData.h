@@ -7,7 +7,8 @@
 
 namespace engine {
 class Log;
-}
+class World;
+}  // namespace engine
 
 // The per-level content of the missions, as data/levels.json holds it. Element 0 of every
 // table serves no level, so level N is element N.
@@ -31,6 +32,9 @@ LevelTable parse_level_table(const std::string& text);
 LevelTable builtin_level_table();
 // The file shipped with the game.
 std::string default_level_file();
+// The shipped file's levels as this world first read them: every mission shares them instead of
+// reading the file again.
+const LevelTable& level_table(engine::World& world);
 
 // Fills the wave system's tables from the level table.
 void apply_level_table(const LevelTable& table, EnemyWaveSystem& waves);

@@ -44,7 +44,7 @@ void draw_box(const std::string& kind, const glm::mat4& frame, glm::vec3 size, c
 void draw_map(const engine::World& world, const Looks& looks, DrawList& list) {
     for (const engine::BoxCollider* box : world.find_components<engine::BoxCollider>()) {
         const engine::SceneObject& object = box->object();
-        draw_box(object.tag(), glm::translate(object.transform().to_world(), box->centre),
+        draw_box(object.tag(), glm::translate(object.transform().to_world(), box->centre.value()),
                  box->size, looks, list);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,8 @@ public:
     }
 
     bool has_started() const { return started_; }
+    // Between activated() and deactivated().
+    bool is_awake() const { return awake_; }
 
 private:
     void send_declared(SceneObject* to, std::string_view message, const Value& argument,
@@ -74,11 +77,17 @@ private:
     friend class SceneObject;
     friend class Lifecycle;
     friend class World;
+    friend class FrameList;
+    friend bool comes_before(const Component& a, const Component& b);
 
     SceneObject* object_ = nullptr;
+    // Rises with every component added to the world: the order of an object's components.
+    std::uint64_t order_ = 0;
     bool created_ = false;
     bool awake_ = false;
     bool started_ = false;
+    // Has an entry in the world's frame list (which may be waiting to go).
+    bool listed_ = false;
 };
 
 }  // namespace engine

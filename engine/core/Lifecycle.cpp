@@ -31,12 +31,14 @@ void Lifecycle::wake(Component& component) {
         if (!component.object().active_in_hierarchy()) return;
     }
     component.awake_ = true;
+    component.world().frame_list_.add(component);
     component.activated();
 }
 
 void Lifecycle::sleep(Component& component) {
     if (!component.awake_) return;
     component.awake_ = false;
+    component.world().frame_list_.remove(component);
     component.deactivated();
     component.world().sequences().stop_owned_by(component);
 }

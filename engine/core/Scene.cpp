@@ -7,7 +7,10 @@
 namespace engine {
 
 Scene::Scene(World& world, std::string name, int build_index)
-    : world_(world), name_(std::move(name)), build_index_(build_index) {}
+    : world_(world),
+      name_(std::move(name)),
+      build_index_(build_index),
+      order_(world.next_order()) {}
 
 Scene::~Scene() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend bool comes_before(const SceneObject& a, const SceneObject& b);
 
     std::unique_ptr<SceneObject> detach_root(SceneObject& root);
     void adopt_root(std::unique_ptr<SceneObject> root);
@@ -38,6 +40,8 @@ private:
     World& world_;
     std::string name_;
     int build_index_;
+    // Scenes come in the order they were made, the survivors' scene first.
+    std::uint64_t order_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
 };
 

@@ -9,9 +9,66 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, Scene& scene, std::string name, SceneObject* parent)
-    : world_(world), scene_(&scene), name_(std::move(name)), parent_(parent) {}
+    : world_(world),
+      scene_(&scene),
+      order_(world.next_order()),
+      name_(std::move(name)),
+      parent_(parent) {
+    world_.names_.add(*this);
+    world_.tags_.add(*this);
+}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    world_.names_.remove(*this);
+    world_.tags_.remove(*this);
+}
+
+void SceneObject::set_name(std::string name) {
+    if (name == name_) return;
+    world_.names_.remove(*this);
+    name_ = std::move(name);
+    world_.names_.add(*this);
+}
+
+void SceneObject::set_tag(std::string_view tag) {
+    if (tag == tag_) return;
+    world_.tags_.remove(*this);
+    tag_ = std::string(tag);
+    world_.tags_.add(*this);
+}
+
+void SceneObject::set_layer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (watcher_) watcher_->layer_changed(*this);
+}
+
+void SceneObject::set_watcher(ObjectWatcher* watcher) {
+    const bool was_watched = watcher_ != nullptr;
+    watcher_ = watcher;
+    if (was_watched == (watcher != nullptr)) return;
+    const int change = watcher ? 1 : -1;
+    watched_in_tree_ += change;
+    count_watched_above(change);
+}
+
+void SceneObject::count_watched_above(int change) {
+    for (SceneObject* above = parent_; above; above = above->parent_) {
+        above->watched_in_tree_ += change;
+    }
+}
+
+void SceneObject::pose_changed() {
+    if (watched_in_tree_ == 0) return;
+    if (watcher_) watcher_->pose_changed(*this);
+    for (const auto& child : children_) child->pose_changed();
+}
+
+void SceneObject::placed_anew() {
+    order_ = world_.next_order();
+    world_.frame_list_.order_changed();
+    world_.components_.order_changed();
+}
 
 bool SceneObject::active_in_hierarchy() const {
     for (const SceneObject* object = this; object; object = object->parent_) {
@@ -69,13 +126,16 @@ void SceneObject::set_parent(SceneObject* parent) {
     std::unique_ptr<SceneObject> owned =
         parent_ ? parent_->detach_child(*this) : scene_->detach_root(*this);
     if (!owned) return;
+    count_watched_above(-watched_in_tree_);
     parent_ = parent;
+    count_watched_above(watched_in_tree_);
     if (parent) {
         if (parent->scene_ != scene_) move_to_scene(*parent->scene_);
         parent->children_.push_back(std::move(owned));
     } else {
         scene_->adopt_root(std::move(owned));
     }
+    placed_anew();
     // The local pose now sits in another frame.
     transform_.touch();
     if (world_.is_building() || was_active == active_in_hierarchy()) return;
@@ -105,8 +165,10 @@ SceneObject* SceneObject::find_child(std::string_view path) const {
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->order_ = world_.next_order();
     components_.push_back(std::move(component));
     Component& added = *components_.back();
+    world_.components_.added(added);
     if (is_gone()) {
         Lifecycle::finish(added);
     } else if (!world_.is_building() && active_in_hierarchy()) {
@@ -131,6 +193,7 @@ void SceneObject::keep_across_loads() {
     if (!owned) return;
     root->move_to_scene(survivors);
     survivors.adopt_root(std::move(owned));
+    root->placed_anew();
 }
 
 void SceneObject::send_message(std::string_view message, const Value& argument, Delivery delivery) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Message.h"
+#include "engine/core/ObjectWatcher.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
@@ -26,11 +28,14 @@ public:
     ~SceneObject();
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void set_name(std::string name);
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string_view tag) { tag_ = std::string(tag); }
+    void set_tag(std::string_view tag);
     int layer() const { return layer_; }
-    void set_layer(int layer) { layer_ = layer; }
+    void set_layer(int layer);
+
+    // The one part of the engine that mirrors this object, told of its changes; nullptr for none.
+    void set_watcher(ObjectWatcher* watcher);
 
     bool active_self() const { return active_; }
     bool active_in_hierarchy() const;
@@ -78,20 +83,35 @@ private:
     friend class Scene;
     friend class World;
     friend class Lifecycle;
+    friend class Transform;
+    friend bool comes_before(const SceneObject& a, const SceneObject& b);
 
     Component& attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> detach_child(SceneObject& child);
     void move_to_scene(Scene& scene);
+    // After joining the end of another parent's children or another scene's roots.
+    void placed_anew();
+    // Tells the watchers in this subtree; a subtree without any costs one look.
+    void pose_changed();
+    void count_watched_above(int change);
 
     World& world_;
     Scene* scene_;
+    // Among its siblings, objects come in the order of this stamp: the order they joined.
+    std::uint64_t order_;
     std::string name_;
     std::string tag_ = "Untagged";
+    // Places in the world's indexes by name and by tag.
+    std::size_t name_slot_ = 0;
+    std::size_t tag_slot_ = 0;
     int layer_ = 0;
     bool active_ = true;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    ObjectWatcher* watcher_ = nullptr;
+    // Objects with a watcher in this subtree, this one included.
+    int watched_in_tree_ = 0;
     Transform transform_{*this};
 };
 

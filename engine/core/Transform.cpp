@@ -1,6 +1,5 @@
 #include "engine/core/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -9,18 +8,8 @@
 
 namespace engine {
 
-std::uint64_t Transform::next_revision() {
-    // Scenes live on the main thread only, so a plain counter serves.
-    static std::uint64_t counter = 0;
-    return ++counter;
-}
-
-std::uint64_t Transform::newest_revision() const {
-    std::uint64_t newest = revision_;
-    for (const SceneObject* above = owner_.parent(); above; above = above->parent()) {
-        newest = std::max(newest, above->transform().revision_);
-    }
-    return newest;
+void Transform::touch() {
+    owner_.pose_changed();
 }
 
 glm::mat4 Transform::local_matrix() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,12 +13,9 @@ class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
-    // Rises with every change of this transform; the newest revision of the chain up to the root
-    // tells whether the world pose may have changed since it was last read.
-    std::uint64_t revision() const { return revision_; }
-    std::uint64_t newest_revision() const;
-    // For changes of the pose that come from elsewhere, such as a new parent.
-    void touch() { revision_ = next_revision(); }
+    // Tells the watchers of the object and of its descendants that their poses changed; every
+    // setter does, and so must changes of the pose that come from elsewhere, such as a new parent.
+    void touch();
 
     const glm::vec3& local_position() const { return local_position_; }
     const glm::quat& local_rotation() const { return local_rotation_; }
@@ -57,14 +52,12 @@ public:
     glm::mat4 to_world() const;
 
 private:
-    static std::uint64_t next_revision();
     glm::mat4 local_matrix() const;
 
     SceneObject& owner_;
     glm::vec3 local_position_{0.0f};
     glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 local_scale_{1.0f};
-    std::uint64_t revision_ = next_revision();
 };
 
 }  // namespace engine

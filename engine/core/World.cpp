@@ -5,9 +5,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Reflection.h"
-#include "engine/physics/ColliderPointer.h"
 #include "engine/scenes/Camera.h"
-#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
@@ -24,6 +22,11 @@ bool takes_part_in_frame(const Component& component) {
     return !component.is_gone() && component.has_started() &&
            component.object().active_in_hierarchy();
 }
+
+bool due_to_start(const Component& component) {
+    return !component.is_gone() && !component.has_started() &&
+           component.object().active_in_hierarchy();
+}
 }  // namespace
 
 World::World(std::unique_ptr<PreferenceStore> prefs)
@@ -32,6 +35,26 @@ World::World(std::unique_ptr<PreferenceStore> prefs)
       address_opener_(std::make_unique<LoggedAddressOpener>(log_)),
       survivors_(std::make_unique<Scene>(*this, "survivors", -1)) {
     current_world = this;
+    add_own_phases();
+}
+
+void World::add_own_phases() {
+    phases_.add(FramePhase::scene_switch, "scene switch", [this] {
+        start_pending_scene();
+        advance_loads();
+    });
+    phases_.add(FramePhase::input, "input", [this] { input_.begin_frame(); });
+    phases_.add(FramePhase::components, "components", [this] {
+        run_started();
+        run_components(&Component::frame);
+    });
+    phases_.add(FramePhase::sequences, "sequences", [this] { sequences_.resume_due(); });
+    phases_.add(FramePhase::late_frame, "late frame",
+                [this] { run_components(&Component::late_frame); });
+    phases_.add(FramePhase::delayed_calls, "delayed calls", [this] { delayed_calls_.run_due(); });
+    // A page the player asked for opens in the background; its opener is collected here.
+    phases_.add(FramePhase::delayed_calls, "address opener", [this] { address_opener_->poll(); });
+    phases_.add(FramePhase::clean_up, "clean-up", [this] { release_destroyed(); });
 }
 
 World::~World() {
@@ -156,31 +179,23 @@ void World::for_each_object(const std::function<void(SceneObject&)>& visit, Sear
 }
 
 SceneObject* World::find_with_tag(std::string_view tag) const {
-    auto all = find_all_with_tag(tag);
-    return all.empty() ? nullptr : all.front();
+    return tags_.first_with(tag, Search::active_only);
 }
 
 std::vector<SceneObject*> World::find_all_with_tag(std::string_view tag) const {
-    std::vector<SceneObject*> found;
-    for_each_object(
-        [&](SceneObject& object) {
-            if (object.tag() == tag) found.push_back(&object);
-        },
-        Search::active_only);
-    return found;
+    return tags_.all_with(tag, Search::active_only);
+}
+
+bool World::seen_by(const Component& component, Search search) {
+    if (component.is_gone()) return false;
+    return search == Search::include_inactive || component.object().active_in_hierarchy();
 }
 
 std::vector<Component*> World::find_components_of(const TypeInfo& type, Search search) const {
     std::vector<Component*> found;
-    for_each_object(
-        [&](SceneObject& object) {
-            for (const auto& component : object.components()) {
-                if (!component->is_gone() && type.matches(*component)) {
-                    found.push_back(component.get());
-                }
-            }
-        },
-        search);
+    for (Component* component : components_.of(type, *this)) {
+        if (seen_by(*component, search)) found.push_back(component);
+    }
     return found;
 }
 
@@ -199,13 +214,7 @@ SceneObject* World::find_object(std::string_view name, Search search) const {
         }
         return nullptr;
     }
-    SceneObject* found = nullptr;
-    for_each_object(
-        [&](SceneObject& object) {
-            if (!found && object.name() == name) found = &object;
-        },
-        search);
-    return found;
+    return names_.first_with(name, search);
 }
 
 Camera* World::main_camera() const {
@@ -236,46 +245,27 @@ void World::advance_loads() {
     for (auto& load : loads_) load->prepare_one_frame();
 }
 
-void World::collect_frame_list() {
-    frame_list_.clear();
-    for (Scene* scene : open_scenes()) {
-        for (SceneObject* root : scene->roots()) {
-            for (Component* component : root->get_in_tree<Component>()) {
-                frame_list_.push_back(component);
-            }
-        }
+// Components that wake during these steps join the list for the next frame: this frame's
+// started(), frame() and late_frame() steps all work on the list as it stood when they began.
+void World::run_started() {
+    this_frame_ = frame_list_.in_order();
+    for (Component* component : this_frame_) {
+        if (!due_to_start(*component)) continue;
+        component->started_ = true;
+        component->started();
     }
 }
 
-void World::run_started() {
-    collect_frame_list();
-    for (Component* component : frame_list_) {
-        if (component->is_gone() || component->has_started()) continue;
-        if (!component->object().active_in_hierarchy()) continue;
-        component->started_ = true;
-        component->started();
+void World::run_components(void (Component::*step)()) {
+    for (Component* component : this_frame_) {
+        if (takes_part_in_frame(*component)) (component->*step)();
     }
 }
 
 void World::run_frame(float unscaled_step) {
     if (!run_device_activities(unscaled_step)) return;
     clock_.advance(unscaled_step);
-    start_pending_scene();
-    advance_loads();
-    input_.begin_frame();
-    route_pointer_events(*this);
-    route_collider_pointers(*this);
-    run_started();
-    for (Component* component : frame_list_) {
-        if (takes_part_in_frame(*component)) component->frame();
-    }
-    sequences_.resume_due();
-    for (Component* component : frame_list_) {
-        if (takes_part_in_frame(*component)) component->late_frame();
-    }
-    delayed_calls_.run_due();
-    address_opener_->poll();
-    release_destroyed();
+    phases_.run();
 }
 
 void World::add_device_activity(DeviceActivity& activity) {
@@ -301,6 +291,9 @@ bool World::run_device_activities(float unscaled_step) {
 }
 
 void World::release_destroyed() {
+    this_frame_.clear();
+    frame_list_.drop_sleepers();
+    if (!released_.empty()) components_.drop_gone();
     std::vector<SceneObject*> released = std::move(released_);
     released_.clear();
     for (SceneObject* object : released) {
@@ -318,7 +311,6 @@ void World::release_destroyed() {
             object->scene_->detach_root(*object);
         }
     }
-    frame_list_.clear();
 }
 
 }  // namespace engine

@@ -14,8 +14,12 @@
 #include "engine/app/ScreenSettings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/FrameList.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SequenceRunner.h"
@@ -56,6 +60,7 @@ public:
     BuildList& build_list() { return build_list_; }
     SequenceRunner& sequences() { return sequences_; }
     DelayedCalls& delayed_calls() { return delayed_calls_; }
+    FramePhases& frame_phases() { return phases_; }
 
     void open_address(const std::string& address) { address_opener_->open(address); }
     void set_address_opener(std::unique_ptr<AddressOpener> opener) {
@@ -97,6 +102,7 @@ public:
     void for_each_object(const std::function<void(SceneObject&)>& visit, Search search) const;
     Camera* main_camera() const;
 
+    // Advances the clocks and runs the frame's phases.
     void run_frame(float unscaled_step = Clock::headless_step);
 
     // Runs at the start of every frame from now on, for the rest of the world's life.
@@ -115,16 +121,34 @@ public:
     void queue_release(SceneObject& object) { released_.push_back(&object); }
 
 private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class Lifecycle;
+
+    void add_own_phases();
     void build_scene(const SceneEntry& entry, int build_index);
     void close_open_scenes();
     void start_pending_scene();
     void advance_loads();
     void run_started();
-    void collect_frame_list();
+    void run_components(void (Component::*step)());
+    static bool seen_by(const Component& component, Search search);
     void release_destroyed();
     // False when a device activity holds the game this frame.
     bool run_device_activities(float unscaled_step);
+    // Stamps of the order in which objects, components and scenes were placed.
+    std::uint64_t next_order() { return ++placed_; }
 
+    std::uint64_t placed_ = 0;
+    // Before the scenes, so that they outlive every object.
+    ObjectIndex names_{&SceneObject::name, &SceneObject::name_slot_};
+    ObjectIndex tags_{&SceneObject::tag, &SceneObject::tag_slot_};
+    FrameList frame_list_;
+    // Filled as look-ups ask for kinds of components.
+    mutable ComponentIndex components_;
+    // The frame list as the frame's components step found it.
+    std::vector<Component*> this_frame_;
+    FramePhases phases_;
     Log log_;
     std::unique_ptr<PreferenceStore> prefs_;
     Clock clock_;
@@ -144,7 +168,6 @@ private:
     int pending_scene_ = -1;
     std::vector<std::shared_ptr<SceneLoad>> loads_;
     std::vector<SceneObject*> released_;
-    std::vector<Component*> frame_list_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<DeviceActivity*> device_activities_;
     int building_ = 0;
@@ -159,11 +182,12 @@ T* World::find_component(Search search) const {
 
 template <class T>
 std::vector<T*> World::find_components(Search search) const {
+    const auto is_one = [](const Component& component) {
+        return dynamic_cast<const T*>(&component) != nullptr;
+    };
     std::vector<T*> matches;
-    for (Scene* scene : open_scenes()) {
-        for (SceneObject* root : scene->roots()) {
-            for (T* match : root->get_in_tree<T>(search)) matches.push_back(match);
-        }
+    for (Component* component : components_.of(typeid(T), is_one, *this)) {
+        if (seen_by(*component, search)) matches.push_back(dynamic_cast<T*>(component));
     }
     return matches;
 }

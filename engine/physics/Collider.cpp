@@ -21,9 +21,10 @@ ENGINE_DESCRIBE(CapsuleCollider) {
     t.based_on<Collider>().field(ENGINE_NAMED(radius)).field(ENGINE_NAMED(height));
 }
 
-// Normally the collider has left at deactivation; this covers one released without it.
+// Normally the collider has left at deactivation; this covers one released without it, whose
+// object is being taken apart.
 Collider::~Collider() {
-    if (space_) space_->remove(*this);
+    if (space_) space_->remove(*this, Departure::with_object);
 }
 
 void Collider::activated() {
@@ -31,19 +32,23 @@ void Collider::activated() {
 }
 
 void Collider::deactivated() {
-    if (space_) space_->remove(*this);
+    if (space_) space_->remove(*this, Departure::alone);
+}
+
+void Collider::settings_changed() {
+    if (space_) space_->reshape(object());
 }
 
 ColliderShape BoxCollider::shape() const {
-    return {ColliderShape::Kind::box, size};
+    return {ColliderShape::Kind::box, size.value()};
 }
 
 ColliderShape SphereCollider::shape() const {
-    return {ColliderShape::Kind::sphere, {radius, 0.0f, 0.0f}};
+    return {ColliderShape::Kind::sphere, {radius.value(), 0.0f, 0.0f}};
 }
 
 ColliderShape CapsuleCollider::shape() const {
-    return {ColliderShape::Kind::capsule, {radius, height, 0.0f}};
+    return {ColliderShape::Kind::capsule, {radius.value(), height.value(), 0.0f}};
 }
 
 }  // namespace engine

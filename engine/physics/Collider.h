@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsSetting.h"
 
 namespace engine {
 
@@ -13,18 +14,19 @@ class PhysicsSpace;
 // of its object's layer, is in the world's physics space while its object is active in the
 // hierarchy, and follows the object's pose and scale. A trigger marks a zone: bodies pass through
 // it, and queries see it only when they ask for triggers.
-class Collider : public Component {
+class Collider : public Component, public SettingsHolder {
 public:
     ENGINE_DESCRIBED(Collider)
 
     // Where the shape sits in the object's frame.
-    glm::vec3 centre{0.0f};
-    bool is_trigger = false;
+    PhysicsSetting<glm::vec3> centre{*this, glm::vec3(0.0f)};
+    PhysicsSetting<bool> is_trigger{*this, false};
 
     ~Collider() override;
 
     void activated() override;
     void deactivated() override;
+    void settings_changed() override;
 
     virtual ColliderShape shape() const = 0;
 
@@ -37,7 +39,7 @@ class BoxCollider : public Collider {
 public:
     ENGINE_DESCRIBED(BoxCollider)
 
-    glm::vec3 size{1.0f};
+    PhysicsSetting<glm::vec3> size{*this, glm::vec3(1.0f)};
 
     ColliderShape shape() const override;
 };
@@ -46,7 +48,7 @@ class SphereCollider : public Collider {
 public:
     ENGINE_DESCRIBED(SphereCollider)
 
-    float radius = 0.5f;
+    PhysicsSetting<float> radius{*this, 0.5f};
 
     ColliderShape shape() const override;
 };
@@ -56,8 +58,8 @@ class CapsuleCollider : public Collider {
 public:
     ENGINE_DESCRIBED(CapsuleCollider)
 
-    float radius = 0.5f;
-    float height = 2.0f;
+    PhysicsSetting<float> radius{*this, 0.5f};
+    PhysicsSetting<float> height{*this, 2.0f};
 
     ColliderShape shape() const override;
 };

@@ -7,8 +7,9 @@ namespace engine {
 class World;
 
 // What a component answers when a pointer meets its object's collider, as the main camera sees
-// it. Positions are on the reference canvas. The engine calls these every frame after the
-// interface has had the frame's touches and before the components' frame steps.
+// it. Positions are on the reference canvas. The physics space calls these in every frame's
+// collider pointers phase: after the interface has had the frame's touches and before the
+// components' frame steps.
 class PointerHandler {
 public:
     // A pointer went down over the collider, with no interface graphic covering the point.

@@ -1,11 +1,13 @@
 #include "engine/physics/ObjectPhysics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerTrees.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RigidBody.h"
 
@@ -34,39 +36,64 @@ ObjectPose ObjectPose::of(const SceneObject& object) {
              glm::length(glm::vec3(to_world[2]))}};
 }
 
-ObjectPhysics::ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world)
-    : object_(object), world_(world) {}
+ObjectPhysics::ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world, LayerTrees& trees,
+                             ChangeList& changes, std::uint64_t joined)
+    : object_(object), world_(world), trees_(trees), changes_(changes), joined_(joined) {
+    object_.set_watcher(this);
+}
 
 ObjectPhysics::~ObjectPhysics() {
     tear_down();
+    if (on_change_list_) erase_one(changes_, this);
+    if (!object_lost_) object_.set_watcher(nullptr);
 }
 
 void ObjectPhysics::add(Collider& collider) {
     colliders_.push_back(&collider);
+    mark_changed(true);
 }
 
 void ObjectPhysics::remove(Collider& collider) {
     erase_one(colliders_, &collider);
     tear_down();
+    mark_changed(true);
 }
 
 void ObjectPhysics::add(RigidBody& body) {
     bodies_.push_back(&body);
+    mark_changed(true);
 }
 
 void ObjectPhysics::remove(RigidBody& body) {
     erase_one(bodies_, &body);
     tear_down();
+    mark_changed(true);
+}
+
+void ObjectPhysics::pose_changed(SceneObject&) {
+    mark_changed(false);
+}
+
+void ObjectPhysics::layer_changed(SceneObject&) {
+    mark_changed(true);
+}
+
+void ObjectPhysics::mark_changed(bool reshaped) {
+    reshaped_ = reshaped_ || reshaped;
+    if (on_change_list_) return;
+    on_change_list_ = true;
+    changes_.push_back(this);
 }
 
 bool ObjectPhysics::refresh() {
-    // Most objects stand still between queries: nothing to rebuild or move.
-    const std::uint64_t revision = object_.transform().newest_revision();
-    if (built_ && revision == seen_revision_ && still_built_as(built_scale_)) return false;
+    on_change_list_ = false;
+    const bool reshaped = std::exchange(reshaped_, false);
     const ObjectPose pose = ObjectPose::of(object_);
-    seen_revision_ = revision;
+    // A move keeps the shapes unless it also rescaled them.
+    const bool same_shapes =
+        built_ && ((!reshaped && pose.scale == built_scale_) || still_built_as(pose.scale));
     built_scale_ = pose.scale;
-    if (still_built_as(pose.scale)) return follow(pose);
+    if (same_shapes) return follow(pose);
     const btVector3 spin = rigid_ ? rigid_->getAngularVelocity() : btVector3(0, 0, 0);
     tear_down();
     build(blueprint(pose.scale), pose);
@@ -82,7 +109,8 @@ std::optional<ObjectBlueprint::Body> ObjectPhysics::body_settings() const {
 }
 
 ObjectBlueprint::Part ObjectPhysics::part_of(const Collider& collider, const glm::vec3& scale) {
-    return {collider.shape().scaled_by(scale), collider.centre * scale, collider.is_trigger};
+    return {collider.shape().scaled_by(scale), collider.centre.value() * scale,
+            collider.is_trigger};
 }
 
 // Compares what is built with what the colliders ask for now, without building a blueprint.
@@ -131,6 +159,7 @@ void ObjectPhysics::build(const ObjectBlueprint& blueprint, const ObjectPose& po
         }
         loose.object->setWorldTransform(frame * loose.offset);
         world_.addCollisionObject(loose.object.get(), blueprint.group, meets_every_group);
+        trees_.add(*loose.object, object_.layer());
         loose_.push_back(std::move(loose));
     }
 }
@@ -152,6 +181,7 @@ void ObjectPhysics::build_body(const ObjectBlueprint::Body& settings, const Obje
     if (!settings.use_gravity) rigid_->setFlags(rigid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (settings.freeze_rotation) rigid_->setAngularFactor(0.0f);
     world_.addRigidBody(rigid_.get(), group, meets_every_group);
+    trees_.add(*rigid_, object_.layer());
     if (!settings.use_gravity) rigid_->setGravity(btVector3(0, 0, 0));
     velocity_out_ = bodies_.front()->linear_velocity;
     if (is_dynamic()) rigid_->setLinearVelocity(to_bullet(velocity_out_));
@@ -159,10 +189,16 @@ void ObjectPhysics::build_body(const ObjectBlueprint::Body& settings, const Obje
 }
 
 void ObjectPhysics::tear_down() {
-    if (rigid_) world_.removeRigidBody(rigid_.get());
+    if (rigid_) {
+        trees_.remove(*rigid_);
+        world_.removeRigidBody(rigid_.get());
+    }
     rigid_.reset();
     compound_.reset();
-    for (Loose& loose : loose_) world_.removeCollisionObject(loose.object.get());
+    for (Loose& loose : loose_) {
+        trees_.remove(*loose.object);
+        world_.removeCollisionObject(loose.object.get());
+    }
     loose_.clear();
     shapes_.clear();
     built_.reset();
@@ -177,6 +213,7 @@ bool ObjectPhysics::follow(const ObjectPose& pose) {
         if (object.getWorldTransform() == where) return false;
         object.setWorldTransform(where);
         world_.updateSingleAabb(&object);
+        trees_.moved(object);
         return true;
     };
     const btTransform frame = to_bullet(pose.rotation, pose.position);
@@ -206,12 +243,12 @@ void ObjectPhysics::before_step(bool wake) {
 
 void ObjectPhysics::after_step() {
     if (!is_dynamic()) return;
+    trees_.moved(*rigid_);
     const btTransform& where = rigid_->getWorldTransform();
     object_.transform().set_position(to_glm(where.getOrigin()));
     object_.transform().set_rotation(to_glm(where.getRotation()));
+    // The body moved the object itself: the refresh this brings finds it where the body is.
     agreed_ = ObjectPose::of(object_);
-    // The body moved the object itself; the next refresh has nothing to follow.
-    seen_revision_ = object_.transform().newest_revision();
     velocity_out_ = to_glm(rigid_->getLinearVelocity());
     bodies_.front()->linear_velocity = velocity_out_;
 }

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,11 +10,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ObjectWatcher.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
 
 class Collider;
+class LayerTrees;
 class RigidBody;
 class SceneObject;
 
@@ -52,34 +55,47 @@ struct ObjectBlueprint {
 
 // The Bullet side of one scene object: a collision object for each collider standing on its own,
 // or, with a rigid body, one Bullet body whose compound shape holds the solid colliders (triggers
-// still stand on their own, following the object).
-class ObjectPhysics {
+// still stand on their own, following the object). It watches its object, and when the object
+// moves or its colliders change it puts itself on the space's list of what to bring up to date.
+class ObjectPhysics final : public ObjectWatcher {
 public:
-    ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world);
-    ~ObjectPhysics();
+    using ChangeList = std::vector<ObjectPhysics*>;
+
+    // `joined` orders the objects of a space: changes are brought up to date in that order, so a
+    // run repeats exactly.
+    ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world, LayerTrees& trees,
+                  ChangeList& changes, std::uint64_t joined);
+    ~ObjectPhysics() override;
     ObjectPhysics(const ObjectPhysics&) = delete;
     ObjectPhysics& operator=(const ObjectPhysics&) = delete;
 
-    // Compared, never followed: the object may be half torn down when its components leave.
-    bool belongs_to(const SceneObject& object) const { return &object_ == &object; }
     const std::vector<Collider*>& colliders() const { return colliders_; }
     const std::vector<RigidBody*>& bodies() const { return bodies_; }
     bool empty() const { return colliders_.empty() && bodies_.empty(); }
+    std::uint64_t joined() const { return joined_; }
 
     // Leaving takes the object's Bullet objects out of the world at once; refresh() rebuilds.
     void add(Collider& collider);
     void remove(Collider& collider);
     void add(RigidBody& body);
     void remove(RigidBody& body);
+    // Its object is being taken apart: from now on nothing may reach it.
+    void lose_object() { object_lost_ = true; }
 
-    // Rebuilds what changed and moves what code moved. True when something bodies may rest on
-    // was built, moved or changed.
+    void pose_changed(SceneObject& object) override;
+    void layer_changed(SceneObject& object) override;
+    // A collider's or the body's settings changed.
+    void reshape() { mark_changed(true); }
+
+    // For one on the list of changes: rebuilds what changed and moves what code moved. True when
+    // something bodies may rest on was built, moved or changed.
     bool refresh();
     // Around a simulation step, for dynamic bodies: velocity set by code in, pose and velocity out.
     void before_step(bool wake);
     void after_step();
 
 private:
+    void mark_changed(bool reshaped);
     ObjectBlueprint blueprint(const glm::vec3& scale) const;
     std::optional<ObjectBlueprint::Body> body_settings() const;
     static ObjectBlueprint::Part part_of(const Collider& collider, const glm::vec3& scale);
@@ -97,11 +113,17 @@ private:
 
     SceneObject& object_;
     btDiscreteDynamicsWorld& world_;
+    LayerTrees& trees_;
+    ChangeList& changes_;
+    std::uint64_t joined_;
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
+    bool on_change_list_ = false;
+    // Beyond a move: colliders, body or layer may differ from what was built.
+    bool reshaped_ = false;
+    bool object_lost_ = false;
 
     std::optional<ObjectBlueprint> built_;
-    std::uint64_t seen_revision_ = 0;
     glm::vec3 built_scale_{1.0f};
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<Loose> loose_;

@@ -157,11 +157,41 @@ private:
     Filter filter_;
 };
 
-std::vector<RayHit> cast_ray(const btCollisionWorld& world, const Path& path, Filter filter,
+// As Bullet's own ray test, but the candidates come from the trees of the mask's layers.
+std::vector<RayHit> cast_ray(const LayerTrees& trees, const Path& path, Filter filter,
                              bool nearest_only) {
     RayHits hits(path, filter, nearest_only);
-    world.rayTest(to_bullet(path.from), to_bullet(path.to), hits);
+    const btTransform from = placed_at(path.from);
+    const btTransform to = placed_at(path.to);
+    const btVector3 point(0, 0, 0);
+    trees.along(from.getOrigin(), to.getOrigin(), point, point, filter.layer_mask,
+                [&](btCollisionObject& object) {
+                    if (hits.m_closestHitFraction == 0.0f) return;
+                    if (!hits.needsCollision(object.getBroadphaseHandle())) return;
+                    btCollisionWorld::rayTestSingle(
+                        from, to, const_cast<btCollisionObject*>(&object),
+                        object.getCollisionShape(), object.getWorldTransform(), hits);
+                });
     return hits.nearest_first();
+}
+
+// As Bullet's own sweep test, but the candidates come from the trees of the mask's layers.
+std::optional<RayHit> sweep_sphere(const LayerTrees& trees, const btSphereShape& sphere,
+                                   const Path& path, Filter filter) {
+    SweepHit result(path, filter);
+    const btTransform from = placed_at(path.from);
+    const btTransform to = placed_at(path.to);
+    btVector3 box_min, box_max;
+    sphere.getAabb(btTransform::getIdentity(), box_min, box_max);
+    trees.along(from.getOrigin(), to.getOrigin(), box_min, box_max, filter.layer_mask,
+                [&](btCollisionObject& object) {
+                    if (result.m_closestHitFraction == 0.0f) return;
+                    if (!result.needsCollision(object.getBroadphaseHandle())) return;
+                    btCollisionWorld::objectQuerySingle(&sphere, from, to, &object,
+                                                        object.getCollisionShape(),
+                                                        object.getWorldTransform(), result, 0.0f);
+                });
+    return result.hit;
 }
 }  // namespace
 
@@ -171,7 +201,7 @@ std::optional<RayHit> PhysicsSpace::ray_cast(const glm::vec3& origin, const glm:
     const std::optional<Path> path = ray_path(origin, direction, max_distance);
     if (!path) return std::nullopt;
     bring_up_to_date();
-    std::vector<RayHit> hits = cast_ray(*dynamics_, *path, {layer_mask, include_triggers}, true);
+    std::vector<RayHit> hits = cast_ray(trees_, *path, {layer_mask, include_triggers}, true);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
@@ -182,7 +212,7 @@ std::vector<RayHit> PhysicsSpace::ray_cast_all(const glm::vec3& origin, const gl
     const std::optional<Path> path = ray_path(origin, direction, max_distance);
     if (!path) return {};
     bring_up_to_date();
-    return cast_ray(*dynamics_, *path, {layer_mask, include_triggers}, false);
+    return cast_ray(trees_, *path, {layer_mask, include_triggers}, false);
 }
 
 std::optional<RayHit> PhysicsSpace::sphere_sweep(const glm::vec3& from, const glm::vec3& to,
@@ -191,10 +221,8 @@ std::optional<RayHit> PhysicsSpace::sphere_sweep(const glm::vec3& from, const gl
     const float length = glm::length(to - from);
     if (!is_finite(from) || !is_finite(to) || !(length > shortest_length)) return std::nullopt;
     bring_up_to_date();
-    btSphereShape sphere(std::min(radius, farthest_reach));
-    SweepHit result({from, to, length}, {layer_mask, false});
-    dynamics_->convexSweepTest(&sphere, placed_at(from), placed_at(to), result);
-    return result.hit;
+    const btSphereShape sphere(std::min(radius, farthest_reach));
+    return sweep_sphere(trees_, sphere, {from, to, length}, {layer_mask, false});
 }
 
 std::vector<SceneObject*> PhysicsSpace::overlap_sphere(const glm::vec3& centre, float radius,

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/ObjectPhysics.h"
 #include "engine/physics/RigidBody.h"
 
@@ -19,14 +20,31 @@ namespace {
 constexpr float longest_step = 1.0f / 60.0f;
 constexpr int most_steps_per_frame = 8;
 
-template <class T>
-bool holds(const std::vector<T*>& list, const T* item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
+bool joined_earlier(const ObjectPhysics* a, const ObjectPhysics* b) {
+    return a->joined() < b->joined();
 }
+
+bool is_moved_by_simulation(const btBroadphaseProxy& proxy) {
+    return !static_cast<const btCollisionObject*>(proxy.m_clientObject)
+                ->isStaticOrKinematicObject();
+}
+
+// Bullet would also pair and collide overlapping objects that no simulation moves (a wall standing
+// on the ground, an enemy's capsule placed by code inside a doorway), whose contacts its solver
+// never uses: only pairs with a dynamic body are worth keeping. Whether an object is dynamic is
+// settled when it is built, and it is built anew when that changes.
+struct MovingPairsOnly final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const bool groups_meet = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                                 (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+        return groups_meet && (is_moved_by_simulation(*a) || is_moved_by_simulation(*b));
+    }
+};
 }  // namespace
 
 PhysicsSpace::PhysicsSpace(World& world)
     : world_(world),
+      pair_filter_(std::make_unique<MovingPairsOnly>()),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
@@ -34,6 +52,11 @@ PhysicsSpace::PhysicsSpace(World& world)
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())) {
     dynamics_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pair_filter_.get());
+    world.frame_phases().add(FramePhase::collider_pointers, "collider pointers",
+                             [&world] { route_collider_pointers(world); });
+    world.frame_phases().add(FramePhase::physics_step, "physics step",
+                             [this] { step_for_frame(); });
 }
 
 // Components still registered (only possible when the space goes before its world's objects)
@@ -61,15 +84,12 @@ void PhysicsSpace::add(Collider& collider) {
     collider.space_ = this;
 }
 
-void PhysicsSpace::remove(Collider& collider) {
+void PhysicsSpace::remove(Collider& collider, Departure departure) {
     if (collider.space_ != this) return;
     collider.space_ = nullptr;
-    const auto holder = std::find_if(objects_.begin(), objects_.end(), [&](const auto& physics) {
-        return holds(physics->colliders(), &collider);
-    });
-    if (holder != objects_.end()) {
-        (*holder)->remove(collider);
-        drop_if_empty(**holder);
+    if (ObjectPhysics* holder = known_physics_of(collider.object())) {
+        holder->remove(collider);
+        leave(collider.object(), *holder, departure);
     }
     // Whatever rested on it must fall.
     wake_bodies_ = true;
@@ -79,25 +99,27 @@ void PhysicsSpace::add(RigidBody& body) {
     if (body.space_) return;
     physics_of(body.object()).add(body);
     body.space_ = this;
+    ++body_count_;
 }
 
-void PhysicsSpace::remove(RigidBody& body) {
+void PhysicsSpace::remove(RigidBody& body, Departure departure) {
     if (body.space_ != this) return;
     body.space_ = nullptr;
-    const auto holder = std::find_if(objects_.begin(), objects_.end(), [&](const auto& physics) {
-        return holds(physics->bodies(), &body);
-    });
-    if (holder != objects_.end()) {
-        (*holder)->remove(body);
-        drop_if_empty(**holder);
+    --body_count_;
+    if (ObjectPhysics* holder = known_physics_of(body.object())) {
+        holder->remove(body);
+        leave(body.object(), *holder, departure);
     }
     wake_bodies_ = true;
 }
 
+void PhysicsSpace::reshape(const SceneObject& object) {
+    if (ObjectPhysics* physics = known_physics_of(object)) physics->reshape();
+}
+
+// Without bodies there is nothing to move: the colliders are brought up to date by the queries.
 void PhysicsSpace::step_for_frame() {
-    const std::uint64_t frame = world_.clock().frame_count();
-    if (frame == stepped_frame_) return;
-    stepped_frame_ = frame;
+    if (body_count_ == 0) return;
     bring_up_to_date();
     const float wanted = world_.clock().scaled_step();
     if (!(wanted > 0.0f)) return;
@@ -110,19 +132,31 @@ void PhysicsSpace::step_for_frame() {
 }
 
 void PhysicsSpace::bring_up_to_date() {
-    for (const auto& physics : objects_) wake_bodies_ = physics->refresh() || wake_bodies_;
+    if (changes_.empty()) return;
+    std::vector<ObjectPhysics*> changed;
+    changed.swap(changes_);
+    std::sort(changed.begin(), changed.end(), joined_earlier);
+    for (ObjectPhysics* physics : changed) wake_bodies_ = physics->refresh() || wake_bodies_;
 }
 
 ObjectPhysics& PhysicsSpace::physics_of(SceneObject& object) {
-    for (const auto& physics : objects_) {
-        if (physics->belongs_to(object)) return *physics;
-    }
-    objects_.push_back(std::make_unique<ObjectPhysics>(object, *dynamics_));
+    if (ObjectPhysics* known = known_physics_of(object)) return *known;
+    objects_.push_back(
+        std::make_unique<ObjectPhysics>(object, *dynamics_, trees_, changes_, ++joins_));
+    by_object_[&object] = objects_.back().get();
     return *objects_.back();
 }
 
-void PhysicsSpace::drop_if_empty(ObjectPhysics& physics) {
+ObjectPhysics* PhysicsSpace::known_physics_of(const SceneObject& object) const {
+    const auto found = by_object_.find(&object);
+    return found == by_object_.end() ? nullptr : found->second;
+}
+
+// The object is only a key here: it may be half taken apart.
+void PhysicsSpace::leave(const SceneObject& object, ObjectPhysics& physics, Departure departure) {
+    if (departure == Departure::with_object) physics.lose_object();
     if (!physics.empty()) return;
+    by_object_.erase(&object);
     std::erase_if(objects_, [&](const auto& owned) { return owned.get() == &physics; });
 }
 

@@ -3,16 +3,19 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/physics/LayerTrees.h"
 #include "engine/physics/Layers.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+struct btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 
 namespace engine {
@@ -22,6 +25,10 @@ class ObjectPhysics;
 class RigidBody;
 class SceneObject;
 class World;
+
+// How a collider or body leaves the space: on its own, or with its object, which is being taken
+// apart and must not be reached any more.
+enum class Departure { alone, with_object };
 
 // What a query touched: the point on the surface, the surface's normal there, how far along the
 // query it lies, and whose collider it is.
@@ -34,13 +41,16 @@ struct RayHit {
 };
 
 // The colliders and bodies of one world (reached as world.service<PhysicsSpace>()), the queries
-// the game asks of them, and the simulation of its rigid bodies.
+// the game asks of them, and the simulation of its rigid bodies, which moves them in the frame's
+// physics step phase, after every component's frame().
 //
 // Every query first brings the space up to date with the scene: colliders follow their objects'
-// transforms, so an object moved by code is met where it now stands. Triggers are seen by the
-// queries that ask for them and never block a sweep or a body. A ray or sweep that starts inside
-// a collider does not meet that collider. Bad arguments (a zero or broken direction, a distance
-// or overlap radius of 0 or less, a mask of 0) find nothing.
+// transforms, so an object moved by code is met where it now stands, and a collider whose
+// settings changed is met as it now is. Only what changed since the last query is looked at:
+// objects tell the space when they move, and colliders when their settings change. Triggers are
+// seen by the queries that ask for them and never block a sweep or a body. A ray or sweep that
+// starts inside a collider does not meet that collider. Bad arguments (a zero or broken direction,
+// a distance or overlap radius of 0 or less, a mask of 0) find nothing.
 class PhysicsSpace {
 public:
     explicit PhysicsSpace(World& world);
@@ -77,26 +87,36 @@ private:
     friend class RigidBody;
 
     void add(Collider& collider);
-    void remove(Collider& collider);
+    void remove(Collider& collider, Departure departure);
     void add(RigidBody& body);
-    void remove(RigidBody& body);
-    // Simulates the frame's scaled time once, however many bodies ask.
+    void remove(RigidBody& body, Departure departure);
+    // A collider or body of the object changed its settings.
+    void reshape(const SceneObject& object);
+    // Simulates the frame's scaled time.
     void step_for_frame();
 
     void bring_up_to_date();
     ObjectPhysics& physics_of(SceneObject& object);
-    void drop_if_empty(ObjectPhysics& physics);
+    ObjectPhysics* known_physics_of(const SceneObject& object) const;
+    void leave(const SceneObject& object, ObjectPhysics& physics, Departure departure);
 
     World& world_;
+    // Before the broad phase, which keeps it until it goes.
+    std::unique_ptr<btOverlapFilterCallback> pair_filter_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
-    // After dynamics_, so that they leave the Bullet world before it goes. In the order objects
-    // joined, so that a run repeats exactly.
+    // What changed since the space was last brought up to date.
+    std::vector<ObjectPhysics*> changes_;
+    LayerTrees trees_;
+    // After dynamics_, changes_ and trees_, so that they leave those before they go. In the order
+    // objects joined, so that a run repeats exactly.
     std::vector<std::unique_ptr<ObjectPhysics>> objects_;
-    std::uint64_t stepped_frame_ = 0;
+    std::unordered_map<const SceneObject*, ObjectPhysics*> by_object_;
+    std::uint64_t joins_ = 0;
+    std::size_t body_count_ = 0;
     bool wake_bodies_ = false;
 };
 

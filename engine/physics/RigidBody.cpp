@@ -16,31 +16,30 @@ ENGINE_DESCRIBE(RigidBody) {
         .operation(ENGINE_NAMED(is_dynamic));
 }
 
-// Normally the body has left at deactivation; this covers one released without it.
+// Normally the body has left at deactivation; this covers one released without it, whose object
+// is being taken apart.
 RigidBody::~RigidBody() {
-    if (space_) space_->remove(*this);
+    if (space_) space_->remove(*this, Departure::with_object);
 }
 
 void RigidBody::activated() {
     world().service<PhysicsSpace>().add(*this);
 }
 
-// The engine has no physics step of its own: the first body to run in a frame steps the space
-// for everyone, so every body's pose is current before any component reads it this frame.
-void RigidBody::frame() {
-    if (space_) space_->step_for_frame();
+void RigidBody::deactivated() {
+    if (space_) space_->remove(*this, Departure::alone);
 }
 
-void RigidBody::deactivated() {
-    if (space_) space_->remove(*this);
+void RigidBody::settings_changed() {
+    if (space_) space_->reshape(object());
 }
 
 bool RigidBody::is_dynamic() const {
-    return std::isfinite(mass) && mass > 0.0f && !kinematic;
+    return std::isfinite(mass.value()) && mass > 0.0f && !kinematic;
 }
 
 void RigidBody::add_impulse(const glm::vec3& impulse) {
-    if (is_dynamic()) linear_velocity += impulse / mass;
+    if (is_dynamic()) linear_velocity += impulse / mass.value();
 }
 
 void RigidBody::move_to(const glm::vec3& position) {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Reflection.h"
+#include "engine/physics/PhysicsSetting.h"
 
 namespace engine {
 
@@ -13,15 +14,15 @@ class PhysicsSpace;
 // written back to the object's transform each frame; a pose set by code moves it there. A
 // kinematic body follows its transform and pushes dynamic bodies; a body of mass 0 is static.
 // Colliders on child objects are not part of the body: a moving part gets a body of its own.
-class RigidBody : public Component {
+class RigidBody : public Component, public SettingsHolder {
 public:
     ENGINE_DESCRIBED(RigidBody)
 
-    float mass = 1.0f;
-    bool kinematic = false;
-    bool use_gravity = true;
+    PhysicsSetting<float> mass{*this, 1.0f};
+    PhysicsSetting<bool> kinematic{*this, false};
+    PhysicsSetting<bool> use_gravity{*this, true};
     // Contacts and code may move the body but nothing turns it.
-    bool freeze_rotation = false;
+    PhysicsSetting<bool> freeze_rotation{*this, false};
     // A dynamic body's velocity: the simulation writes it after every step and reads it before
     // the next, so code may set it in between.
     glm::vec3 linear_velocity{0.0f};
@@ -29,8 +30,8 @@ public:
     ~RigidBody() override;
 
     void activated() override;
-    void frame() override;
     void deactivated() override;
+    void settings_changed() override;
 
     bool is_dynamic() const;
     // A push in kilogram metres per second; nothing for bodies that are not dynamic.

@@ -102,6 +102,37 @@ void pointer_up(World& world, PressedWidgets& pressed, const PointerEvent& event
     if (selectable_under(world, event.position) == went_down_on) use(*went_down_on);
 }
 
+// A click runs game code, which may queue more input; work on this frame's events as they stood.
+void route_pointer_events(World& world, PressedWidgets& pressed) {
+    const std::vector<PointerEvent> events = world.input().pointer_events();
+    if (events.empty()) return;
+    for (const PointerEvent& event : events) {
+        switch (event.phase) {
+            case PointerPhase::down:
+                pointer_down(world, pressed, event);
+                break;
+            case PointerPhase::moved:
+                pointer_moved(pressed, event);
+                break;
+            case PointerPhase::up:
+                pointer_up(world, pressed, event);
+                break;
+        }
+    }
+}
+
+// The world's one pointer router: made on first use, it adds its phase to the world's frames.
+class PointerRouting {
+public:
+    explicit PointerRouting(World& world) {
+        world.frame_phases().add(FramePhase::pointer_routing, "pointer routing",
+                                 [&world, this] { route_pointer_events(world, pressed_); });
+    }
+
+private:
+    PressedWidgets pressed_;
+};
+
 }  // namespace
 
 SceneObject* touch_target_at(World& world, glm::vec2 point) {
@@ -116,25 +147,8 @@ SceneObject* widget_at(World& world, glm::vec2 point) {
     return selectable ? &selectable->object() : nullptr;
 }
 
-void route_pointer_events(World& world) {
-    // A click runs game code, which may queue more input; work on this frame's events as they
-    // stood.
-    const std::vector<PointerEvent> events = world.input().pointer_events();
-    if (events.empty()) return;
-    auto& pressed = world.service<PressedWidgets>();
-    for (const PointerEvent& event : events) {
-        switch (event.phase) {
-            case PointerPhase::down:
-                pointer_down(world, pressed, event);
-                break;
-            case PointerPhase::moved:
-                pointer_moved(pressed, event);
-                break;
-            case PointerPhase::up:
-                pointer_up(world, pressed, event);
-                break;
-        }
-    }
+void start_pointer_routing(World& world) {
+    world.service<PointerRouting>();
 }
 
 bool press(SceneObject& object, std::string* why) {

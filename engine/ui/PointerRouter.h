@@ -9,10 +9,11 @@ namespace engine {
 class SceneObject;
 class World;
 
-// Hands this frame's pointer and touch events to the topmost interface widget under them: a
-// button clicks and a toggle flips when the pointer goes up on the widget it went down on; a
-// slider follows the pointer from the moment it goes down.
-void route_pointer_events(World& world);
+// From now on, every frame's pointer routing phase hands that frame's pointer and touch events to
+// the topmost interface widget under them: a button clicks and a toggle flips when the pointer
+// goes up on the widget it went down on; a slider follows the pointer from the moment it goes
+// down. Starting it again changes nothing.
+void start_pointer_routing(World& world);
 
 // The topmost touch-target graphic under a point on the reference canvas: canvases with a
 // higher sort order first, and within a canvas whatever comes later in tree order (it draws

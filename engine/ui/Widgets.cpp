@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ ENGINE_DESCRIBE(Canvas) {
 
 ENGINE_DESCRIBE(Graphic) {
     t.field(ENGINE_NAMED(color));
+}
+
+void Canvas::activated() {
+    start_pointer_routing(world());
 }
 
 ENGINE_DESCRIBE(Text) {

@@ -18,6 +18,9 @@ public:
     ENGINE_DESCRIBED(Canvas)
     RenderMode render_mode = RenderMode::screen_overlay;
     int sort_order = 0;
+
+    // Touches can only reach widgets below a canvas: the first one switches the routing on.
+    void activated() override;
 };
 
 // Something drawn: it has a colour and, when it is a touch target, catches touches over it.

@@ -57,7 +57,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     menu.level_selection_panel = &menu_panels::level_selection(canvas, menu);
     menu.languages_panel = &menu_panels::languages(canvas, menu);
 
-    const ShopPrices prices = load_shop_prices(default_shop_file(), menu_object.world().log());
+    const ShopPrices& prices = shop_prices(menu_object.world());
     engine::SceneObject& not_enough = not_enough_coins_panel(canvas);
     reward_offers::coin_gift(not_enough, canvas, coin_gift);
     reward_offers::weapon_unlock(not_enough, canvas, weapons_in_shop);

@@ -255,7 +255,7 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     readout.ingame_gui = &gui;
     SceneObject& loading = common_objects::loading_panel(canvas, {&hud, &play, &ui});
     gui.loading_obj = &loading;
-    const ShopPrices prices = load_shop_prices(default_shop_file(), t.player.world().log());
+    const ShopPrices& prices = shop_prices(t.player.world());
     gui.store_panel = &build_item_store(canvas, prices, true, loading);
     add_mission_motions(canvas, gui);
 }

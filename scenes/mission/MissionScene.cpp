@@ -36,6 +36,12 @@ MissionMapData load_map(engine::Log& log) {
     return fallback_mission_map();
 }
 
+// The shipped map, read the first time a world builds a mission: every mission shares it.
+struct LoadedMap {
+    explicit LoadedMap(engine::World& world) : map(load_map(world.log())) {}
+    MissionMapData map;
+};
+
 // Gift weapon N belongs to slot N, the level that grants it (its key is N followed by "weapon").
 std::vector<int> gift_slots(const LevelTable& levels) {
     std::size_t last = 0;
@@ -95,8 +101,8 @@ std::vector<engine::Ref<engine::SceneObject>> refs(const std::vector<engine::Sce
 void build_mission_scene(engine::Scene& scene) {
     engine::SceneObject& player = scene.create_object("Player");
     engine::World& world = player.world();
-    const LevelTable levels = load_level_table(default_level_file(), world.log());
-    const MissionMapObjects map = build_mission_map(scene, load_map(world.log()));
+    const LevelTable& levels = level_table(world);
+    const MissionMapObjects map = build_mission_map(scene, world.service<LoadedMap>().map);
 
     kit::build_player(player, kit_names(), gift_slots(levels));
     fight_sounds::give_weapons_their_shots(player);

@@ -14,7 +14,7 @@ void build_weapon_debug_scene(engine::Scene& scene) {
     engine::SceneObject& backdrop = ui_kit::panel(canvas, "backdrop", {0.1f, 0.1f, 0.12f, 1});
     engine::SceneObject& not_enough = not_enough_coins_panel(canvas);
     engine::SceneObject& loading = common_objects::loading_panel(canvas, {});
-    const ShopPrices prices = load_shop_prices(default_shop_file(), canvas.world().log());
+    const ShopPrices& prices = shop_prices(canvas.world());
     const WeaponShopPanels shop =
         build_weapon_shop(canvas, prices, {loading, not_enough, backdrop, camera}, 4);
     scene.create_object("test_weapon_selection").add<test_weapon_selection>().weapon_sel_menu =

@@ -73,10 +73,15 @@ void start_mission(engine::World& world) {
     if (auto* starter = world.find_component<game_starter>()) starter->start_the_game();
 }
 
+// The player's auto-fire keeps shooting at whoever crosses the crosshair, as in a real fight,
+// but nobody dies: the crowd stays the same size and the mission does not end.
 void keep_mission_going(engine::World& world) {
     if (auto* health = world.find_component<kit::PlayerHealth>()) {
         health->max_hit_points = unkillable;
         health->hit_points = unkillable;
+    }
+    for (kit::EnemyHealth* enemy : world.find_components<kit::EnemyHealth>()) {
+        enemy->hit_points = unkillable;
     }
     if (auto* gui = world.find_component<InGameGUI>()) gui->time_remain = endless_seconds;
 }

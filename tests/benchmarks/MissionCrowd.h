@@ -8,7 +8,7 @@ namespace mission_crowd {
 int live_enemies(const engine::World& world);
 // Opens the mission the way a returning player meets it (no tutorial) and presses start.
 void start_mission(engine::World& world);
-// The player cannot die and the clock does not run out.
+// Nobody can die and the clock does not run out.
 void keep_mission_going(engine::World& world);
 // Tops the mission's own enemies up to `wanted`, all allowed to attack; false without spawn
 // points.

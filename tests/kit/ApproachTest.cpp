@@ -39,6 +39,23 @@ TEST_F(ApproachTest, GroundUnderObstaclesAndOffTheGridIsNotWalkable) {
     EXPECT_TRUE(grid.is_walkable({0, 0, 0})) << "the player blocks no one's way";
 }
 
+// Each mission samples the ground anew but finds the sampling of an earlier mission on the same
+// map; anything that blocks the ground moved, added or taken away must be sampled afresh.
+TEST_F(ApproachTest, ALaterGridFindsTheGroundAsItNowIs) {
+    ASSERT_FALSE(add_grid().is_walkable({0, 0, -10}));
+    EXPECT_FALSE(add_grid().is_walkable({0, 0, -10})) << "the same map";
+
+    world.find_object("wall")->transform().set_position({0, 2, 10});
+    ApproachGrid& after_move = add_grid();
+    EXPECT_TRUE(after_move.is_walkable({0, 0, -10}));
+    EXPECT_FALSE(after_move.is_walkable({0, 0, 10}));
+
+    add_box("pillar", {20, 2, 20}, {2, 4, 2});
+    EXPECT_FALSE(add_grid().is_walkable({20, 0, 20}));
+    world.find_object("pillar")->get<engine::BoxCollider>()->size = {0.1f, 4, 0.1f};
+    EXPECT_TRUE(add_grid().is_walkable({20.9f, 0, 20.9f}));
+}
+
 TEST_F(ApproachTest, TheWayLeadsRoundTheWallNotIntoIt) {
     ApproachGrid& grid = add_grid();
     const glm::vec3 behind{0, 0, -20};

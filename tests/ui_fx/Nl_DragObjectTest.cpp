@@ -42,6 +42,8 @@ protected:
 
 TEST_F(DragToolTest, AltAndARightClickOnTheObjectTakeIt) {
     body->linear_velocity = {0, 0, 1};
+    // The bodies move after the components' frames: one frame of drift before the click.
+    world.run_frame();
     take_at_centre();
     EXPECT_TRUE(tool->isTaken);
     EXPECT_EQ(tool->rigidboy.get(), body);

@@ -85,6 +85,27 @@ TEST_F(FindTest, TagLookUpGoesInTreeOrderWithinScene) {
     EXPECT_EQ(world.find_with_tag("gun")->name(), "first");
 }
 
+// Tags are indexed, so the index must follow every change of an object's tag, place and life.
+TEST_F(FindTest, TagLookUpFollowsRetaggingMovesAndReleases) {
+    world.find_object("survivor")->set_tag("Untagged");
+    scene.find("first")->set_tag("pistol");
+    EXPECT_THAT(owners(world.find_all_with_tag("gun")), ElementsAre("holder", "nested"));
+    EXPECT_THAT(owners(world.find_all_with_tag("pistol")), ElementsAre("first"));
+
+    scene.find("holder")->set_parent(scene.find("first"));
+    EXPECT_THAT(owners(world.find_all_with_tag("gun")), ElementsAre("holder", "nested"));
+    scene.find("first")->set_tag("gun");
+    EXPECT_EQ(world.find_with_tag("gun")->name(), "first");
+
+    scene.find("first")->destroy();
+    EXPECT_THAT(owners(world.find_all_with_tag("gun")), IsEmpty()) << "gone with their parent";
+    world.run_frame();
+    EXPECT_THAT(owners(world.find_all_with_tag("gun")), IsEmpty());
+    SceneObject& newcomer = scene.create_object("newcomer");
+    newcomer.set_tag("gun");
+    EXPECT_EQ(world.find_with_tag("gun"), &newcomer);
+}
+
 TEST_F(FindTest, TypeLookUpSeesActiveOnlyUnlessAskedForAll) {
     EXPECT_THAT(owners(world.find_components<Marker>()),
                 UnorderedElementsAre("first", "holder", "nested", "survivor"));
@@ -93,6 +114,30 @@ TEST_F(FindTest, TypeLookUpSeesActiveOnlyUnlessAskedForAll) {
                                      "survivor"));
     EXPECT_THAT(owners(world.find_components<SpecialMarker>()), ElementsAre("nested"));
     EXPECT_EQ(world.find_component<Recorder>(), nullptr);
+}
+
+// Each kind of component asked for is indexed from then on, so the index must follow every
+// component added, every object moved and every object released.
+TEST_F(FindTest, TypeLookUpFollowsAddsMovesAndReleases) {
+    world.find_object("survivor")->destroy();
+    EXPECT_THAT(owners(world.find_components<Marker>()), ElementsAre("first", "holder", "nested"));
+    EXPECT_THAT(owners(world.find_components_of(Marker::reflected_type(), Search::active_only)),
+                ElementsAre("first", "holder", "nested"));
+
+    scene.find("first")->add_child("late").add<SpecialMarker>();
+    scene.create_object("last").add<Marker>();
+    EXPECT_THAT(owners(world.find_components<Marker>()),
+                ElementsAre("first", "late", "holder", "nested", "last"));
+    EXPECT_THAT(owners(world.find_components<SpecialMarker>()), ElementsAre("late", "nested"));
+
+    scene.find("holder")->set_parent(scene.find("last"));
+    scene.find("first")->destroy();
+    EXPECT_THAT(owners(world.find_components<Marker>()), ElementsAre("last", "holder", "nested"));
+    world.run_frame();
+    EXPECT_THAT(owners(world.find_components<Marker>()), ElementsAre("last", "holder", "nested"));
+    EXPECT_THAT(owners(world.find_components_of(Marker::reflected_type(), Search::active_only)),
+                ElementsAre("last", "holder", "nested"));
+    EXPECT_THAT(owners(world.find_components<SpecialMarker>()), ElementsAre("nested"));
 }
 
 TEST_F(FindTest, ReflectedTypeLookUpMatchesDerivedTypes) {
@@ -129,6 +174,19 @@ TEST_F(FindTest, ObjectLookUpByNameOrPath) {
             EXPECT_TRUE(c.name.ends_with(found->name())) << c.name;
         }
     }
+}
+
+TEST_F(FindTest, NameLookUpFollowsRenamingAndTakesTheFirstInTreeOrder) {
+    scene.find("first")->set_name("renamed");
+    EXPECT_EQ(world.find_object("first"), nullptr);
+    EXPECT_EQ(world.find_object("renamed"), scene.find("renamed"));
+
+    SceneObject& later = scene.create_object("twin");
+    SceneObject& earlier = scene.find("holder")->add_child("twin");
+    EXPECT_EQ(world.find_object("twin"), &earlier);
+    earlier.set_active(false);
+    EXPECT_EQ(world.find_object("twin", Search::active_only), &later);
+    EXPECT_EQ(world.find_object("twin", Search::include_inactive), &earlier);
 }
 
 }  // namespace

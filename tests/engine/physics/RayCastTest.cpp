@@ -214,6 +214,66 @@ TEST_F(PhysicsTest, ColliderMovedResizedOrRelayeredByCodeIsHitAsItNowIs) {
     EXPECT_EQ(name_of(space().ray_cast({10, 0, 10}, ray_direction, 50)), "box");
 }
 
+struct LaterChangeCase {
+    std::string name;
+    std::function<void(World& world, SceneObject& target)> change;
+    // -1 for a ray that meets nothing.
+    float distance;
+};
+
+class RayCastLaterChangeTest : public PhysicsTableTest<LaterChangeCase> {};
+
+// The space looks only at what told it of a change since the last query, so each kind of change
+// made after the space is up to date must still reach the next query.
+TEST_P(RayCastLaterChangeTest, NextQueryMeetsTheColliderAsItNowIs) {
+    SceneObject& holder = scene.create_object("holder");
+    scene.create_object("other").transform().set_position({0, 0, -5});
+    SceneObject& target = holder.add_child("target");
+    target.add<BoxCollider>().size = {2, 2, 2};
+    ASSERT_NEAR(distance_of(space().ray_cast(ray_origin, ray_direction, 50)), 9.0f, 1e-3);
+
+    GetParam().change(world, target);
+    EXPECT_NEAR(distance_of(space().ray_cast(ray_origin, ray_direction, 50)), GetParam().distance,
+                1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RayCastLaterChangeTest,
+    ::testing::Values(LaterChangeCase{"ParentMoved",
+                                      [](World&, SceneObject& target) {
+                                          target.parent()->transform().set_position({0, 0, -5});
+                                      },
+                                      14.0f},
+                      LaterChangeCase{"ParentRescaled",
+                                      [](World&, SceneObject& target) {
+                                          target.parent()->transform().set_local_scale({3, 3, 3});
+                                      },
+                                      7.0f},
+                      LaterChangeCase{"MovedUnderAnotherParent",
+                                      [](World& w, SceneObject& target) {
+                                          target.set_parent(w.find_object("other"));
+                                      },
+                                      14.0f},
+                      LaterChangeCase{"CentreShifted",
+                                      [](World&, SceneObject& target) {
+                                          target.get<BoxCollider>()->centre = {0, 0, -2};
+                                      },
+                                      11.0f},
+                      LaterChangeCase{"MadeATriggerThroughItsDescription",
+                                      [](World&, SceneObject& target) {
+                                          ASSERT_TRUE(set_field(*target.get<BoxCollider>(),
+                                                                "is_trigger", true));
+                                      },
+                                      -1.0f},
+                      LaterChangeCase{"SecondColliderAdded",
+                                      [](World&, SceneObject& target) {
+                                          auto& front = target.add<SphereCollider>();
+                                          front.radius = 1;
+                                          front.centre = {0, 0, 3};
+                                      },
+                                      6.0f}),
+    CaseName());
+
 TEST_F(PhysicsTest, RayCastAllListsEveryHitNearestFirst) {
     add_box("far", {0, 0, -8}, {2, 2, 2});
     add_box("near", {0, 0, 0}, {2, 2, 2});

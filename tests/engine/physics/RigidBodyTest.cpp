@@ -103,6 +103,41 @@ TEST_F(RigidBodyTest, FallsUnderGravityOnceAFrame) {
     EXPECT_NEAR(first.linear_velocity.y, -9.81f, 0.01f);
 }
 
+// Notes the height of a falling ball in its frame() and late_frame().
+class HeightProbe : public Component {
+public:
+    explicit HeightProbe(SceneObject& ball) : ball_(ball) {}
+    void frame() override { in_frame = ball_.transform().position().y; }
+    void late_frame() override { in_late_frame = ball_.transform().position().y; }
+    float in_frame = 0.0f;
+    float in_late_frame = 0.0f;
+
+private:
+    SceneObject& ball_;
+};
+
+// The bodies move in a phase of their own after every component's frame(), so no component reads
+// a pose from another frame than its neighbours, wherever it stands in the tree.
+TEST_F(RigidBodyTest, EveryComponentsFrameReadsThePosesBeforeTheStep) {
+    SceneObject& before = scene.create_object("before");
+    RigidBody& ball = add_falling_ball("ball", {0, 10, 0});
+    HeightProbe& first = before.add<HeightProbe>(ball.object());
+    HeightProbe& last = scene.create_object("after").add<HeightProbe>(ball.object());
+    run_frames(3);
+    const float settled = height_of("ball");
+
+    world.run_frame();
+    EXPECT_EQ(first.in_frame, settled);
+    EXPECT_EQ(last.in_frame, settled);
+    EXPECT_LT(first.in_late_frame, settled);
+    EXPECT_EQ(first.in_late_frame, height_of("ball"));
+    EXPECT_EQ(last.in_late_frame, height_of("ball"));
+    EXPECT_EQ(world.frame_phases().names(),
+              (std::vector<std::string>{"scene switch", "input", "collider pointers", "components",
+                                        "physics step", "sequences", "late frame", "delayed calls",
+                                        "address opener", "clean-up"}));
+}
+
 TEST_F(RigidBodyTest, TimeScaleZeroHoldsBodiesStill) {
     RigidBody& ball = add_falling_ball("ball", {0, 5, 0});
     run_frames(5);
@@ -145,6 +180,19 @@ INSTANTIATE_TEST_SUITE_P(Settings, RigidBodyStillTest,
                                            StillCase{"Kinematic", 1, true, true},
                                            StillCase{"WithoutGravity", 1, false, false}),
                          CaseName());
+
+TEST_F(RigidBodyTest, BodyMadeKinematicMidFallStopsThere) {
+    RigidBody& ball = add_falling_ball("ball", {0, 50, 0});
+    run_frames(10);
+    ball.kinematic = true;
+    const float held = height_of("ball");
+    run_frames(10);
+    EXPECT_EQ(height_of("ball"), held);
+
+    ball.kinematic = false;
+    run_frames(1);
+    EXPECT_LT(height_of("ball"), held);
+}
 
 TEST_F(RigidBodyTest, ImpulseAndVelocitySetByCodeMoveTheBody) {
     RigidBody& ball = add_falling_ball("ball", {0, 5, 0});
@@ -243,6 +291,19 @@ TEST_F(RigidBodyTest, RayHitsTheColliderOfABodyThatWasHit) {
     EXPECT_EQ(hit->collider, &legs);
     EXPECT_EQ(hit->object, &dummy);
     EXPECT_NEAR(hit->distance, 9.5f, 1e-3);
+}
+
+// Queries look the bodies up in trees of their own, which must follow what the simulation moves.
+TEST_F(RigidBodyTest, QueriesMeetAFallingBodyWhereItNowIs) {
+    add_falling_ball("ball", {0, 50, 0});
+    ASSERT_EQ(name_of(space().ray_cast({0, 50, 10}, {0, 0, -1}, 50)), "ball");
+    run_frames(2 * frames_per_second);
+    const float now = height_of("ball");
+    ASSERT_LT(now, 40.0f);
+
+    EXPECT_FALSE(space().ray_cast({0, 50, 10}, {0, 0, -1}, 50));
+    EXPECT_EQ(name_of(space().ray_cast({0, now, 10}, {0, 0, -1}, 50)), "ball");
+    EXPECT_EQ(name_of(space().sphere_sweep({0, now, 10}, {0, now, -10}, 0.2f)), "ball");
 }
 
 TEST_F(RigidBodyTest, RestingBodyFallsWhenTheGroundGoes) {

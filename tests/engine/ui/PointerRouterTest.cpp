@@ -1,5 +1,6 @@
 #include "engine/ui/PointerRouter.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,27 @@ TEST_F(HitTesting, LaterInTreeOrderIsOnTop) {
     tap_and_run(centre - glm::vec2(90, 0));
     EXPECT_EQ(clicks_of("under"), 1);
     EXPECT_EQ(clicks_of("over"), 1);
+}
+
+// Touches reach widgets only below a canvas, so the world's frames route them once one wakes,
+// right after the frame's input.
+TEST(PointerRoutingTest, StartsWithTheFirstCanvasThatWakes) {
+    World world;
+    Scene& scene = world.create_scene("ui");
+    SceneObject& canvas = scene.create_object("canvas");
+    canvas.set_active(false);
+    canvas.add<Canvas>();
+    const auto routes = [&world] {
+        const auto names = world.frame_phases().names();
+        return std::find(names.begin(), names.end(), "pointer routing") != names.end();
+    };
+    world.run_frame();
+    EXPECT_FALSE(routes());
+
+    canvas.set_active(true);
+    ASSERT_TRUE(routes());
+    EXPECT_EQ(world.frame_phases().names().at(2), "pointer routing");
+    EXPECT_EQ(world.frame_phases().names().at(1), "input");
 }
 
 TEST_F(HitTesting, NothingUnderThePointClicksNothing) {
