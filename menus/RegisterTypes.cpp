@@ -2,9 +2,11 @@
 #include "menus/Top_new_games.h"
 
 #include "menus/ButtonPulse.h"
+#include "menus/ControlsPanel.h"
 #include "menus/LevelUnlockedHandler.h"
 #include "menus/LookSensitivity.h"
 #include "menus/PageSlide.h"
+#include "menus/SavedKeyBindings.h"
 #include "menus/Share.h"
 #include "menus/VolumeSlider.h"
 #include "menus/bar_fill.h"
@@ -33,9 +35,11 @@
 
 void register_menus_types() {
     engine::register_type<ButtonPulse>();
+    engine::register_type<ControlsPanel>();
     engine::register_type<LevelUnlockedHandler>();
     engine::register_type<LookSensitivity>();
     engine::register_type<PageSlide>();
+    engine::register_type<SavedKeyBindings>();
     engine::register_type<Share>();
     engine::register_type<bar_fill>();
     engine::register_type<clip_size_controller>();

@@ -25,6 +25,7 @@
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/HouseAds.h"
 #include "scenes/common/RateAndShare.h"
+#include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionMap.h"
 #include "startup/GameTags.h"
@@ -107,6 +108,7 @@ void build_mission_scene(engine::Scene& scene) {
     const MissionMapObjects map = build_mission_map(scene, world.service<LoadedMap>().map);
 
     kit::build_player(player, kit_names(), gift_slots(levels));
+    fight_sounds::give_weapons_their_shots(player);
     // The aim sensitivity of the settings turns the player's view faster or slower.
     player.add<LookSensitivity>();
     if (engine::SceneObject* eye = player.find_child("camera")) {
@@ -121,7 +123,8 @@ void build_mission_scene(engine::Scene& scene) {
     waves_object.set_tag(tags::wavesystem);
     auto& waves = waves_object.add<EnemyWaveSystem>();
     apply_level_table(levels, waves);
-    waves.EnemyToSpawn = std::make_shared<const engine::Template>(enemy_with_health_bar());
+    waves.EnemyToSpawn =
+        std::make_shared<const engine::Template>(fight_sounds::soldier(enemy_with_health_bar()));
     waves.FirstLevelPos = map.tutorial_enemy_pos;
     waves.Player = &player;
 
