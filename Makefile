@@ -27,8 +27,13 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The game plays against the sample house-ad web space, served on 127.0.0.1 for the run, which
+# also collects the analytics events the game delivers (appended to the build folder's
+# collected_events.jsonl).
 play: build
-	$(BUILD_DIR)/tamberlo $(ARGS)
+	python3 tools/house_ads/serve.py --root data/house_ads/web --port 8642 \
+	    --events $(BUILD_DIR)/collected_events.jsonl -- \
+	    $(BUILD_DIR)/tamberlo --house-ads {url}tmb/ --analytics {url}collect $(ARGS)
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -1,6 +1,10 @@
 #include "ads/Get_Data_From_Server.h"
 
 #include "ads/AdsDeployment.h"
+#include "ads/HouseAdAtlas.h"
+#include "ads/HouseAdCatalogue.h"
+#include "ads/HouseAdRandom.h"
+#include "ads/HouseAdSettings.h"
 #include "engine/core/World.h"
 #include "startup/GameTags.h"
 
@@ -26,7 +30,8 @@ ENGINE_DESCRIBE(Get_Data_From_Server) {
         .field(ENGINE_NAMED(top_new_games_links))
         .field(ENGINE_NAMED(Inst_images))
         .field(ENGINE_NAMED(Selected_Inst_images))
-        .field(ENGINE_NAMED(Selected_inst_links));
+        .field(ENGINE_NAMED(Selected_inst_links))
+        .operation(ENGINE_NAMED(get_me_random_inst_link));
 }
 
 namespace {
@@ -40,6 +45,7 @@ void Get_Data_From_Server::created() {
     object().keep_across_loads();
     take_account_row();
     make_content_slots();
+    start_sequence(DownloadNativeGameID());
 }
 
 // An account number outside the table (a scene set it wrongly) has neither code nor web link,
@@ -59,6 +65,9 @@ void Get_Data_From_Server::take_account_row() {
     }
     account_name_is = deployment.accounts[static_cast<std::size_t>(row)].code;
     MyWebLink = deployment.accounts[static_cast<std::size_t>(row)].web_link;
+    // The command line may point the run at another web space, or at none ("off").
+    const std::string& web_space = house_ad_settings(world()).web_space;
+    if (!web_space.empty()) MyWebLink = web_space == "off" ? "" : web_space;
 }
 
 void Get_Data_From_Server::make_content_slots() {
@@ -70,4 +79,91 @@ void Get_Data_From_Server::make_content_slots() {
     Inst_images.assign(picture_slots, nullptr);
     Selected_Inst_images.assign(selection_slots, nullptr);
     Selected_inst_links.assign(selection_slots, "");
+}
+
+// The sequences may run on another component (ServerCalling), so each holds a reference that
+// tells whether this downloader is still there when its reply arrives.
+engine::Sequence Get_Data_From_Server::DownloadNativeGameID() {
+    const engine::Ref<Get_Data_From_Server> self(this);
+    const auto reply =
+        world().web().get_text(catalogue_address(MyWebLink, world().app().package_id()));
+    co_await engine::wait_for(reply);
+    if (!self || !reply->succeeded()) co_return;
+    take_catalogue(reply->text());
+}
+
+void Get_Data_From_Server::take_catalogue(const std::string& body) {
+    LinksGot = true;
+    const ParsedCatalogue catalogue = parse_catalogue(body);
+    const std::string& store_page = house_ad_settings(world()).android_store_page;
+    for (std::size_t k = 1; k <= catalogue.games.size(); ++k) {
+        const CatalogueGame& game = catalogue.games[k - 1];
+        native_names[k] = game.name;
+        native_links[k] = store_link(store_page, game.identifier);
+    }
+    for (std::size_t u = 1; u <= catalogue.from_the_end.size(); ++u) {
+        inst_links[u] = store_link(store_page, catalogue.from_the_end[u - 1]);
+        top_new_games_links[u] = inst_links[u];
+    }
+    if (!catalogue.complete) {
+        world().log().debug("house ads: the catalogue stops early, " + catalogue.stopped_because);
+        return;
+    }
+    start_sequence(CallToDownloadNativeIcons());
+    start_sequence(DownloadInstImage());
+}
+
+engine::Sequence Get_Data_From_Server::CallToDownloadNativeIcons() {
+    const engine::Ref<Get_Data_From_Server> self(this);
+    const auto reply =
+        world().web().get_picture(atlas_address(MyWebLink, world().app().package_id()));
+    co_await engine::wait_for(reply);
+    if (!self || !reply->succeeded()) co_return;
+    NativeIconGot = true;
+    const auto icons = cut_atlas_icons(reply->texture());
+    for (std::size_t k = 1; k <= icons.size(); ++k) native_images[k] = icons[k - 1];
+}
+
+engine::Sequence Get_Data_From_Server::DownloadInstImage() {
+    const engine::Ref<Get_Data_From_Server> self(this);
+    const int n = draw_picture_number();
+    const auto reply = world().web().get_picture(picture_address(MyWebLink, n));
+    co_await engine::wait_for(reply);
+    if (!self) co_return;
+    if (!reply->succeeded()) {
+        world().log().debug("house ads: interstitial picture " + std::to_string(n) +
+                            " did not arrive: " + reply->error());
+        co_return;
+    }
+    take_picture(n, reply->texture());
+}
+
+// Never the number asked for just before, so two requests in a row fetch two pictures.
+int Get_Data_From_Server::draw_picture_number() {
+    int n = 0;
+    do {
+        n = house_ad_random(world()).range(1, interstitial_pictures + 1);
+    } while (n == PreRandVal);
+    PreRandVal = n;
+    return n;
+}
+
+void Get_Data_From_Server::take_picture(int n, const engine::TextureRef& picture) {
+    const int c = ++inst_counter;
+    // Overlapping requests can bring more pictures than there are slots; those are not kept.
+    if (c < static_cast<int>(Inst_images.size()))
+        Inst_images[static_cast<std::size_t>(c)] = picture;
+    world().log().debug("house ads: interstitial picture " + std::to_string(n) +
+                        " arrived as number " + std::to_string(c));
+    if (c < static_cast<int>(Selected_Inst_images.size())) {
+        Selected_Inst_images[static_cast<std::size_t>(c)] = picture;
+        Selected_inst_links[static_cast<std::size_t>(c)] =
+            inst_links[static_cast<std::size_t>(interstitial_pictures + 1 - n)];
+    }
+}
+
+std::string Get_Data_From_Server::get_me_random_inst_link() {
+    if (top_new_games_links.size() < 2) return "";
+    const int u = house_ad_random(world()).range(1, static_cast<int>(top_new_games_links.size()));
+    return top_new_games_links[static_cast<std::size_t>(u)];
 }

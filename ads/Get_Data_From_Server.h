@@ -37,7 +37,18 @@ public:
 
     void created() override;
 
+    // The catalogue, then (when it is whole) the atlas and one interstitial picture.
+    engine::Sequence DownloadNativeGameID();
+    engine::Sequence CallToDownloadNativeIcons();
+    engine::Sequence DownloadInstImage();
+    // One of the five links of the interstitial games, drawn uniformly ("" before the
+    // catalogue).
+    std::string get_me_random_inst_link();
+
 private:
     void take_account_row();
     void make_content_slots();
+    void take_catalogue(const std::string& body);
+    void take_picture(int n, const engine::TextureRef& picture);
+    int draw_picture_number();
 };

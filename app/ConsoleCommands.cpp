@@ -1,12 +1,15 @@
 #include "app/ConsoleCommands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/ConsoleLookup.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
+#include "services/Analytics.h"
 
 namespace app {
 
@@ -16,6 +19,9 @@ constexpr double default_scene_wait = 60.0;
 // The clock adds float steps, so "S seconds have passed" allows for their rounding.
 constexpr double time_tolerance = 1e-6;
 constexpr int frames_per_tap = 2;
+constexpr double default_web_wait = 10.0;
+// A reply is taken up the frame after it arrives, and may lead to new requests.
+constexpr int frames_without_requests = 3;
 constexpr std::string_view pref_usage =
     "pref has KEY | pref get KEY | pref set int|float|string KEY VALUE";
 
@@ -71,6 +77,8 @@ const std::vector<ConsoleCommands::Command>& ConsoleCommands::commands() {
         {"timescale", "timescale", 0, 0, false, &C::timescale},
         {"log", "log", 0, 0, false, &C::log},
         {"sounds", "sounds", 0, 0, false, &C::sounds},
+        {"analytics", "analytics", 0, 0, false, &C::analytics},
+        {"wait-web", "wait-web [S]", 0, 1, true, &C::wait_web},
         {"network", "network on|off", 1, 1, false, &C::network},
         {"platform", "platform android|ios|editor|desktop", 1, 1, false, &C::platform},
         {"today", "today YYYY-MM-DD", 1, 1, false, &C::today},
@@ -357,6 +365,35 @@ Reply ConsoleCommands::sounds(Args) {
         lines.push_back(sound_text(sound));
     }
     return lines_then_end(std::move(lines));
+}
+
+Reply ConsoleCommands::analytics(Args) {
+    std::vector<std::string> lines;
+    for (const services::AnalyticsEvent& event :
+         world().service<services::Analytics>().take_unread()) {
+        lines.push_back(event.name + " " + event.parameter + "=" + std::to_string(event.value));
+    }
+    return lines_then_end(std::move(lines));
+}
+
+// Downloads take real time while frames take none: the frames wait for the replies, and for the
+// requests those replies lead to.
+Reply ConsoleCommands::wait_web(Args args) {
+    const auto limit =
+        args.empty() ? default_web_wait : read_duration(args[0], limits_.most_seconds);
+    if (!limit) return Reply::error(duration_error("wait-web", limits_.most_seconds, args[0]));
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(*limit);
+    int quiet_frames = 0;
+    while (quiet_frames < frames_without_requests) {
+        if (std::chrono::steady_clock::now() > give_up) {
+            return Reply::error("web requests still open after " +
+                                engine::format_float(static_cast<float>(*limit)) + " s");
+        }
+        quiet_frames = world().web().in_flight() == 0 ? quiet_frames + 1 : 0;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return Reply::ok();
 }
 
 Reply ConsoleCommands::network(Args args) {

@@ -17,8 +17,8 @@
 
 namespace app {
 
-// What one command printed: normally one line; `prefs`, `log` and `sounds` print one line per
-// entry and then `end`.
+// What one command printed: normally one line; `prefs`, `log`, `sounds` and `analytics` print one
+// line per entry and then `end`.
 struct Reply {
     std::vector<std::string> lines;
     bool failed = false;
@@ -87,6 +87,8 @@ private:
     Reply timescale(Args args);
     Reply log(Args args);
     Reply sounds(Args args);
+    Reply analytics(Args args);
+    Reply wait_web(Args args);
     Reply network(Args args);
     Reply platform(Args args);
     Reply today(Args args);

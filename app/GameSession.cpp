@@ -2,11 +2,14 @@
 
 #include <chrono>
 
+#include "ads/HouseAdSettings.h"
 #include "app/SaveFolder.h"
+#include "app/WebSettings.h"
 #include "engine/core/Reflection.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/SaveNotice.h"
 #include "kit/DataFiles.h"
+#include "services/Analytics.h"
 #include "services/VideoAdNetwork.h"
 
 namespace app {
@@ -26,6 +29,7 @@ GameSession::GameSession(const SessionSettings& settings, const SceneFiller& fil
     adopt_save_log();
     world_->random().reseed(settings.seed ? *settings.seed : seed_from_clock());
     world_->app().set_development_build(settings.development);
+    set_up_web(settings);
     // The video ad network serves what the deployment's network file says.
     world_->service<services::VideoAdNetwork>().configure(services::load_ad_network_settings(
         kit::data_folder() / "video_ad_network.json", world_->log()));
@@ -36,6 +40,7 @@ GameSession::~GameSession() = default;
 
 std::unique_ptr<engine::PreferenceStore> GameSession::open_save(const SessionSettings& settings) {
     const auto folder = choose_save_folder(settings.save_dir);
+    save_folder_ = folder;
     if (!folder) {
         save_log_.error(
             "no save folder: neither --save-dir nor HOME is set, so this run's save is kept in "
@@ -67,6 +72,18 @@ std::unique_ptr<engine::PreferenceStore> GameSession::open_locked(
     }
     save_lock_ = std::move(lock.lock);
     return engine::PreferenceStore::open_file(folder / "save.db", save_log_);
+}
+
+// The web's limits and the analytics collector come from the data file unless the command line
+// names them; analytics events wait beside the save.
+void GameSession::set_up_web(const SessionSettings& settings) {
+    const WebSettings web = read_web_settings(kit::data_folder() / "web.json");
+    if (!web.problem.empty()) world_->log().error("web settings web.json: " + web.problem);
+    world_->web().set_limits(web.limits);
+    auto& analytics = world_->service<services::Analytics>();
+    if (save_folder_) analytics.open_queue(*save_folder_ / "analytics_queue.jsonl");
+    analytics.set_collector(settings.analytics.value_or(web.analytics_collector));
+    if (settings.house_ads) house_ad_settings(*world_).web_space = *settings.house_ads;
 }
 
 void GameSession::adopt_save_log() {

@@ -28,11 +28,14 @@ struct SessionSettings {
     // Where log lines go as they are written (the terminal in a play run); none keeps them in
     // memory only.
     engine::Log::Sink log_sink;
-    // How the autopilot fights when it plays, unless told otherwise.
-    PilotMode pilot_mode = PilotMode::human;
+    // The house-ad web space and the analytics collector given on the command line.
+    std::optional<std::string> house_ads;
+    std::optional<std::string> analytics;
     // Play on a copy of the save in memory and keep nothing; also the way to play while another
     // copy of the game holds the save.
     bool without_saving = false;
+    // How the autopilot fights when it plays, unless told otherwise.
+    PilotMode pilot_mode = PilotMode::human;
 };
 
 // One run of the game: the world, its save file, its random seed and its scenes, up to the
@@ -68,11 +71,13 @@ private:
     std::unique_ptr<engine::PreferenceStore> open_save(const SessionSettings& settings);
     std::unique_ptr<engine::PreferenceStore> open_locked(const std::filesystem::path& folder);
     void adopt_save_log();
+    void set_up_web(const SessionSettings& settings);
 
     // The save is opened before the world exists, so it reports to a log of its own whose lines
     // are passed on to the world's. Declared first, it outlives the store that writes to it, and
     // the lock outlives the store it guards.
     engine::Log save_log_;
+    std::optional<std::filesystem::path> save_folder_;
     std::unique_ptr<engine::SaveLock> save_lock_;
     std::string refusal_;
     std::unique_ptr<engine::World> world_;

@@ -39,6 +39,7 @@ double MissionAutopilot::now() const {
 std::vector<std::string> MissionAutopilot::look() {
     std::vector<std::string> events;
     if (ads_.look(events)) return events;
+    if (house_ads_.look(events)) return events;
     const std::string& scene = world_.active_scene().name();
     if (scene == scene_names::main_menu) {
         release_controls(world_);

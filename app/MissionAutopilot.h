@@ -9,6 +9,7 @@
 
 #include "app/AdWatcher.h"
 #include "app/Fighter.h"
+#include "app/HouseAdWatcher.h"
 #include "app/MenuAutopilot.h"
 #include "app/PilotMode.h"
 #include "app/ScreenHands.h"
@@ -43,6 +44,7 @@ public:
           hands_(world),
           menu_(world, hands_),
           ads_(world),
+          house_ads_(world, hands_),
           fighter_(make_fighter(mode, world, hands_)),
           restocks_after_loss_(mode == PilotMode::human) {}
 
@@ -50,6 +52,7 @@ public:
     std::vector<std::string> look();
     const std::vector<MissionResult>& results() const { return results_; }
     const AdWatcher& ads() const { return ads_; }
+    const HouseAdWatcher& house_ads() const { return house_ads_; }
 
 private:
     void play_mission(std::vector<std::string>& events);
@@ -64,6 +67,7 @@ private:
     ScreenHands hands_;
     MenuAutopilot menu_;
     AdWatcher ads_;
+    HouseAdWatcher house_ads_;
     std::unique_ptr<Fighter> fighter_;
     engine::Ref<InGameGUI> gui_;
     // A person who lost goes back to the menu to stock up before the next try; the precise

@@ -17,6 +17,8 @@ enum class OptionId {
     seed,
     development,
     missions,
+    house_ads,
+    analytics,
     window,
     headless,
     autopilot,
@@ -32,7 +34,7 @@ struct OptionEntry {
     std::string_view meaning;
 };
 
-constexpr std::array<OptionEntry, 13> option_table{{
+constexpr std::array<OptionEntry, 15> option_table{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
@@ -42,6 +44,9 @@ constexpr std::array<OptionEntry, 13> option_table{{
     {OptionId::seed, "--seed", "N", "seed the random source with N instead of the clock"},
     {OptionId::development, "--development", "", "run as a development build"},
     {OptionId::missions, "--missions", "N", "missions the autopilot plays after the menu (3)"},
+    {OptionId::house_ads, "--house-ads", "URL",
+     "take the house ads from the web space at URL (off: none)"},
+    {OptionId::analytics, "--analytics", "URL", "deliver analytics events to the collector at URL"},
     {OptionId::window, "--window", "",
      "play in a window (with --console: show the console's game)"},
     {OptionId::headless, "--headless", "", "play without a window, with the autopilot"},
@@ -92,6 +97,12 @@ void apply(const OptionEntry& option, std::string_view value, Options& options, 
             }
             break;
         }
+        case OptionId::house_ads:
+            options.house_ads = std::string(value);
+            break;
+        case OptionId::analytics:
+            options.analytics = std::string(value);
+            break;
         case OptionId::window:
             options.window = true;
             break;

@@ -21,6 +21,10 @@ struct Options {
     bool without_saving = false;
     // Missions the autopilot plays after reaching the menu.
     int missions = 3;
+    // The house-ad web space to use instead of the account's own.
+    std::optional<std::string> house_ads;
+    // Where analytics events are delivered; the data file's collector otherwise.
+    std::optional<std::string> analytics;
     // Where the game shows: in a window, headless, or (neither set) in a window when there is a
     // display. The console is headless unless --window is given.
     bool window = false;

@@ -5,6 +5,7 @@
 
 #include "app/Autopilot.h"
 #include "app/MissionAutopilot.h"
+#include "app/WebSummary.h"
 #include "startup/SceneNames.h"
 
 namespace app {
@@ -46,7 +47,10 @@ int PlayRun::run() {
         const std::string& scene = world.active_scene().name();
         if (scene == goal_scene) {
             out_ << goal_scene << " reached at " << seconds_text(game_time()) << " s\n";
-            return play_missions();
+            const int result = play_missions();
+            deliver_waiting_events(world);
+            for (const std::string& line : web_summary(world)) out_ << line << '\n';
+            return result;
         }
         if (world.quit_requested() || session_.window_closed() || game_time() >= give_up_after) {
             break;

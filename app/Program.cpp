@@ -20,6 +20,8 @@ SessionSettings settings_for(const Options& options, std::ostream& err) {
     settings.seed = options.seed;
     settings.development = options.development;
     settings.pilot_mode = options.pilot_mode;
+    settings.house_ads = options.house_ads;
+    settings.analytics = options.analytics;
     settings.without_saving = options.without_saving;
     // The console reads its log through `log`; a play run shows it to the person watching.
     if (!options.console) {

@@ -20,12 +20,15 @@ void AudioPause::started() {
 
 void AudioPause::follow_saved_mute() {
     GameManager1::isSoundMute = saved::Sound.get(world().prefs()) == saved::muted;
-    auto* source = sibling<engine::AudioSource>();
-    if (!source) return;
-    source->mute = isMusic ? GameManager1::isMusicMute : GameManager1::isSoundMute;
+    follow_settings();
 }
 
 void AudioPause::frame() {
+    follow_settings();
+}
+
+// From the first moment, so a source that sounds as it starts is already silent at a volume of 0.
+void AudioPause::follow_settings() {
     auto* source = sibling<engine::AudioSource>();
     if (!source) return;
     source->mute = isMusic ? !sound_allowed(GameManager1::isMusicMute, GameManager1::music_volume)

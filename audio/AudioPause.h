@@ -15,4 +15,5 @@ public:
 
 private:
     void follow_saved_mute();
+    void follow_settings();
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "kit/EnemyHealth.h"
+#include "kit/OneShot.h"
 
 namespace kit {
 namespace {
@@ -20,18 +21,26 @@ ENGINE_DESCRIBE(AirStrikeJet) {
         .field(ENGINE_NAMED(blast_radius))
         .field(ENGINE_NAMED(bomb_damage))
         .field(ENGINE_NAMED(target_distance))
+        .field(ENGINE_NAMED(altitude))
         .field(ENGINE_NAMED(leave_seconds))
-        .field(ENGINE_NAMED(has_bombed));
+        .field(ENGINE_NAMED(has_bombed))
+        .field(ENGINE_NAMED(flight_sound))
+        .field(ENGINE_NAMED(flight_volume))
+        .field(ENGINE_NAMED(blast_sound))
+        .field(ENGINE_NAMED(blast_volume));
 }
 
 // Whoever calls the strike in has turned the jet towards the player before its first frame.
 void AirStrikeJet::started() {
-    if (target_) return;
-    if (engine::SceneObject* player = world().find_with_tag(player_tag)) {
-        target_ = player->transform().position();
-    } else {
-        target_ = object().transform().position() + flight_direction() * target_distance;
+    play_one_shot(*this, flight_sound, flight_volume);
+    engine::Transform& where = object().transform();
+    if (!target_) {
+        const engine::SceneObject* player = world().find_with_tag(player_tag);
+        target_ = player ? player->transform().position()
+                         : where.position() + flight_direction() * target_distance;
     }
+    const glm::vec3 at = where.position();
+    where.set_position({at.x, target_->y + altitude, at.z});
 }
 
 void AirStrikeJet::frame() {
@@ -58,6 +67,7 @@ bool AirStrikeJet::is_past_target() const {
 
 void AirStrikeJet::bomb() {
     has_bombed = true;
+    play_one_shot(*this, blast_sound, blast_volume);
     for (EnemyHealth* enemy : world().find_components<EnemyHealth>()) {
         if (enemy->is_dead) continue;
         if (glm::distance(enemy->object().transform().position(), *target_) <= blast_radius) {

@@ -1,5 +1,6 @@
 #include "kit/EnemyAI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -7,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSpace.h"
 #include "kit/ApproachGrid.h"
+#include "kit/OneShot.h"
 #include "kit/PlayerHealth.h"
 #include "kit/TopMost.h"
 
@@ -44,6 +46,8 @@ ENGINE_DESCRIBE(EnemyAI) {
         .field(ENGINE_NAMED(burst_size))
         .field(ENGINE_NAMED(reload_seconds))
         .field(ENGINE_NAMED(spread_degrees))
+        .field(ENGINE_NAMED(shot_sound))
+        .field(ENGINE_NAMED(shot_volume))
         .operation(ENGINE_NAMED(stop))
         .operation(ENGINE_NAMED(is_in_cover));
 }
@@ -150,6 +154,7 @@ void EnemyAI::shoot_at(engine::SceneObject& target) {
     const float stray = std::tan(glm::radians(spread_degrees));
     const glm::vec3 jitter{random.range(-stray, stray), random.range(-stray, stray),
                            random.range(-stray, stray)};
+    play_one_shot(*this, shot_sound, heard_volume(target));
     const auto hit = world().service<engine::PhysicsSpace>().ray_cast(eye(), aim + jitter,
                                                                       sight_distance, world_mask);
     if (hit) {
@@ -158,6 +163,14 @@ void EnemyAI::shoot_at(engine::SceneObject& target) {
         }
     }
     if (--rounds_left_ <= 0) take_cover(target);
+}
+
+float EnemyAI::heard_volume(const engine::SceneObject& player) const {
+    constexpr float faintest = 0.1f;
+    const float distance =
+        glm::distance(object().transform().position(), player.transform().position());
+    const float near = 1.0f - std::clamp(distance / std::max(sight_distance, 1.0f), 0.0f, 1.0f);
+    return shot_volume * (faintest + (1.0f - faintest) * near);
 }
 
 // Reloads where the player cannot see it, if such a spot is a few steps away; else in the open.

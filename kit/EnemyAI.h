@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Reflection.h"
 
 namespace kit {
@@ -37,6 +38,10 @@ public:
     // Degrees a shot may stray from the line to the player's chest.
     float spread_degrees = 3.0f;
     float cover_search_distance = 4.0f;
+    // Heard from the enemy's object at every shot: at shot_volume beside the player, fading with
+    // the distance to a tenth of it at sight_distance.
+    engine::ClipRef shot_sound;
+    float shot_volume = 0.55f;
     // Set by the enemy's template (see GameNames).
     std::string player_tag;
 
@@ -59,6 +64,7 @@ private:
     void shoot_at(engine::SceneObject& player);
     void take_cover(const engine::SceneObject& player);
     glm::vec3 eye() const;
+    float heard_volume(const engine::SceneObject& player) const;
 
     bool stopped_ = false;
     int rounds_left_ = -1;

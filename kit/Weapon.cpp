@@ -7,6 +7,7 @@
 #include "engine/scenes/Camera.h"
 #include "kit/CrosshairRay.h"
 #include "kit/EnemyHealth.h"
+#include "kit/OneShot.h"
 #include "kit/WeaponTable.h"
 
 namespace kit {
@@ -18,6 +19,8 @@ ENGINE_DESCRIBE(Weapon) {
         .field(ENGINE_NAMED(clip_size))
         .field(ENGINE_NAMED(rounds_in_clip))
         .field(ENGINE_NAMED(fire_rate))
+        .field(ENGINE_NAMED(shot_sound))
+        .field(ENGINE_NAMED(shot_volume))
         .field(ENGINE_NAMED(reload_time))
         .field(ENGINE_NAMED(zoom_min_fov))
         .field(ENGINE_NAMED(zoom_max_fov))
@@ -114,6 +117,7 @@ engine::Camera* Weapon::weapon_camera() const {
 void Weapon::shoot() {
     --rounds_in_clip;
     ++shots_fired;
+    play_one_shot(*this, shot_sound, shot_volume);
     const float interval = fire_rate > 0.0f ? 1.0f / fire_rate : 0.0f;
     next_shot_time_ = world().clock().scaled_time_precise() + interval;
     const auto hit = aim_hit();

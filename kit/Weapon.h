@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsSpace.h"
 
@@ -49,6 +50,9 @@ public:
     float range = 500.0f;
     // Every shot that left the barrel, for the HUD and tests.
     int shots_fired = 0;
+    // Heard from the weapon's object at every shot.
+    engine::ClipRef shot_sound;
+    float shot_volume = 0.7f;
 
     void frame() override;
     void deactivated() override;

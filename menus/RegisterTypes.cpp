@@ -1,9 +1,12 @@
 #include "menus/RegisterTypes.h"
+#include "menus/Top_new_games.h"
 
 #include "menus/ButtonPulse.h"
+#include "menus/ControlsPanel.h"
 #include "menus/LevelUnlockedHandler.h"
 #include "menus/LookSensitivity.h"
 #include "menus/PageSlide.h"
+#include "menus/SavedKeyBindings.h"
 #include "menus/Share.h"
 #include "menus/VolumeSlider.h"
 #include "menus/bar_fill.h"
@@ -32,9 +35,11 @@
 
 void register_menus_types() {
     engine::register_type<ButtonPulse>();
+    engine::register_type<ControlsPanel>();
     engine::register_type<LevelUnlockedHandler>();
     engine::register_type<LookSensitivity>();
     engine::register_type<PageSlide>();
+    engine::register_type<SavedKeyBindings>();
     engine::register_type<Share>();
     engine::register_type<bar_fill>();
     engine::register_type<clip_size_controller>();
@@ -43,6 +48,7 @@ void register_menus_types() {
     engine::register_type<level_next_controller>();
     engine::register_type<level_selection_locking>();
     engine::register_type<links>();
+    engine::register_type<Top_new_games>();
     engine::register_type<main_menu_1>();
     engine::register_type<mission_sel_locking>();
     engine::register_type<music_sound_on_off>();

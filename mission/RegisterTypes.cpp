@@ -1,4 +1,6 @@
 #include "mission/RegisterTypes.h"
+#include "mission/LevelAnalytics.h"
+#include "mission/WinReport.h"
 
 #include "mission/AmmoReadout.h"
 #include "mission/ArmourVest.h"
@@ -28,6 +30,10 @@ void register_mission_types() {
     engine::register_type<EnemyWaveSystem>();
     engine::register_type<GameManager>();
     engine::register_type<GiftPanelController>();
+    engine::register_type<level_Start_analytics>();
+    engine::register_type<level_complete_analytics>();
+    engine::register_type<Level_Fail_Analytics>();
+    engine::register_type<WinReport>();
     engine::register_type<HealthReadout>();
     engine::register_type<InGameGUI>();
     engine::register_type<LevelMarker>();

@@ -136,6 +136,9 @@ inline constexpr Fixed<float> sen_value{"sen_value", 1.0f};
 inline constexpr Fixed<float> PlayerSen{"PlayerSen", 0.5f};
 inline constexpr Fixed<int> AutoShoot{"AutoShoot", 1};
 inline constexpr Fixed<int> language_selected{"language_selected", 1};
+// The desktop controls' keys as the binding table writes them ("jump=space", a line a slot);
+// absent while the player keeps the keys the game came with.
+inline constexpr Fixed<std::string> key_bindings{"key_bindings", ""};
 inline constexpr Fixed<float> fake_loading_time_factor{"fake_loading_time_factor", 6.0f};
 inline constexpr Fixed<float> level_end_total_fps{"level_end_total_fps", 60.0f};
 

@@ -14,7 +14,13 @@ namespace {
 constexpr std::size_t most_marks = 80;
 constexpr double mark_seconds = 12.0;
 constexpr double puff_seconds = 0.35;
-constexpr double blast_seconds = 2.2;
+// How long each part of a blast lasts.
+constexpr float smoke_seconds = 3.2f;
+constexpr float fire_seconds = 0.9f;
+constexpr float flash_seconds = 0.15f;
+constexpr float dust_seconds = 0.6f;
+// Blasts fall round the target point, none closer to it than this (the player's own spot).
+constexpr float nearest_blast = 7.0f;
 
 // A frame on a surface, facing out of it.
 glm::mat4 on_surface(const glm::vec3& point, const glm::vec3& normal) {
@@ -27,6 +33,82 @@ glm::mat4 on_surface(const glm::vec3& point, const glm::vec3& normal) {
 float scatter(int piece, int salt) {
     const float x = std::sin(static_cast<float>(piece * 127 + salt * 311)) * 43758.5453f;
     return x - std::floor(x);
+}
+
+// A card `size` across at the point, turned to face the eye.
+glm::mat4 facing(const glm::vec3& point, const glm::vec3& eye, float size) {
+    glm::vec3 towards = eye - point;
+    if (glm::length(towards) < 1e-3f) towards = {0, 0, 1};
+    towards = glm::normalize(towards);
+    const glm::vec3 up = std::abs(towards.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    return glm::translate(glm::mat4(1.0f), point) * glm::mat4_cast(glm::quatLookAt(-towards, up)) *
+           glm::scale(glm::mat4(1.0f), glm::vec3(size, size, 1.0f));
+}
+
+// A card lying on the ground, `size` across.
+glm::mat4 lying(const glm::vec3& point, float size) {
+    return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), point + glm::vec3(0, 0.05f, 0)),
+                                  -1.5708f, {1, 0, 0}),
+                      glm::vec3(size, size, 1.0f));
+}
+
+// The first moments of a bomb: a white flash, and a ring of dust thrown along the ground.
+void draw_flash(const Effects::Blast& blast, float age, const glm::vec3& eye, const Looks& looks,
+                DrawList& list) {
+    if (age < flash_seconds) {
+        const float f = age / flash_seconds;
+        const glm::vec3 middle = blast.point + glm::vec3(0, blast.size * 0.5f, 0);
+        add(list, *looks.card, facing(middle, eye, blast.size * (3.0f + 3.0f * f)),
+            looks.soft_glow({1.0f, 0.95f, 0.8f}, 1.0f - f));
+    }
+    if (age < dust_seconds) {
+        const float f = age / dust_seconds;
+        add(list, *looks.card, lying(blast.point, blast.size * (1.0f + 5.0f * f)),
+            looks.puff({0.45f, 0.38f, 0.28f}, 0.7f * (1.0f - f)));
+    }
+}
+
+// A fireball of a few flames that rise, swell and cool from yellow to red.
+void draw_flames(const Effects::Blast& blast, float age, const glm::vec3& eye, const Looks& looks,
+                 DrawList& list) {
+    if (age >= fire_seconds) return;
+    const float f = age / fire_seconds;
+    const float heat = 1.0f - f;
+    for (int flame = 0; flame < 5; ++flame) {
+        const glm::vec3 offset{scatter(flame, 4) - 0.5f, 0.3f + scatter(flame, 5) * 0.5f + 1.5f * f,
+                               scatter(flame, 6) - 0.5f};
+        add(list, *looks.card,
+            facing(blast.point + offset * blast.size, eye, blast.size * (0.9f + 1.4f * f)),
+            looks.soft_glow({1.0f, 0.45f + 0.4f * heat, 0.1f + 0.2f * heat}, heat * heat));
+    }
+}
+
+// Smoke that climbs, spreads, greys and thins, one cloud after another.
+void draw_smoke(const Effects::Blast& blast, float age, const glm::vec3& eye, const Looks& looks,
+                DrawList& list) {
+    for (int cloud = 0; cloud < 6; ++cloud) {
+        const float s = (age - 0.1f - 0.08f * static_cast<float>(cloud)) / smoke_seconds;
+        if (s <= 0.0f || s >= 1.0f) continue;
+        const glm::vec3 drift{(scatter(cloud, 7) - 0.5f) * 2.0f,
+                              0.6f + 2.5f * s + 0.4f * static_cast<float>(cloud),
+                              (scatter(cloud, 8) - 0.5f) * 2.0f};
+        const float grey = 0.12f + 0.22f * s;
+        add(list, *looks.card,
+            facing(blast.point + drift * blast.size * 0.8f, eye, blast.size * (1.2f + 2.2f * s)),
+            looks.puff(glm::vec3(grey, grey * 0.96f, grey * 0.92f),
+                       0.8f * (1.0f - s) * std::min(1.0f, s * 8.0f)));
+    }
+}
+
+// One bomb going off, and the scorch it leaves, which stays as long as a bullet hole.
+void draw_blast(const Effects::Blast& blast, float age, const glm::vec3& eye, const Looks& looks,
+                DrawList& list) {
+    const float scorch = 1.0f - age / static_cast<float>(mark_seconds);
+    add(list, *looks.card, lying(blast.point, blast.size * 2.2f),
+        looks.puff({0.05f, 0.045f, 0.04f}, 0.8f * scorch));
+    draw_flash(blast, age, eye, looks, list);
+    draw_flames(blast, age, eye, looks, list);
+    draw_smoke(blast, age, eye, looks, list);
 }
 
 void draw_jet(const engine::SceneObject& jet, const Looks& looks, DrawList& list) {
@@ -63,7 +145,7 @@ void Effects::update(const engine::World& world, const kit::Weapon* weapon) {
     }
     note_bombs(world, now);
     while (!marks_.empty() && now - marks_.front().time > mark_seconds) marks_.pop_front();
-    std::erase_if(blasts_, [&](const Blast& b) { return now - b.time > blast_seconds; });
+    std::erase_if(blasts_, [&](const Blast& b) { return now - b.time > mark_seconds; });
 }
 
 void Effects::note_shot(const kit::Weapon& weapon, double now) {
@@ -84,17 +166,20 @@ void Effects::note_bombs(const engine::World& world, double now) {
         const glm::vec3 target = *jet->target();
         for (int i = 0; i < 9; ++i) {
             const float angle = scatter(i, 1) * 6.2832f;
-            const float reach = scatter(i, 2) * jet->blast_radius * 0.7f;
+            const float reach =
+                nearest_blast +
+                scatter(i, 2) * std::max(jet->blast_radius * 0.75f - nearest_blast, 0.0f);
             blasts_.push_back(
                 {target + glm::vec3(std::cos(angle) * reach, 0, std::sin(angle) * reach),
-                 now + 0.12 * i, 4.0f + scatter(i, 3) * 4.0f});
+                 now + 0.12 * i, 2.5f + scatter(i, 3) * 2.0f});
         }
     }
     std::erase_if(bombed_,
                   [&](const engine::SceneObject* jet) { return !still_flying.contains(jet); });
 }
 
-void Effects::draw(const engine::World& world, const Looks& looks, DrawList& list) const {
+void Effects::draw(const engine::World& world, const Looks& looks, const glm::vec3& eye,
+                   DrawList& list) const {
     const double now = world.clock().scaled_time_precise();
     for (const Mark& mark : marks_) {
         const auto age = static_cast<float>(now - mark.time);
@@ -118,20 +203,7 @@ void Effects::draw(const engine::World& world, const Looks& looks, DrawList& lis
     }
     for (const Blast& blast : blasts_) {
         const auto age = static_cast<float>(now - blast.time);
-        if (age < 0.0f) continue;
-        const float t = age / static_cast<float>(blast_seconds);
-        const glm::mat4 at = glm::translate(glm::mat4(1.0f), blast.point);
-        if (t < 0.35f) {
-            const float fire = t / 0.35f;
-            add(list, *looks.sphere, glm::scale(at, glm::vec3(blast.size * (0.4f + fire))),
-                looks.glow({1.0f, 0.55f + 0.3f * (1 - fire), 0.15f}, 1.0f - fire));
-        }
-        auto smoke = looks.plain({0.18f, 0.17f, 0.16f});
-        smoke.alpha = 0.7f * (1.0f - t);
-        add(list, *looks.sphere,
-            glm::scale(glm::translate(at, {0, blast.size * t * 1.5f, 0}),
-                       glm::vec3(blast.size * (0.6f + t))),
-            smoke);
+        if (age >= 0.0f) draw_blast(blast, age, eye, looks, list);
     }
     for (const kit::AirStrikeJet* jet : world.find_components<kit::AirStrikeJet>()) {
         draw_jet(jet->object(), looks, list);

@@ -16,21 +16,24 @@ namespace desktop {
 class Effects {
 public:
     void update(const engine::World& world, const kit::Weapon* weapon);
-    void draw(const engine::World& world, const Looks& looks, DrawList& list) const;
+    // Cards of fire and smoke face `eye`.
+    void draw(const engine::World& world, const Looks& looks, const glm::vec3& eye,
+              DrawList& list) const;
     // Scaled seconds since the player's last shot struck an enemy, for the hit marker.
     double since_enemy_hit(const engine::World& world) const;
     // How hard the last blast shakes the view, 0..1.
     float shake(const engine::World& world) const;
 
-private:
-    struct Mark {
-        kit::Impact impact;
-        double time;
-    };
     struct Blast {
         glm::vec3 point;
         double time;
         float size;
+    };
+
+private:
+    struct Mark {
+        kit::Impact impact;
+        double time;
     };
     void note_shot(const kit::Weapon& weapon, double now);
     void note_bombs(const engine::World& world, double now);

@@ -16,8 +16,12 @@ Looks::Looks(engine::render::TextureStore& store)
 engine::render::Material Looks::surface(const std::string& texture, glm::vec2 repeats_per_metre,
                                         glm::vec3 tint, bool world) const {
     engine::render::Material material;
-    material.side_texture = textures.made(
-        "procedural/" + texture, [&] { return engine::render::procedural_texture(texture); });
+    // Painted at build time; painted here only when the art folder lacks the picture.
+    material.side_texture = textures.picture("surface_" + texture, true);
+    if (!material.side_texture) {
+        material.side_texture = textures.made(
+            "procedural/" + texture, [&] { return engine::render::procedural_texture(texture); });
+    }
     material.texture_scale = repeats_per_metre;
     material.tint = tint;
     material.world_mapped = world;
@@ -41,6 +45,13 @@ engine::render::Material Looks::glow(glm::vec3 colour, float alpha) const {
 engine::render::Material Looks::soft_glow(glm::vec3 colour, float alpha) const {
     engine::render::Material material = surface("glow", glm::vec2(1.0f), colour, false);
     material.glowing = true;
+    material.alpha = alpha;
+    return material;
+}
+
+engine::render::Material Looks::puff(glm::vec3 colour, float alpha) const {
+    engine::render::Material material = surface("glow", glm::vec2(1.0f), colour, false);
+    material.picture_is_opacity = true;
     material.alpha = alpha;
     return material;
 }

@@ -31,6 +31,8 @@ struct Looks {
     engine::render::Material glow(glm::vec3 colour, float alpha) const;
     // A glow that fades out towards the rim of each face, for lights, fire and flashes.
     engine::render::Material soft_glow(glm::vec3 colour, float alpha) const;
+    // A lit puff, solid at its heart and gone at its rim, for smoke and dust.
+    engine::render::Material puff(glm::vec3 colour, float alpha) const;
 
     engine::render::TextureStore& textures;
 };

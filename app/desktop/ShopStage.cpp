@@ -63,7 +63,6 @@ void ShopStage::draw(const engine::World& world, const std::vector<const kit::We
     if (!camera) return;
     const engine::render::ViewPoint view = camera_view(*camera);
     const engine::render::Lighting light = studio_light();
-    renderer.draw_sky(view, light);
     list.clear();
     add(list, *looks.box, box_at(glm::mat4(1.0f), {0, floor_height - 0.05f, -20}, {60, 0.1f, 60}),
         looks.surface("concrete", {0.5f, 0.5f}, glm::vec3(0.35f)));
@@ -77,7 +76,7 @@ void ShopStage::draw(const engine::World& world, const std::vector<const kit::We
         frame = glm::translate(frame, {0, 0, -shape.middle()});
         add_weapon(looks, list, frame, model->weapon_number);
     }
-    renderer.draw(view, light, list);
+    renderer.draw(view, light, list, engine::render::SceneRenderer::Backdrop::sky);
 }
 
 }  // namespace desktop

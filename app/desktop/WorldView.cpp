@@ -77,12 +77,11 @@ void WorldView::draw_mission(const engine::World& world, const engine::SceneObje
     }
     const engine::render::ViewPoint view =
         view_from(eye_frame, eye.get<engine::Camera>()->field_of_view);
-    renderer_.draw_sky(view, light_);
     list_.clear();
     draw_map(world, looks_, list_);
     enemies_.draw(world, looks_, list_);
-    effects_.draw(world, looks_, list_);
-    renderer_.draw(view, light_, list_);
+    effects_.draw(world, looks_, view.eye, list_);
+    renderer_.draw(view, light_, list_, engine::render::SceneRenderer::Backdrop::sky);
 
     // The weapon is drawn in the eye's own space, with the sun turned into it.
     list_.clear();
@@ -108,10 +107,9 @@ void WorldView::draw_backdrop(const engine::World& world) {
     const glm::mat4 eye_frame =
         glm::inverse(glm::lookAt(eye, glm::vec3(0.0f, 2.0f, 0.0f), glm::vec3(0, 1, 0)));
     const engine::render::ViewPoint view = view_from(eye_frame, 60.0f);
-    renderer_.draw_sky(view, light_);
     list_.clear();
     draw_map(*backdrop_, looks_, list_);
-    renderer_.draw(view, light_, list_);
+    renderer_.draw(view, light_, list_, engine::render::SceneRenderer::Backdrop::sky);
 }
 
 }  // namespace desktop

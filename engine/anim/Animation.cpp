@@ -11,7 +11,17 @@ ENGINE_DESCRIBE(Animation) {
         .operation(ENGINE_NAMED(cross_fade))
         .operation(ENGINE_NAMED(stop))
         .operation(ENGINE_NAMED(clip_length))
-        .operation(ENGINE_NAMED(playing_clip));
+        .operation(ENGINE_NAMED(playing_clip))
+        .bindings("clip events", [](const Animation& animation) {
+            std::vector<BindingView> views;
+            for (const AnimationClipRef& clip : animation.clips) {
+                if (!clip) continue;
+                for (BindingView& view : event_bindings(*clip, animation.object())) {
+                    views.push_back(std::move(view));
+                }
+            }
+            return views;
+        });
 }
 
 void Animation::frame() {

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Widgets.h"
@@ -129,6 +130,14 @@ AnimationClip& AnimationClip::add_event(float time, std::string message) {
                          [](float t, const AnimationEvent& other) { return t < other.time; });
     events_.insert(place, event);
     return *this;
+}
+
+std::vector<BindingView> event_bindings(const AnimationClip& clip, SceneObject& animated) {
+    std::vector<BindingView> views;
+    for (const AnimationEvent& event : clip.events()) {
+        views.push_back({&animated, event.message, {}, false});
+    }
+    return views;
 }
 
 }  // namespace engine

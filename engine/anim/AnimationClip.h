@@ -61,6 +61,9 @@ struct AnimationEvent {
     std::string message;
 };
 
+class SceneObject;
+struct BindingView;
+
 // A named piece of motion with a length: tracks sampled at a time, and events. A clip that does
 // not loop holds its last pose once its length has passed.
 class AnimationClip : public Asset {
@@ -84,5 +87,8 @@ private:
 };
 
 using AnimationClipRef = std::shared_ptr<AnimationClip>;
+
+// The clip's events as the bindings by name they are: messages to the animated object.
+std::vector<BindingView> event_bindings(const AnimationClip& clip, SceneObject& animated);
 
 }  // namespace engine

@@ -8,7 +8,17 @@ ENGINE_DESCRIBE(AnimationController) {
     t.field(ENGINE_NAMED(enabled))
         .field(ENGINE_NAMED(unscaled_time))
         .operation(ENGINE_NAMED(set_enabled))
-        .operation(ENGINE_NAMED(current_state));
+        .operation(ENGINE_NAMED(current_state))
+        .bindings("clip events", [](const AnimationController& animator) {
+            std::vector<BindingView> views;
+            for (const AnimatorState& state : animator.states) {
+                if (!state.clip) continue;
+                for (BindingView& view : event_bindings(*state.clip, animator.object())) {
+                    views.push_back(std::move(view));
+                }
+            }
+            return views;
+        });
 }
 
 void AnimationController::frame() {

@@ -188,6 +188,14 @@ public:
         return *this;
     }
 
+    // Bindings by name that the type makes of its own content (an animation's clip events).
+    TypeBuilder& bindings(std::string_view name, std::vector<BindingView> (*read)(const T&)) {
+        info_.binding_sources.push_back({std::string(name), [read](const Component& c) {
+                                             return read(static_cast<const T&>(c));
+                                         }});
+        return *this;
+    }
+
     // The type's run-wide statics go back to their launch values through this.
     TypeBuilder& run_reset(void (*reset)()) {
         info_.reset_run = reset;

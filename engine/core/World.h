@@ -24,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SequenceRunner.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebClient.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/BuildList.h"
 #include "engine/scenes/SceneLoad.h"
@@ -60,6 +61,8 @@ public:
     BuildList& build_list() { return build_list_; }
     SequenceRunner& sequences() { return sequences_; }
     DelayedCalls& delayed_calls() { return delayed_calls_; }
+    // Web requests; the background thread starts with the first request.
+    WebClient& web() { return web_; }
     FramePhases& frame_phases() { return phases_; }
 
     void open_address(const std::string& address) { address_opener_->open(address); }
@@ -172,6 +175,8 @@ private:
     std::vector<DeviceActivity*> device_activities_;
     int building_ = 0;
     bool quit_requested_ = false;
+    // Last, so its thread stops before anything else goes.
+    WebClient web_{WebLimits{}, [this] { return app_.network_reachable(); }};
 };
 
 template <class T>

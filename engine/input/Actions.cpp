@@ -48,6 +48,20 @@ bool has_sign(const Binding& binding, bool negative) {
     return negative ? binding.scale < 0.0f : binding.scale > 0.0f;
 }
 
+// A binding of a keyboard key or a mouse button, which the player may move to another key.
+bool is_keyboard_slot(const Binding& binding) {
+    return is_key_source(binding.source) && !is_pad_source(binding.source) && binding.scale != 0.0f;
+}
+
+// The slot's binding in the table, or nullptr.
+template <class Bindings>
+auto* keyboard_slot(Bindings& bindings, Action action, bool negative) {
+    auto found = std::find_if(bindings.begin(), bindings.end(), [&](const Binding& binding) {
+        return binding.action == action && is_keyboard_slot(binding) && has_sign(binding, negative);
+    });
+    return found == bindings.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 std::string_view action_name(Action action) {
@@ -67,6 +81,10 @@ bool is_axis(Action action) {
 
 bool is_key_source(std::string_view source) {
     return std::find(axis_sources.begin(), axis_sources.end(), source) == axis_sources.end();
+}
+
+bool is_pad_source(std::string_view source) {
+    return source.starts_with("pad_");
 }
 
 BindingTable BindingTable::defaults() {
@@ -107,28 +125,53 @@ void BindingTable::bind(Action action, std::string source, float scale) {
 }
 
 bool BindingTable::rebind_key(Action action, std::string key, bool negative) {
-    auto slot = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) {
-        return b.action == action && is_key_source(b.source) && has_sign(b, negative);
-    });
-    if (slot == bindings_.end() || !is_key_source(key)) return false;
-    slot->source = key;
-    const auto kept = static_cast<std::size_t>(slot - bindings_.begin());
-    std::vector<Binding> remaining;
-    for (std::size_t i = 0; i < bindings_.size(); ++i) {
-        if (i == kept || bindings_[i].source != key) remaining.push_back(bindings_[i]);
+    if (key.empty() || !is_key_source(key) || is_pad_source(key)) return false;
+    Binding* slot = keyboard_slot(bindings_, action, negative);
+    if (!slot) return false;
+    for (Binding& other : bindings_) {
+        if (&other != slot && other.source == key && is_keyboard_slot(other)) {
+            other.source = slot->source;
+        }
     }
-    bindings_ = std::move(remaining);
+    slot->source = std::move(key);
     return true;
 }
 
 std::string BindingTable::key_for(Action action, bool negative) const {
+    const Binding* slot = keyboard_slot(bindings_, action, negative);
+    return slot ? slot->source : std::string();
+}
+
+std::string BindingTable::saved_keys() const {
+    std::string saved;
     for (const Binding& binding : bindings_) {
-        if (binding.action == action && is_key_source(binding.source) &&
-            has_sign(binding, negative)) {
-            return binding.source;
+        if (!is_keyboard_slot(binding)) continue;
+        const bool negative = binding.scale < 0.0f;
+        if (key_for(binding.action, negative) != binding.source) continue;
+        saved += std::string(action_name(binding.action)) + (negative ? "-" : "") + "=" +
+                 binding.source + "\n";
+    }
+    return saved;
+}
+
+std::vector<std::string> BindingTable::restore_keys(std::string_view saved) {
+    std::vector<std::string> faults;
+    while (!saved.empty()) {
+        const std::size_t end = std::min(saved.find('\n'), saved.size());
+        const std::string_view line = saved.substr(0, end);
+        saved.remove_prefix(std::min(end + 1, saved.size()));
+        if (line.empty()) continue;
+        const std::size_t equals = line.find('=');
+        std::string_view slot = line.substr(0, std::min(equals, line.size()));
+        const bool negative = !slot.empty() && slot.back() == '-';
+        if (negative) slot.remove_suffix(1);
+        const auto action = action_from_name(slot);
+        const std::string key(equals == std::string_view::npos ? "" : line.substr(equals + 1));
+        if (!action || key.empty() || !rebind_key(*action, key, negative)) {
+            faults.push_back("\"" + std::string(line) + "\" names no key of a slot");
         }
     }
-    return "";
+    return faults;
 }
 
 }  // namespace engine

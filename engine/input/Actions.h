@@ -56,14 +56,24 @@ public:
     static BindingTable defaults();
 
     void bind(Action action, std::string source, float scale = 1.0f);
-    // Moves the action's keys to a new one: the first key bound with a positive scale (or, when
-    // `negative`, a negative one) becomes `key`, and any other action that used `key` lets go
-    // of it, so one key never drives two actions. False for an unknown slot.
+    // Puts a keyboard or mouse key on a slot: the action's first such key bound with a positive
+    // scale (or, when `negative`, a negative one) becomes `key`. A slot that held `key` before
+    // takes this slot's old key in exchange, so one key never drives two actions and no slot is
+    // left without a key. The gamepad's buttons keep their bindings. False for a slot the table
+    // does not have, or for a key that is an axis or a gamepad button.
     bool rebind_key(Action action, std::string key, bool negative = false);
 
     const std::vector<Binding>& bindings() const { return bindings_; }
-    // The key shown for an action in the settings: its first key bound with that sign, or "".
+    // The keyboard or mouse key of a slot, as the settings show it, or "" for no such slot.
     std::string key_for(Action action, bool negative = false) const;
+
+    // Every slot's keyboard or mouse key, a line each ("jump=space", "move_right-=a" for the
+    // negative slot), in the table's order: what the save keeps of the player's choices.
+    std::string saved_keys() const;
+    // Puts saved keys back on their slots, line by line as rebind_key does. A line that names no
+    // slot of this table or no key is passed over; what was wrong with each such line is
+    // returned.
+    std::vector<std::string> restore_keys(std::string_view saved);
 
 private:
     std::vector<Binding> bindings_;
@@ -72,5 +82,7 @@ private:
 // Key sources are the names the keyboard, mouse buttons and gamepad buttons report; everything
 // else in a table is an axis.
 bool is_key_source(std::string_view source);
+// The gamepad's buttons and axes are named "pad_...".
+bool is_pad_source(std::string_view source);
 
 }  // namespace engine

@@ -73,6 +73,8 @@ public:
     std::optional<glm::vec2> mouse_position() const { return mouse_position_; }
 
     bool key_held(std::string_view key) const;
+    // The keys that went down this frame, by name.
+    const std::set<std::string, std::less<>>& keys_pressed() const { return pressed_keys_; }
     // Went down this frame.
     bool key_pressed(std::string_view key) const;
     // Went up this frame.

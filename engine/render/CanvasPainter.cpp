@@ -110,6 +110,25 @@ void CanvasPainter::paint_object(const SceneObject& object) {
     paint_text(object);
 }
 
+namespace {
+
+// The sprite's rectangle as fractions of its texture; the whole picture for a sprite that names
+// a picture file or has no rectangle.
+glm::vec4 sprite_uv(const Sprite& sprite) {
+    const auto& texture = sprite.texture();
+    const PixelRect& area = sprite.area();
+    if (!texture || area.width <= 0 || area.height <= 0 || texture->width() <= 0 ||
+        texture->height() <= 0) {
+        return {0, 0, 1, 1};
+    }
+    const float width = static_cast<float>(texture->width());
+    const float height = static_cast<float>(texture->height());
+    return {area.x / width, area.y / height, (area.x + area.width) / width,
+            (area.y + area.height) / height};
+}
+
+}  // namespace
+
 void CanvasPainter::paint_image(const SceneObject& object) {
     const auto* image = object.get<Image>();
     if (!image || image->color.a <= 0.0f) return;
@@ -118,6 +137,7 @@ void CanvasPainter::paint_image(const SceneObject& object) {
     quad.turn = turn_of(object, rect);
     if (image->sprite) {
         quad.texture = textures_.sprite(*image->sprite);
+        quad.uv = sprite_uv(*image->sprite);
         // A picture keeps its own outline.
         if (quad.texture) quad.corner_radius = 0.0f;
     }
@@ -130,12 +150,12 @@ void CanvasPainter::paint_image(const SceneObject& object) {
     switch (image->fill_method) {
         case FillMethod::horizontal:
             quad.rect.width *= fill;
-            quad.uv.z = fill;
+            quad.uv.z = glm::mix(quad.uv.x, quad.uv.z, fill);
             flat_.quad(quad);
             break;
         case FillMethod::vertical:
             quad.rect.height *= fill;
-            quad.uv.w = fill;
+            quad.uv.w = glm::mix(quad.uv.y, quad.uv.w, fill);
             quad.top = Color{glm::mix(quad.bottom.r, quad.top.r, fill),
                              glm::mix(quad.bottom.g, quad.top.g, fill),
                              glm::mix(quad.bottom.b, quad.top.b, fill), quad.top.a};

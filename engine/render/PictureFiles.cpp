@@ -1,14 +1,20 @@
 #include "engine/render/PictureFiles.h"
 
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/net/Picture.h"
 
 namespace engine::render {
 
 namespace {
+
+// The game's own pictures; larger than any the web may send.
+constexpr int largest_picture_side = 16384;
 
 // Rows from the top (as files hold them) turned into rows from the bottom, or back.
 void flip_rows(std::vector<std::uint8_t>& pixels, int width, int height) {
@@ -22,18 +28,22 @@ void flip_rows(std::vector<std::uint8_t>& pixels, int width, int height) {
 
 }  // namespace
 
+// The engine's one picture decoder reads the file, as it reads the pictures of the web.
 std::optional<Picture> read_picture(const std::filesystem::path& file, std::string& why) {
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    if (!data) {
-        why = file.string() + ": " + stbi_failure_reason();
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        why = file.string() + ": cannot be read";
         return std::nullopt;
     }
-    Picture picture{width, height, {}};
-    picture.pixels.assign(data, data + static_cast<std::size_t>(width) * height * 4);
-    stbi_image_free(data);
-    flip_rows(picture.pixels, width, height);
-    return picture;
+    DecodedPicture decoded =
+        decode_picture({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                       largest_picture_side, file.string());
+    if (!decoded.texture) {
+        why = file.string() + ": " + decoded.error;
+        return std::nullopt;
+    }
+    return Picture{decoded.texture->width(), decoded.texture->height(), decoded.texture->pixels()};
 }
 
 bool write_png(const std::filesystem::path& file, const Picture& picture, std::string& why) {

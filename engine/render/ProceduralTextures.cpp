@@ -1,9 +1,12 @@
 #include "engine/render/ProceduralTextures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -46,10 +49,10 @@ float fractal(float u, float v, int base_period, std::uint32_t seed, int octaves
 
 using Shader = std::function<glm::vec3(float u, float v)>;
 
-Picture paint(int size, const Shader& shader) {
-    Picture picture{size, size,
-                    std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
-    for (int y = 0; y < size; ++y) {
+// Every `step`th row from `first`.
+void paint_rows(Picture& picture, const Shader& shader, int first, int step) {
+    const int size = picture.width;
+    for (int y = first; y < size; y += step) {
         for (int x = 0; x < size; ++x) {
             const glm::vec3 c = glm::clamp(shader((x + 0.5f) / static_cast<float>(size),
                                                   (y + 0.5f) / static_cast<float>(size)),
@@ -61,6 +64,18 @@ Picture paint(int size, const Shader& shader) {
             out[3] = 255;
         }
     }
+}
+
+// Rows are shared among the processor's cores: the first frame waits for every surface.
+Picture paint(int size, const Shader& shader) {
+    Picture picture{size, size,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+    const int painters = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> rows;
+    for (int first = 0; first < painters; ++first) {
+        rows.emplace_back([&, first] { paint_rows(picture, shader, first, painters); });
+    }
+    for (std::thread& painter : rows) painter.join();
     return picture;
 }
 
@@ -158,22 +173,38 @@ glm::vec3 glow(float u, float v) {
     return glm::vec3(near * near * (3 - 2 * near));
 }
 
+struct Entry {
+    std::string_view name;
+    glm::vec3 (*shader)(float, float);
+};
+
+constexpr std::array<Entry, 11> entries{{
+    {"grass", grass},
+    {"dirt", dirt},
+    {"plaster", plaster},
+    {"roof", roof},
+    {"stone", stone},
+    {"crate", crate},
+    {"camo", camo},
+    {"skin", skin},
+    {"metal", metal},
+    {"concrete", concrete},
+    {"glow", glow},
+}};
+
 }  // namespace
 
 Picture procedural_texture(std::string_view name, int size) {
-    struct Entry {
-        std::string_view name;
-        glm::vec3 (*shader)(float, float);
-    };
-    constexpr Entry entries[] = {
-        {"grass", grass}, {"dirt", dirt},         {"plaster", plaster}, {"roof", roof},
-        {"stone", stone}, {"crate", crate},       {"camo", camo},       {"skin", skin},
-        {"metal", metal}, {"concrete", concrete}, {"glow", glow},
-    };
     for (const Entry& entry : entries) {
         if (entry.name == name) return paint(size, entry.shader);
     }
     return paint(size, [](float, float) { return glm::vec3(0.5f); });
+}
+
+std::vector<std::string_view> procedural_texture_names() {
+    std::vector<std::string_view> names;
+    for (const Entry& entry : entries) names.push_back(entry.name);
+    return names;
 }
 
 }  // namespace engine::render

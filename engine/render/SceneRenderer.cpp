@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -15,6 +16,7 @@ const char* mesh_vertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 uniform mat4 model;
+uniform mat3 normal_matrix;
 uniform mat4 view_projection;
 out vec3 v_world;
 out vec3 v_own;
@@ -24,7 +26,7 @@ void main() {
     vec4 world = model * vec4(position, 1.0);
     v_world = world.xyz;
     v_own = position;
-    v_normal = mat3(transpose(inverse(model))) * normal;
+    v_normal = normal_matrix * normal;
     v_own_normal = normal;
     gl_Position = view_projection * world;
 }
@@ -44,6 +46,7 @@ uniform bool world_mapped;
 uniform bool glowing;
 uniform float alpha;
 uniform float shine;
+uniform bool picture_is_opacity;
 uniform vec3 eye;
 uniform vec3 sun_direction;
 uniform vec3 sun_color;
@@ -64,9 +67,10 @@ void main() {
     if (w.x > 0.01) picture += texture(side_texture, vec2(p.z * s.x, p.y * s.y)).rgb * w.x;
     if (w.y > 0.01) picture += texture(top_texture, vec2(p.x * s.x, p.z * s.x)).rgb * w.y;
     if (w.z > 0.01) picture += texture(side_texture, vec2(p.x * s.x, p.y * s.y)).rgb * w.z;
-    vec3 base = picture * tint;
+    vec3 base = picture_is_opacity ? tint : picture * tint;
+    float opacity = picture_is_opacity ? alpha * picture.r : alpha;
     if (glowing) {
-        colour = vec4(base, alpha);
+        colour = vec4(base, opacity);
         return;
     }
     float sun = max(dot(n, normalize(sun_direction)), 0.0);
@@ -78,7 +82,7 @@ void main() {
         lit += sun_color * shine * pow(max(dot(mirrored, towards_eye), 0.0), 24.0);
     }
     float fog = 1.0 - exp(-length(v_world - eye) * fog_density);
-    colour = vec4(mix(lit, horizon, clamp(fog, 0.0, 1.0)), alpha);
+    colour = vec4(mix(lit, horizon, clamp(fog, 0.0, 1.0)), opacity);
 }
 )";
 
@@ -87,7 +91,7 @@ layout(location = 0) in vec2 corner;
 out vec2 v_corner;
 void main() {
     v_corner = corner;
-    gl_Position = vec4(corner, 0.9999, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
@@ -118,6 +122,28 @@ void set(GLint at, const glm::vec3& v) {
     glUniform3fv(at, 1, glm::value_ptr(v));
 }
 
+// The planes that bound what the camera sees, each facing inwards, from its view and projection.
+std::array<glm::vec4, 6> frustum_planes(const glm::mat4& view_projection) {
+    const glm::mat4 m = glm::transpose(view_projection);
+    std::array<glm::vec4, 6> planes{m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                    m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
+    return planes;
+}
+
+// Whether any of the item can be in view: its meshes fit in the unit cube, so a sphere round
+// that cube, carried by the item's placement, holds all of it.
+bool may_show(const DrawItem& item, const std::array<glm::vec4, 6>& planes) {
+    const glm::vec3 centre(item.model[3]);
+    const float reach = 0.87f * std::max({glm::length(glm::vec3(item.model[0])),
+                                          glm::length(glm::vec3(item.model[1])),
+                                          glm::length(glm::vec3(item.model[2]))});
+    for (const glm::vec4& plane : planes) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -reach) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(std::string& why)
@@ -141,8 +167,11 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &sky_vertices_);
 }
 
+// Behind everything drawn so far: at the far end of the depth range, written nowhere.
 void SceneRenderer::draw_sky(const ViewPoint& view, const Lighting& light) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glUseProgram(sky_.id());
     const glm::mat4 inverse = glm::inverse(view.projection * view.view);
@@ -157,8 +186,7 @@ void SceneRenderer::draw_sky(const ViewPoint& view, const Lighting& light) {
     glBindVertexArray(0);
 }
 
-void SceneRenderer::draw(const ViewPoint& view, const Lighting& light,
-                         std::span<const DrawItem> items) {
+void SceneRenderer::use_meshes(const ViewPoint& view, const Lighting& light) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -175,16 +203,27 @@ void SceneRenderer::draw(const ViewPoint& view, const Lighting& light,
     glUniform1f(meshes_.uniform("fog_density"), light.fog_density);
     glUniform1i(meshes_.uniform("side_texture"), 0);
     glUniform1i(meshes_.uniform("top_texture"), 1);
+}
 
+void SceneRenderer::draw(const ViewPoint& view, const Lighting& light,
+                         std::span<const DrawItem> items, Backdrop backdrop) {
+    use_meshes(view, light);
     std::vector<const DrawItem*> later;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    const auto planes = frustum_planes(view.projection * view.view);
     for (const DrawItem& item : items) {
-        if (item.material.glowing || item.material.alpha < 1.0f) {
+        if (!may_show(item, planes)) continue;
+        if (item.material.glowing || item.material.alpha < 1.0f ||
+            item.material.picture_is_opacity) {
             later.push_back(&item);
         } else {
             draw_item(item);
         }
+    }
+    if (backdrop == Backdrop::sky) {
+        draw_sky(view, light);
+        use_meshes(view, light);
     }
     auto distance = [&](const DrawItem* item) {
         return glm::distance(glm::vec3(item->model[3]), view.eye);
@@ -210,12 +249,15 @@ void SceneRenderer::draw_item(const DrawItem& item) {
     if (!item.mesh) return;
     const Material& m = item.material;
     glUniformMatrix4fv(meshes_.uniform("model"), 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(meshes_.uniform("normal_matrix"), 1, GL_FALSE, glm::value_ptr(normals));
     set(meshes_.uniform("tint"), m.tint);
     glUniform2f(meshes_.uniform("texture_scale"), m.texture_scale.x, m.texture_scale.y);
     glUniform1i(meshes_.uniform("world_mapped"), m.world_mapped ? 1 : 0);
     glUniform1i(meshes_.uniform("glowing"), m.glowing ? 1 : 0);
     glUniform1f(meshes_.uniform("alpha"), m.alpha);
     glUniform1f(meshes_.uniform("shine"), m.shine);
+    glUniform1i(meshes_.uniform("picture_is_opacity"), m.picture_is_opacity ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m.side_texture ? m.side_texture : white_);
     glActiveTexture(GL_TEXTURE1);

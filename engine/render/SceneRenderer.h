@@ -26,6 +26,9 @@ struct Material {
     float alpha = 1.0f;
     // How much of the sun it mirrors in a small bright highlight (steel), 0 for none.
     float shine = 0.0f;
+    // The picture's brightness says how solid each point is, and the tint is its colour: a puff
+    // of smoke thick at its heart and gone at its rim.
+    bool picture_is_opacity = false;
 };
 
 struct DrawItem {
@@ -60,13 +63,18 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     bool ok() const { return meshes_.ok() && sky_.ok(); }
 
-    void draw_sky(const ViewPoint& view, const Lighting& light);
-    // Solid items first, then see-through and glowing ones, back to front.
-    void draw(const ViewPoint& view, const Lighting& light, std::span<const DrawItem> items);
+    enum class Backdrop { none, sky };
+    // Solid items first, then the sky where none of them stands (so it is worked out only for
+    // the pixels it shows), then see-through and glowing ones, back to front. Items wholly out
+    // of view are passed over.
+    void draw(const ViewPoint& view, const Lighting& light, std::span<const DrawItem> items,
+              Backdrop backdrop = Backdrop::none);
     // Lets what comes next draw over everything drawn so far (the weapon in view).
     static void clear_depth();
 
 private:
+    void use_meshes(const ViewPoint& view, const Lighting& light);
+    void draw_sky(const ViewPoint& view, const Lighting& light);
     void draw_item(const DrawItem& item);
 
     GlProgram meshes_;

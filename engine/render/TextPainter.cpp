@@ -4,7 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/ui/TextLines.h"
 
 namespace engine::render {
 
@@ -23,6 +27,31 @@ TextPainter::~TextPainter() {
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     TTF_Quit();
 }
+
+namespace {
+
+int line_width(TTF_Font* face, std::string_view line) {
+    int width = 0, height = 0;
+    return TTF_SizeUTF8(face, std::string(line).c_str(), &width, &height) == 0 ? width : 0;
+}
+
+// The font's own wrapping breaks a line from its left end, which for a right-to-left text in
+// display order would put its last words on top; such a text is broken here, from its right
+// end, and handed over with room for its widest line.
+std::pair<std::string, int> laid_out(TTF_Font* face, const std::string& text, int wrap_width) {
+    if (wrap_width <= 0 || !reads_right_to_left(text)) return {text, std::max(wrap_width, 0)};
+    std::string lines;
+    int widest = wrap_width;
+    const auto measure = [face](std::string_view line) { return line_width(face, line); };
+    for (const std::string& line : break_lines(text, wrap_width, measure)) {
+        if (!lines.empty()) lines += '\n';
+        lines += line;
+        widest = std::max(widest, measure(line));
+    }
+    return {lines, widest};
+}
+
+}  // namespace
 
 TTF_Font* TextPainter::font(int pixel_size) {
     pixel_size = std::clamp(pixel_size, 4, 400);
@@ -48,8 +77,8 @@ TextPicture TextPainter::picture(const std::string& text, int pixel_size, int wr
                                   : alignment > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                                   : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, std::max(wrap_width, 0));
+    const auto [lines, room] = laid_out(face, text, wrap_width);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(face, lines.c_str(), white, room);
     if (!rendered) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);
@@ -84,9 +113,7 @@ TextPicture TextPainter::picture(const std::string& text, int pixel_size, int wr
 
 int TextPainter::width_of(const std::string& text, int pixel_size) {
     TTF_Font* face = font(pixel_size);
-    int width = 0, height = 0;
-    if (!face || TTF_SizeUTF8(face, text.c_str(), &width, &height) != 0) return 0;
-    return width;
+    return face ? line_width(face, text) : 0;
 }
 
 void TextPainter::end_frame() {

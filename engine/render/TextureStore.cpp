@@ -1,6 +1,35 @@
 #include "engine/render/TextureStore.h"
 
+#include <algorithm>
+
 namespace engine::render {
+
+namespace {
+
+// Half the size each way (at least one pixel), each pixel the mean of the two by two it covers.
+Picture halved(const Picture& picture) {
+    Picture half{std::max(picture.width / 2, 1), std::max(picture.height / 2, 1), {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    const auto at = [&](int x, int y, int channel) -> unsigned {
+        x = std::min(x, picture.width - 1);
+        y = std::min(y, picture.height - 1);
+        return picture.pixels[(static_cast<std::size_t>(y) * picture.width + x) * 4 + channel];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                     at(2 * x, 2 * y + 1, channel) +
+                                     at(2 * x + 1, 2 * y + 1, channel);
+                half.pixels[(static_cast<std::size_t>(y) * half.width + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace
 
 TextureStore::~TextureStore() {
     for (auto& [texture, entry] : by_texture_) glDeleteTextures(1, &entry.id);
@@ -14,9 +43,15 @@ GLuint TextureStore::upload(const Picture& picture, bool repeat) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, picture.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller copies are made here rather than by the driver, whose software renderer first
+    // builds a drawing pipeline for it and holds up the first frame by a tenth of a second.
+    Picture level = picture;
+    for (GLint depth = 0;; ++depth) {
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.pixels.data());
+        if (level.width == 1 && level.height == 1) break;
+        level = halved(level);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/Widgets.h"
+#include "menus/SavedKeyBindings.h"
 #include "scenes/common/UiKit.h"
 #include "startup/GameManager1.h"
 #include "startup/GameTags.h"
@@ -48,6 +49,7 @@ void add_ui_sound_player(engine::SceneObject& object) {
 engine::SceneObject& run_settings(engine::Scene& scene) {
     engine::SceneObject& holder = scene.create_object("GameManager1");
     holder.add<GameManager1>();
+    holder.add<SavedKeyBindings>();
     return holder;
 }
 

@@ -11,7 +11,7 @@ namespace common_objects {
 engine::SceneObject& main_camera(engine::Scene& scene);
 // Gives an object an audio source and the interface sound player with its clips.
 void add_ui_sound_player(engine::SceneObject& object);
-// The run-wide settings holder, which reads the saved mute flags when it wakes.
+// The run-wide settings holder, which reads the saved mute flags and keys when it wakes.
 engine::SceneObject& run_settings(engine::Scene& scene);
 // The loading screen between scenes, hidden until a button asks for a scene; `hide` lists what
 // it puts away when it appears.

@@ -10,6 +10,7 @@
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GiftPanelController.h"
 #include "mission/reward_video_interface.h"
+#include "scenes/common/HouseAds.h"
 #include "scenes/common/Motions.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/UiKit.h"
@@ -118,6 +119,7 @@ void banner_watchdog(SceneObject& canvas) {
     SceneObject& place = canvas.add_child("house_banner");
     place.add<engine::RectArea>().place({0, -335}, {640, 50});
     place.add<BannerHandlerScript>();
+    house_ads::banner(place);
 }
 
 }  // namespace reward_offers

@@ -1,5 +1,7 @@
 #include "scenes/main_menu/MainMenuScene.h"
 
+#include "ads/can_enable.h"
+#include "ads/check.h"
 #include "audio/AudioPause.h"
 #include "audio/ingame_music.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +12,7 @@
 #include "menus/music_sound_on_off.h"
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/GameLanguages.h"
+#include "scenes/common/HouseAds.h"
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/RateAndShare.h"
@@ -36,6 +39,20 @@ void build_music(engine::Scene& scene) {
     auto& volume = speaker.add<music_sound_on_off>();
     volume.isMusic = true;
     volume.victory_sound = engine::make_clip("victory", 4.0f);
+}
+
+// The house ads of the menu: the icon ad and the top-new-game button on the main panel, both
+// held back with the more-games button until the release date; the privacy button's motion kept
+// going while no house interstitial is open; the interstitial over everything.
+void house_ad_places(engine::Scene& scene, engine::SceneObject& main) {
+    house_ads::icon_ad(main, {-480, 120});
+    house_ads::top_new_game_button(main, {480, 100});
+    if (engine::SceneObject* more_games = main.find_child("more_games_button")) {
+        more_games->add<can_enable>();
+    }
+    if (engine::SceneObject* privacy = main.find_child("privacy_button")) privacy->add<check>();
+    house_ads::server_calling(scene);
+    house_ads::interstitial(scene);
 }
 
 }  // namespace
@@ -73,6 +90,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     menu.store_panel = &build_item_store(canvas, prices, false, loading);
     menu_panels::prompts(canvas, menu);
     reward_offers::banner_watchdog(canvas);
+    house_ad_places(scene, main);
     add_menu_motions(scene, menu, main, shop, weapons_in_shop);
     // Drawn over everything else while a scene loads.
     loading.set_parent(nullptr);

@@ -60,6 +60,9 @@ void mute_button(SceneObject& panel, main_menu_1& menu, const char* name, const 
                  void (main_menu_1::*toggle)(engine::SceneObject*), glm::vec2 at) {
     engine::Button& button = ui_kit::button(panel, name, label, at, {200, 70});
     button.on_click.bind(menu, toggle, &button.object());
+    // The face is a picture with its own colours, and the label stands right of its speaker.
+    button.sibling<engine::Image>()->color = engine::colors::white;
+    button.object().find_child("label")->get<engine::RectArea>()->place({25, 0}, {150, 70});
     auto& look = button.object().add<sprite_switch>();
     look.setting_key = setting.key();
     look.image_1 = std::make_shared<engine::Sprite>(std::string(name) + "_on");
@@ -69,7 +72,8 @@ void mute_button(SceneObject& panel, main_menu_1& menu, const char* name, const 
 void level_button(SceneObject& grid, main_menu_1& menu, level_selection_locking& builder,
                   int level) {
     const float x = -560.0f + 80.0f * static_cast<float>((level - 1) % 15);
-    const float y = 220.0f - 40.0f * static_cast<float>((level - 1) / 15);
+    // Thirteen rows between the title and the mission names, clear of both.
+    const float y = 240.0f - 38.0f * static_cast<float>((level - 1) / 15);
     const std::string number = std::to_string(level);
     engine::Button& open = ui_kit::button(grid, "level_" + number, number, {x, y}, {72, 34});
     open.on_click.bind(menu, &main_menu_1::LevelButtonPressed, &open.object());
@@ -186,10 +190,15 @@ SceneObject& settings(SceneObject& canvas, main_menu_1& menu) {
                 {-150, -140});
     mute_button(panel, menu, "sound_button", "Sound", saved::Sound, &main_menu_1::sound_clicked,
                 {150, -140});
-    ui_kit::button(panel, "store_button", "STORE", {200, -280}, {240, 80}, menu,
+    ui_kit::button(panel, "store_button", "STORE", {380, -280}, {240, 80}, menu,
                    &main_menu_1::store_open, 0);
-    ui_kit::button(panel, "back_button", "BACK", {-200, -280}, {240, 80}, menu,
+    ui_kit::button(panel, "back_button", "BACK", {-380, -280}, {240, 80}, menu,
                    &main_menu_1::back_of_setting_pressed);
+    auto& opener = panel.add<PanelOpener>();
+    opener.show = &controls(canvas, panel);
+    opener.hide = &panel;
+    ui_kit::button(panel, "controls_button", "CONTROLS", {0, -280}, {240, 80}, opener,
+                   &PanelOpener::open);
     return panel;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/test.h"
 #include "audio/play_fx.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ShopPrices.h"
@@ -181,6 +182,8 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
         upgrade_row(page, prices, saved::statistic::damage, weapon, 120, links.not_enough_panel);
         upgrade_row(page, prices, saved::statistic::clipsize, weapon, 20, links.not_enough_panel);
         upgrade_row(page, prices, saved::statistic::zoom, weapon, -80, links.not_enough_panel);
+        page.add<test>().zoom_level_text =
+            &ui_kit::readout(page, "zoom_level_text", "10X", {0, -180}, {200, 40});
         upgrades.guns.push_back(&page);
     }
     ui_kit::button(upgrade, "back_button", "BACK", {0, -300}, {240, 80}, upgrades,

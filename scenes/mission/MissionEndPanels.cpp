@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "menus/rate_us_panel.h"
 #include "mission/InGameGUI.h"
+#include "mission/LevelAnalytics.h"
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
@@ -69,6 +70,7 @@ void build_fail_panel(SceneObject& canvas, InGameGUI& gui) {
                    &InGameGUI::home_btn_pressed);
     ui_kit::button(panel, "buy_button", "STORE", {220, -150}, {260, 90}, gui,
                    &InGameGUI::buy_button_pressed);
+    panel.add<Level_Fail_Analytics>();
     gui.level_fail_panel = &panel;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "kit/PlayerHealth.h"
 #include "kit/Radar.h"
+#include "kit/Templates.h"
 #include "kit/Walker.h"
 #include "kit/WeaponSlots.h"
 #include "menus/ShopPrices.h"
@@ -28,6 +29,7 @@
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
+#include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionEndPanels.h"
 #include "scenes/mission/MissionMotions.h"
 #include "startup/GameTags.h"
@@ -153,6 +155,7 @@ void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHud
     auto& items = controller.add<store_item_controller>();
     items.player = &t.player;
     items.gui_script = &t.gui;
+    items.jet = fight_sounds::aircraft(kit::air_strike_jet_template(kit_names()));
 }
 
 // Rounds left in the clip over the clip-size icons, and a reload notice under the crosshair.

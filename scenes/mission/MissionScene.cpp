@@ -15,13 +15,17 @@
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/KitNames.h"
+#include "mission/LevelAnalytics.h"
 #include "mission/LevelData.h"
 #include "mission/MissionClock.h"
+#include "mission/WinReport.h"
 #include "mission/game_starter.h"
 #include "mission/health_bar_controller.h"
 #include "mission/interactive_sound_player.h"
 #include "scenes/common/CommonObjects.h"
+#include "scenes/common/HouseAds.h"
 #include "scenes/common/RateAndShare.h"
+#include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionMap.h"
 #include "startup/GameTags.h"
@@ -105,6 +109,7 @@ void build_mission_scene(engine::Scene& scene) {
     const MissionMapObjects map = build_mission_map(scene, world.service<LoadedMap>().map);
 
     kit::build_player(player, kit_names(), gift_slots(levels));
+    fight_sounds::give_weapons_their_shots(player);
     // The aim sensitivity of the settings turns the player's view faster or slower.
     player.add<LookSensitivity>();
     if (engine::SceneObject* eye = player.find_child("camera")) {
@@ -119,8 +124,8 @@ void build_mission_scene(engine::Scene& scene) {
     waves_object.set_tag(tags::wavesystem);
     auto& waves = waves_object.add<EnemyWaveSystem>();
     apply_level_table(levels, waves);
-    waves.EnemyToSpawn = std::make_shared<const engine::Template>(
-        enemy_with_health_bar(enemies_of_level(levels, GameManager::level_no)));
+    waves.EnemyToSpawn = std::make_shared<const engine::Template>(fight_sounds::soldier(
+        enemy_with_health_bar(enemies_of_level(levels, GameManager::level_no))));
     waves.FirstLevelPos = map.tutorial_enemy_pos;
     waves.Player = &player;
 
@@ -131,6 +136,14 @@ void build_mission_scene(engine::Scene& scene) {
     manager.WaveSystem = &waves;
     gui.manager_script = &manager;
     gui.WaveSystem = &waves;
+    // The completion report starts the moment the mission is won, before the scoring.
+    engine::SceneObject& win_report = gui_object.add_child("level_complete_report");
+    win_report.add<level_complete_analytics>();
+    win_report.set_active(false);
+    gui_object.add<WinReport>().report = &win_report;
+    scene.create_object("level_start_report").add<level_Start_analytics>();
+    house_ads::server_calling(scene);
+    house_ads::interstitial(scene);
     auto& clock = gui_object.add<MissionClock>();
     clock.ingame_gui = &gui;
     clock.time_limits = levels.time_limit_seconds;

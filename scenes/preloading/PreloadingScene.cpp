@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdsDeployment.h"
+#include "ads/Ads_Count_Analytics.h"
 #include "ads/Get_Data_From_Server.h"
 #include "ads/VantixAds.h"
 #include "ads/read_date.h"
@@ -48,6 +49,7 @@ engine::SceneObject& ads_object(engine::Scene& scene) {
     const AdsDeployment& deployment = ads_deployment();
     ads.add<Get_Data_From_Server>().account_is = static_cast<account>(deployment.account);
     ads.add<AdManager>();
+    ads.add<Ads_Count_Analytics>();
     ads.add<VantixAds>().GameId = deployment.vantix_game_id;
     return ads;
 }

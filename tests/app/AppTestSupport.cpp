@@ -49,7 +49,8 @@ ENGINE_DESCRIBE(probe) {
         .operation(ENGINE_NAMED(doubled))
         .operation(ENGINE_NAMED(load_second))
         .operation(ENGINE_NAMED(shout))
-        .operation(ENGINE_NAMED(beep));
+        .operation(ENGINE_NAMED(beep))
+        .run_reset(&probe::reset_run);
 }
 
 void probe::bump() {

@@ -42,6 +42,7 @@ public:
     int frames_seen = 0;
     int bumped_at_frame = -1;
     static int total;
+    static void reset_run() { total = 0; }
 
     void frame() override { ++frames_seen; }
 

@@ -28,7 +28,7 @@ protected:
     void SetUp() override { probe::total = 0; }
 
     std::vector<std::string> run(const std::string& script) {
-        app::GameSession session({folder_.path(), 1, false, {}}, add_console_scenes);
+        app::GameSession session({folder_.path(), 1, false, {}, {}, {}}, add_console_scenes);
         // What opening the save said is not the scripts' business.
         session.world().log().take_unread();
         std::ostringstream out;
@@ -52,6 +52,7 @@ std::string case_name(const ::testing::TestParamInfo<ScriptCase>& info) {
 
 const ScriptCase before_launch[] = {
     {"EmptySave", "prefs\npref has coins\npref get coins\n", {"end", "false", "absent"}},
+    {"NoAnalyticsEventsYet", "analytics\n", {"end"}},
     {"PrefTypes",
      "pref set int coins 10\npref set float ratio 0.5\npref set string name \"yes\"\n"
      "pref set string word bare\npref get coins\npref get ratio\npref get name\nprefs\n",
@@ -61,6 +62,9 @@ const ScriptCase before_launch[] = {
      "pref set int k 1\npref set string k \"one\"\npref get k\n",
      {"ok", "ok", "string \"one\""}},
     {"ResetEmptiesTheSave", "pref set int a 1\nreset\nprefs\n", {"ok", "ok", "end"}},
+    {"ResetPutsTheRunWideValuesBack",
+     "set probe.total 3\nreset\nget probe.total\n",
+     {"ok", "ok", "0"}},
     {"AppFacts",
      "network off\nnetwork on\nplatform ios\ntoday 2024-02-29\nseed 5\ntimescale\n",
      {"ok", "ok", "ok", "ok", "ok", "1"}},
@@ -139,8 +143,8 @@ const ScriptCase mistakes[] = {
      "jump\n",
      {"error: unknown command jump; the commands are reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
-      "tap, pref, prefs, timescale, log, sounds, network, platform, today, seed, autopilot, "
-      "screenshot, ad, expect, expect-error"}},
+      "tap, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, today, "
+      "seed, autopilot, screenshot, ad, expect, expect-error"}},
     {"ScreenshotWithoutAWindow",
      "launch\nscreenshot shot.png\n",
      {"ok", "error: no window to take a picture of (run with --window)"}},
@@ -331,7 +335,7 @@ TEST_F(ConsoleExitTest, IsZeroOnlyWhenNothingFailed) {
 
 TEST(ConsoleTest, GoesOnAfterAMistakeAndCountsEveryFailure) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     std::ostringstream out;
     app::Console console(session, out);
     for (const char* line :
@@ -346,7 +350,7 @@ TEST(ConsoleTest, GoesOnAfterAMistakeAndCountsEveryFailure) {
 // and a number at the limit still runs.
 TEST(ConsoleTest, DurationsAndCountsHaveLimits) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     std::ostringstream out;
     app::Console console(session, out, {10, 0.5});
     const std::pair<const char*, const char*> cases[] = {
@@ -374,7 +378,7 @@ TEST(ConsoleTest, DurationsAndCountsHaveLimits) {
 
 TEST(ConsoleTest, DefaultLimitsAreAnHourOfPlay) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     std::ostringstream out;
     app::Console console(session, out);
     for (const char* line :
@@ -392,7 +396,7 @@ TEST(ConsoleTest, DefaultLimitsAreAnHourOfPlay) {
 // being saved until the value gets through.
 TEST(ConsoleTest, APrefTheSaveRefusesIsAnErrorAndShownOnScreen) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     std::ostringstream out;
     app::Console console(session, out);
     console.run_line("expect-error could not save 'total_coins'");
@@ -421,7 +425,7 @@ TEST(ConsoleTest, APrefTheSaveRefusesIsAnErrorAndShownOnScreen) {
 
 TEST(ConsoleTest, LaunchDevelopmentMakesADevelopmentBuild) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     std::ostringstream out;
     app::Console console(session, out);
     EXPECT_FALSE(session.world().app().development_build());
@@ -432,7 +436,7 @@ TEST(ConsoleTest, LaunchDevelopmentMakesADevelopmentBuild) {
 
 TEST(ConsoleTest, AppFactsReachTheWorld) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     std::ostringstream out;
     app::Console console(session, out);
     for (const char* line : {"network off", "platform android", "today 2031-12-24", "seed 42"}) {

@@ -22,11 +22,11 @@ std::vector<std::string> error_lines(const engine::Log& log) {
 TEST(GameSessionTest, KeepsTheSaveInTheSaveFolder) {
     TempFolder folder;
     {
-        app::GameSession session({folder.path(), 1, false, {}}, add_console_scenes);
+        app::GameSession session({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
         session.world().prefs().set_int("total_coins", 25);
     }
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "save.db"));
-    app::GameSession next({folder.path(), 1, false, {}}, add_console_scenes);
+    app::GameSession next({folder.path(), 1, false, {}, {}, {}}, add_console_scenes);
     EXPECT_EQ(next.world().prefs().get_int("total_coins"), 25);
     EXPECT_EQ(error_lines(next.world().log()), std::vector<std::string>{});
 }
@@ -35,7 +35,7 @@ TEST(GameSessionTest, WhatOpeningTheSaveSaidReachesTheWorldsLogAndItsSink) {
     TempFolder folder;
     std::ofstream(folder.path() / "save.db") << "this is not a database, just damage";
     std::vector<std::string> sunk;
-    app::SessionSettings settings{folder.path(), 1, false, {}};
+    app::SessionSettings settings{folder.path(), 1, false, {}, {}, {}};
     settings.log_sink = [&](const engine::LogLine& line) { sunk.push_back(line.text); };
 
     app::GameSession session(settings, add_console_scenes);
@@ -50,7 +50,7 @@ TEST(GameSessionTest, WhatOpeningTheSaveSaidReachesTheWorldsLogAndItsSink) {
 TEST(GameSessionTest, TheSeedDecidesTheDraws) {
     TempFolder folder;
     auto draws = [&](std::uint64_t seed) {
-        app::GameSession session({folder.path(), seed, false, {}}, add_console_scenes);
+        app::GameSession session({folder.path(), seed, false, {}, {}, {}}, add_console_scenes);
         std::vector<int> drawn;
         for (int i = 0; i < 5; ++i) drawn.push_back(session.world().random().range(0, 1000000));
         return drawn;
@@ -61,7 +61,7 @@ TEST(GameSessionTest, TheSeedDecidesTheDraws) {
 
 TEST(GameSessionTest, LaunchOpensTheFirstSceneOnce) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, true, {}}, add_console_scenes);
+    app::GameSession session({folder.path(), 1, true, {}, {}, {}}, add_console_scenes);
     EXPECT_TRUE(session.world().app().development_build());
     EXPECT_FALSE(session.launched());
     std::string why;
@@ -74,7 +74,7 @@ TEST(GameSessionTest, LaunchOpensTheFirstSceneOnce) {
 
 TEST(GameSessionTest, CannotLaunchWithoutScenes) {
     TempFolder folder;
-    app::GameSession session({folder.path(), 1, false, {}}, [](engine::BuildList&) {});
+    app::GameSession session({folder.path(), 1, false, {}, {}, {}}, [](engine::BuildList&) {});
     std::string why;
     EXPECT_FALSE(session.launch(why));
     EXPECT_EQ(why, "the build list has no scenes");

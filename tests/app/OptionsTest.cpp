@@ -15,9 +15,11 @@ ParsedOptions parse(std::vector<std::string_view> arguments) {
 }
 
 TEST(OptionsTest, ReadsEveryOption) {
-    const ParsedOptions parsed = parse({"--console", "--script", "first.txt", "--save-dir=/tmp/s",
-                                        "--seed", "18446744073709551615", "--development",
-                                        "--missions", "7", "--autopilot-mode", "precise"});
+    const ParsedOptions parsed =
+        parse({"--console", "--script", "first.txt", "--save-dir=/tmp/s", "--seed",
+               "18446744073709551615", "--development", "--missions", "7", "--house-ads",
+               "http://127.0.0.1:8642/", "--analytics=http://127.0.0.1:8642/collect",
+               "--autopilot-mode", "precise"});
     ASSERT_EQ(parsed.error, "");
     const Options& options = parsed.options;
     EXPECT_TRUE(options.console);
@@ -26,6 +28,8 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.seed, 18446744073709551615u);
     EXPECT_TRUE(options.development);
     EXPECT_EQ(options.missions, 7);
+    EXPECT_EQ(options.house_ads, "http://127.0.0.1:8642/");
+    EXPECT_EQ(options.analytics, "http://127.0.0.1:8642/collect");
     EXPECT_EQ(options.pilot_mode, PilotMode::precise);
     EXPECT_FALSE(options.help || options.version);
 }

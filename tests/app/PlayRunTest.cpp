@@ -17,7 +17,7 @@ namespace {
 class PlayRunTest : public ::testing::Test {
 protected:
     std::vector<std::string> play(const app::SceneFiller& scenes) {
-        app::GameSession session({folder_.path(), 1, false, {}}, scenes);
+        app::GameSession session({folder_.path(), 1, false, {}, {}, {}}, scenes);
         std::ostringstream out;
         exit_code_ = app::PlayRun(session, out).run();
         return lines_of(out.str());
@@ -38,6 +38,8 @@ TEST_F(PlayRunTest, FirstStartAnswersTheQuestionAndReachesTheMenu) {
                   "[1.02 s] bar full",
                   "[1.03 s] scene loaded: main_menu",
                   "main_menu reached at 1.03 s",
+                  "house ads: no ads object",
+                  "analytics: 0 events sent, 0 kept in the queue file (no collector), 0 waiting",
               }));
     EXPECT_EQ(exit_code_, 0);
 }
@@ -50,6 +52,8 @@ TEST_F(PlayRunTest, SecondStartNeverSeesTheQuestion) {
                   "[1.00 s] bar full",
                   "[1.02 s] scene loaded: main_menu",
                   "main_menu reached at 1.02 s",
+                  "house ads: no ads object",
+                  "analytics: 0 events sent, 0 kept in the queue file (no collector), 0 waiting",
               }));
     EXPECT_EQ(exit_code_, 0);
 }
@@ -60,7 +64,7 @@ TEST_F(PlayRunTest, TapsAgainWhenTheFirstTapIsSwallowed) {
     // The overlay goes at frame 20; the second tap, 30 frames after the first, reaches the
     // button at frame 32.
     EXPECT_EQ(lines[2], "[0.53 s] consent answered: agree");
-    EXPECT_EQ(lines.back(), "main_menu reached at 1.53 s");
+    EXPECT_EQ(lines[lines.size() - 3], "main_menu reached at 1.53 s");
     EXPECT_EQ(exit_code_, 0);
 }
 

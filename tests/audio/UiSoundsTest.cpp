@@ -7,6 +7,7 @@
 #include "audio/ingame_music.h"
 #include "audio/play_fx.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
 
@@ -15,7 +16,7 @@ namespace {
 class UiSounds : public ::testing::Test {
 protected:
     UiSounds() {
-        GameManager1::reset_run();
+        engine::reset_run_statics();
         GameManager1::sound_volume = 0.5f;
         engine::SceneObject& camera = world.create_scene("s").create_object("main_camera");
         source = &camera.add<engine::AudioSource>();
@@ -98,7 +99,7 @@ TEST_F(UiSounds, PlayerKilledPicksEveryClipOverManyDraws) {
 
 class ControlledSource : public ::testing::Test {
 protected:
-    ControlledSource() { GameManager1::reset_run(); }
+    ControlledSource() { engine::reset_run_statics(); }
 
     engine::AudioSource& add_source(bool music) {
         engine::SceneObject& object = world.create_scene("s").create_object("speaker");

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/GameScenes.h"
@@ -28,7 +29,7 @@ enum class Panel { weapon_shop = 0, level_selection = 1 };
 
 engine::SceneObject* open_menu_on(engine::World& world, Panel panel) {
     register_game_types();
-    GameManager1::reset_run();
+    engine::reset_run_statics();
     world.prefs().set_int("language_selected", 1);
     add_game_scenes(world.build_list());
     world.open_scene_now("main_menu");

@@ -35,11 +35,14 @@ TEST_F(AirStrikeJetTest, BombsEnemiesWithinItsBlastAndSparesTheRest) {
     EXPECT_FALSE(jet);
 }
 
-TEST_F(AirStrikeJetTest, StandsStillWhileTimeStands) {
+TEST_F(AirStrikeJetTest, ClimbsToItsAltitudeAndStandsStillWhileTimeStands) {
     engine::SceneObject& enemy = add_enemy(target);
     engine::SceneObject& jet = call_in(target);
-    const glm::vec3 start = jet.transform().position();
     world.clock().set_time_scale(0.0f);
+    world.run_frame();
+    const glm::vec3 start = jet.transform().position();
+    EXPECT_FLOAT_EQ(start.y, target.y + jet.get<AirStrikeJet>()->altitude);
+    EXPECT_FLOAT_EQ(start.x, target.x - 10.0f);
     run_seconds(3.0f);
     EXPECT_EQ(jet.transform().position(), start);
     EXPECT_FALSE(jet.get<AirStrikeJet>()->has_bombed);

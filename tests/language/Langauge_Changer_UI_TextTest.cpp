@@ -1,3 +1,4 @@
+#include "engine/core/Reflection.h"
 #include "language/Langauge_Changer_UI_Text.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(TranslatedLabel, ShowsTheNewLanguageAfterAChangeAndNeverTranslatesATranslat
 
 TEST(TranslatedLabel, WithoutAManagerLeavesTheLabelAndTakesItsKeyLater) {
     engine::World world;
-    Language_Changer_Manager::reset_run();
+    engine::reset_run_statics();
     engine::SceneObject& object = world.create_scene("menu").create_object("label");
     auto& label = object.add<engine::Text>();
     label.text = "PLAY";

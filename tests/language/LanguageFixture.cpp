@@ -1,4 +1,5 @@
 #include "LanguageFixture.h"
+#include "engine/core/Reflection.h"
 
 std::vector<engine::TextFileRef> language_files(const std::vector<std::string>& documents) {
     std::vector<engine::TextFileRef> files;
@@ -24,7 +25,7 @@ std::string language_document(int id, const std::string& name,
 
 LanguageScene::LanguageScene(std::vector<engine::TextFileRef> language_files)
     : files(std::move(language_files)) {
-    Language_Changer_Manager::reset_run();
+    engine::reset_run_statics();
     world.build_list().add("menu", [this](engine::Scene& scene) {
         auto& manager = scene.create_object("language_manager").add<Language_Changer_Manager>();
         manager.languageFiles = files;
@@ -34,7 +35,7 @@ LanguageScene::LanguageScene(std::vector<engine::TextFileRef> language_files)
 }
 
 LanguageScene::~LanguageScene() {
-    Language_Changer_Manager::reset_run();
+    engine::reset_run_statics();
 }
 
 void LanguageScene::start() {

@@ -1,3 +1,4 @@
+#include "engine/core/Reflection.h"
 #include "language/Language_Changer_Manager.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST(LanguageManager, ReturningToTheSceneKeepsOneLiveManager) {
 }
 
 TEST(LanguageManager, AWorldClosedWithItsManagerMakesRoomForTheNextWorldsManager) {
-    Language_Changer_Manager::reset_run();
+    engine::reset_run_statics();
     {
         engine::World closing;
         closing.create_scene("menu").create_object("manager").add<Language_Changer_Manager>();
@@ -177,7 +178,7 @@ TEST(LanguageManager, AWorldClosedWithItsManagerMakesRoomForTheNextWorldsManager
 }
 
 TEST(LanguageManager, WordsAComponentWritesAreTranslatedOnceAManagerExists) {
-    Language_Changer_Manager::reset_run();
+    engine::reset_run_statics();
     EXPECT_EQ(translated_words("PLAY"), "PLAY");
     LanguageScene game(game_like_files());
     game.world.prefs().set_int("language_selected", 2);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Reflection.h"
 #include "engine/scenes/Camera.h"
 #include "mission/GameManager.h"
 #include "startup/GameManager1.h"
@@ -42,8 +43,7 @@ void ReturningStore::back_pressed() {
 }
 
 MenuScene::MenuScene(bool with_ads) {
-    GameManager::reset_run();
-    GameManager1::reset_run();
+    engine::reset_run_statics();
     world.set_address_opener(std::make_unique<AddressLog>(opened_addresses));
     build(with_ads);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "menus/main_menu_1.h"
+#include "tests/support/AddressLog.h"
 
 // Stands in for the interface sound player on the main camera: keeps every sound asked for.
 class MenuSoundLog : public engine::Component {
@@ -46,15 +47,7 @@ public:
     void back_pressed();
 };
 
-// Keeps the addresses the game asked to open.
-class AddressLog : public engine::AddressOpener {
-public:
-    explicit AddressLog(std::vector<std::string>& opened) : opened_(opened) {}
-    void open(const std::string& address) override { opened_.push_back(address); }
-
-private:
-    std::vector<std::string>& opened_;
-};
+using test_support::AddressLog;
 
 // A menu scene with every panel of the main menu, a main camera that hears sounds, a loading
 // panel and a store panel. The menu starts with the first frame.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "menus/music_value.h"
 #include "menus/sensitivity_value.h"
@@ -12,7 +13,7 @@ namespace {
 template <class Control>
 struct SettingsSlider {
     SettingsSlider() {
-        GameManager1::reset_run();
+        engine::reset_run_statics();
         auto& panel = world.create_scene("main_menu").create_object("setting_menu_panel");
         panel.set_active(false);
         auto& slider_object = panel.add_child("slider");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "engine/core/Reflection.h"
 #include "menus/LevelUnlockedHandler.h"
 #include "menus/links.h"
 #include "menus/sprite_switch.h"
@@ -296,29 +297,21 @@ TEST(MainMenu, MuteFlagsAreReadFromTheSaveAtStart) {
     EXPECT_EQ(menu.world.prefs().get_string("Music"), "no");
 }
 
+// The menu with shared links of the test's own; the one reset puts the real ones back.
 class SavedLinks : public testing::Test {
 protected:
     void SetUp() override {
-        saved_ = {links::rate_us_link, links::more_games_link, links::more_games_link1,
-                  links::privacy_link};
         links::rate_us_link = "rate-page";
         links::more_games_link = "games-page";
         links::more_games_link1 = "";
         links::privacy_link = "privacy-page";
     }
-    void TearDown() override {
-        links::rate_us_link = saved_[0];
-        links::more_games_link = saved_[1];
-        links::more_games_link1 = saved_[2];
-        links::privacy_link = saved_[3];
-    }
+    void TearDown() override { engine::reset_run_statics(); }
 
-private:
-    std::vector<std::string> saved_;
+    MenuScene menu;
 };
 
 TEST_F(SavedLinks, LinkButtonsOpenTheSharedLinksAndSkipEmptyOnes) {
-    MenuScene menu;
     menu.start();
     menu.menu->more_game_pressed();
     menu.menu->open_more_games1();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Reflection.h"
 #include "kit/EnemyAI.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
@@ -19,7 +20,7 @@ namespace {
 class WaveSystem : public ::testing::Test {
 protected:
     WaveSystem() {
-        GameManager::reset_run();
+        engine::reset_run_statics();
         auto& setup = scene.create_object("level_setup");
         setup.set_active(false);
         starter = &setup.add<game_starter>();

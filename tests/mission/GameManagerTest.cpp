@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Reflection.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
@@ -15,7 +16,7 @@ namespace {
 class Outcome : public ::testing::Test {
 protected:
     Outcome() {
-        GameManager::reset_run();
+        engine::reset_run_statics();
         auto& hud_object = scene.create_object("ingamegui");
         hud_object.set_tag("ingamegui");
         manager = &hud_object.add<GameManager>();
@@ -90,7 +91,7 @@ TEST_F(Outcome, DeathAndLastKillInOneFrameReportTheDeathFirst) {
 }
 
 TEST(OutcomeWithHud, EveryWayOfEndingInOneMissionLeavesTheHudWithTheFirstResult) {
-    GameManager::reset_run();
+    engine::reset_run_statics();
     engine::World world;
     auto& hud_object = world.create_scene("1").create_object("ingamegui");
     auto& manager = hud_object.add<GameManager>();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Reflection.h"
 #include "kit/EnemyAI.h"
 
 ENGINE_DESCRIBE(LoadingProbe) {
@@ -15,7 +16,7 @@ ENGINE_DESCRIBE(StorePanelProbe) {
 ENGINE_DESCRIBE(AdsProbe) {}
 
 HudFixture::HudFixture(bool with_ads, int level) : root(scene.create_object("mission")) {
-    GameManager::reset_run();
+    engine::reset_run_statics();
     GameManager::level_no = level;
     InGameGUI::IsGiftShown = false;
     root.set_active(false);

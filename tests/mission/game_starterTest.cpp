@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/AdPlacements.h"
+#include "engine/core/Reflection.h"
 #include "kit/EnemyAI.h"
 #include "kit/Weapon.h"
 #include "mission/EnemyWaveSystem.h"
@@ -46,7 +47,7 @@ const char* const control_names[] = {"FireButton",  "JoyStick",   "WeaponSwitchB
 // A mission scene reduced to what level set-up touches, loaded the way the game loads it.
 class LevelSetup : public ::testing::Test {
 protected:
-    LevelSetup() { GameManager::reset_run(); }
+    LevelSetup() { engine::reset_run_statics(); }
 
     void load_mission(bool with_ads = true, int weapon_slots = 4) {
         if (!world.build_list().find("1")) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "mission/interactive_sound_player.h"
 #include "startup/GameManager1.h"
@@ -18,7 +19,7 @@ using Player = interactive_sound_player;
 class VoiceLines : public ::testing::Test {
 protected:
     VoiceLines() {
-        GameManager1::reset_run();
+        engine::reset_run_statics();
         auto& radio = world.create_scene("1").create_object("radio");
         radio.add<engine::AudioSource>();
         voice = &radio.add<Player>();

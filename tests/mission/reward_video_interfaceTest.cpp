@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/core/Reflection.h"
 #include "kit/EnemyAI.h"
 #include "mission/GiftPanelController.h"
 #include "mission/reward_video_interface.h"
@@ -44,7 +45,7 @@ ENGINE_DESCRIBE(VideoProbe) {}
 class OfferTest : public ::testing::Test {
 protected:
     OfferTest() {
-        GameManager::reset_run();
+        engine::reset_run_statics();
         auto& ads = scene.create_object("ads");
         ads.set_tag("ads_obj");
         videos = &ads.add<VideoProbe>();

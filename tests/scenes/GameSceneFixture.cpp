@@ -3,14 +3,14 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
 #include "mission/GameManager.h"
 #include "scenes/GameScenes.h"
 #include "startup/GameManager1.h"
 
 GameSceneFixture::GameSceneFixture() {
-    GameManager1::reset_run();
-    GameManager::reset_run();
+    engine::reset_run_statics();
     // The volumes the preloading scene sets on a first start.
     GameManager1::sound_volume = 0.5f;
     GameManager1::music_volume = 0.5f;

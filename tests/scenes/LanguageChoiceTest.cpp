@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "language/ArabicShaping.h"
@@ -32,8 +33,7 @@ protected:
     // when it is asked.
     void start_game() {
         world.reset();
-        GameManager::reset_run();
-        GameManager1::reset_run();
+        engine::reset_run_statics();
         world = std::make_unique<engine::World>(
             engine::PreferenceStore::open_file(save_folder / "save.db", save_log));
         add_game_scenes(world->build_list());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
@@ -9,6 +10,8 @@
 #include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
 #include "mission/LevelData.h"
+#include "services/VideoAdNetwork.h"
+#include "startup/GameManager1.h"
 #include "tests/scenes/GameSceneFixture.h"
 
 namespace {
@@ -29,6 +32,34 @@ protected:
     }
     kit::PlayerHealth& player() { return *object("Player").get<kit::PlayerHealth>(); }
     std::string text(const std::string& name) { return object(name).get<engine::Text>()->text; }
+    // Every sound of the clip started so far, heard or not.
+    std::vector<engine::PlayedSound> sounds_of(const std::string& clip) {
+        std::vector<engine::PlayedSound> found;
+        const auto& silent = dynamic_cast<const engine::SilentAudio&>(world.audio());
+        for (const engine::PlayedSound& sound : silent.played()) {
+            if (sound.clip == clip) found.push_back(sound);
+        }
+        return found;
+    }
+    // No video ad holds the fight for the tests that listen to it.
+    void start_without_ads() {
+        world.service<services::VideoAdNetwork>().set_fill(services::VideoAdNetwork::Fill::never);
+        start();
+        player().max_hit_points = player().hit_points = 1e9f;
+    }
+    // A soldier of the wave brought along the open line between it and the player to the given
+    // distance, and let loose; the rest of the wave holds its fire, so every shot heard is its.
+    kit::EnemyAI& enemy_at(float distance) {
+        const std::vector<kit::EnemyAI*> wave = world.find_components<kit::EnemyAI>();
+        for (kit::EnemyAI* other : wave) other->IsAllowToAttack = false;
+        kit::EnemyAI& enemy = *wave.front();
+        const glm::vec3 player_at = object("Player").transform().position();
+        glm::vec3 away = enemy.object().transform().position() - player_at;
+        away.y = 0.0f;
+        enemy.object().transform().set_position(player_at + glm::normalize(away) * distance);
+        enemy.IsAllowToAttack = true;
+        return enemy;
+    }
 };
 
 TEST_F(MissionScene, AnEquippedVestTakesHitsFirstAndShowsOnTheHud) {
@@ -150,5 +181,77 @@ TEST_F(MissionScene, AWaveThatHasNotFoundThePlayerComesForThem) {
             << enemy->object().transform().position().z;
     }
 }
+
+TEST_F(MissionScene, TheFightIsHeardFromWhereItHappens) {
+    world.prefs().set_int("air_strike_count", 1);
+    start_without_ads();
+    object("Player").get<kit::WeaponSlots>()->current_weapon()->fire();
+    world.run_frame();
+    ASSERT_EQ(sounds_of("gunshot").size(), 1u);
+    EXPECT_EQ(sounds_of("gunshot")[0].source, "weapon_0");
+    EXPECT_TRUE(sounds_of("gunshot")[0].audible());
+
+    ASSERT_TRUE(press("air_strike_button"));
+    run_seconds(1.0f);
+    ASSERT_EQ(sounds_of("jet_flyby").size(), 1u);
+    ASSERT_EQ(sounds_of("explosion").size(), 1u);
+    EXPECT_TRUE(sounds_of("explosion")[0].audible());
+
+    enemy_at(6.0f);
+    run_seconds(3.0f);
+    const auto near_shots = sounds_of("enemy_shot");
+    ASSERT_FALSE(near_shots.empty());
+    EXPECT_TRUE(near_shots[0].audible());
+    EXPECT_GT(near_shots[0].volume, 0.4f);
+}
+
+TEST_F(MissionScene, AFarEnemyIsHeardFainterThanANearOne) {
+    start_without_ads();
+    const auto first_shot_from = [&](float distance) {
+        const std::size_t before = sounds_of("enemy_shot").size();
+        kit::EnemyAI& enemy = enemy_at(distance);
+        enemy.attack_distance = distance + 10.0f;
+        run_seconds(3.0f);
+        const auto shots = sounds_of("enemy_shot");
+        return shots.size() > before ? shots[before].volume : -1.0f;
+    };
+    const float near = first_shot_from(5.0f);
+    const float far = first_shot_from(45.0f);
+    ASSERT_GT(near, 0.0f);
+    ASSERT_GT(far, 0.0f);
+    EXPECT_LT(far, near * 0.5f);
+}
+
+struct SoundSetting {
+    const char* name;
+    const char* saved_sound;
+    float volume;
+    bool heard;
+};
+
+class FightUnderTheSoundSettings : public MissionScene,
+                                   public testing::WithParamInterface<SoundSetting> {};
+
+TEST_P(FightUnderTheSoundSettings, ShotsAndBlastsFollowTheSoundRule) {
+    world.prefs().set_string("Sound", GetParam().saved_sound);
+    world.prefs().set_int("air_strike_count", 1);
+    start_without_ads();
+    GameManager1::sound_volume = GetParam().volume;
+    world.run_frame();
+    object("Player").get<kit::WeaponSlots>()->current_weapon()->fire();
+    ASSERT_TRUE(press("air_strike_button"));
+    run_seconds(1.0f);
+    for (const char* clip : {"gunshot", "jet_flyby", "explosion"}) {
+        const auto sounds = sounds_of(clip);
+        ASSERT_EQ(sounds.size(), 1u) << clip;
+        EXPECT_EQ(sounds[0].audible(), GetParam().heard) << clip;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, FightUnderTheSoundSettings,
+                         testing::Values(SoundSetting{"on", "no", 0.5f, true},
+                                         SoundSetting{"muted", "yes", 0.5f, false},
+                                         SoundSetting{"volume_zero", "no", 0.0f, false}),
+                         [](const auto& setting) { return std::string(setting.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
@@ -31,8 +32,7 @@ using engine::SceneObject;
 class SceneMotions : public ::testing::Test {
 protected:
     SceneMotions() {
-        GameManager::reset_run();
-        GameManager1::reset_run();
+        engine::reset_run_statics();
         InGameGUI::IsGiftShown = false;
         world.prefs().set_int("TutFirstLevel", 1);
         world.prefs().set_int("TutSecondLevel", 1);

@@ -5,6 +5,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/VantixAds.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/GameScenes.h"
@@ -18,7 +19,7 @@ namespace {
 class StartupFlow : public ::testing::Test {
 protected:
     StartupFlow() {
-        GameManager1::reset_run();
+        engine::reset_run_statics();
         add_game_scenes(world.build_list());
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
 #include "startup/game_data.h"
@@ -26,7 +27,7 @@ TEST(GameManager1, OnlyYesMutes) {
 }
 
 TEST(GameManager1, RunStartsAtTheSavedVolumes) {
-    GameManager1::reset_run();
+    engine::reset_run_statics();
     engine::World world;
     world.prefs().set_float("music_value", 0.3f);
     world.prefs().set_float("sound_value", 0.0f);

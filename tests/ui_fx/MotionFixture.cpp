@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Reflection.h"
 #include "mission/InGameGUI.h"
 #include "startup/GameManager1.h"
 #include "ui_fx/infinite_object.h"
@@ -10,14 +11,12 @@ namespace ui_fx_test {
 
 MotionFixture::MotionFixture() {
     InGameGUI::IsGiftShown = false;
-    GameManager1::reset_run();
-    infinite_object::reset_run();
+    engine::reset_run_statics();
 }
 
 MotionFixture::~MotionFixture() {
     InGameGUI::IsGiftShown = false;
-    GameManager1::reset_run();
-    infinite_object::reset_run();
+    engine::reset_run_statics();
 }
 
 ShowCounter& MotionFixture::counted(const std::string& name) {

@@ -138,12 +138,12 @@ TEST(InputActions, MotionCountsForOneFrameOnly) {
     EXPECT_EQ(input.action_value(Action::look_right), 0.0f);
 }
 
-TEST(BindingTables, RebindingMovesTheKeyAndFreesItElsewhere) {
+TEST(BindingTables, RebindingSwapsWithTheSlotThatHadTheKey) {
     BindingTable table = BindingTable::defaults();
     ASSERT_TRUE(table.rebind_key(Action::jump, "q"));
     EXPECT_EQ(table.key_for(Action::jump), "q");
-    // The key the switch used is taken, so switching has no key left until it gets one.
-    EXPECT_EQ(table.key_for(Action::switch_weapon), "pad_y");
+    // The switch gives up q for the jump's old key; the gamepad keeps its buttons.
+    EXPECT_EQ(table.key_for(Action::switch_weapon), "space");
     ASSERT_TRUE(table.rebind_key(Action::move_right, "left", true));
     EXPECT_EQ(table.key_for(Action::move_right, true), "left");
     EXPECT_EQ(table.key_for(Action::move_right), "d");
@@ -151,17 +151,53 @@ TEST(BindingTables, RebindingMovesTheKeyAndFreesItElsewhere) {
     Input input;
     input.set_bindings(table);
     input.queue_key("q", true);
-    input.queue_key("space", true);
     input.begin_frame();
     EXPECT_TRUE(input.action_held(Action::jump));
     EXPECT_FALSE(input.action_held(Action::switch_weapon));
+    input.queue_key("pad_y", true);
+    input.queue_key("left", true);
+    input.begin_frame();
+    EXPECT_TRUE(input.action_held(Action::switch_weapon));
+    EXPECT_FLOAT_EQ(input.action_value(Action::move_right), -1.0f);
 }
 
-TEST(BindingTables, RebindingRefusesAxesAndMissingSlots) {
+TEST(BindingTables, RebindingRefusesAxesPadButtonsAndMissingSlots) {
     BindingTable table = BindingTable::defaults();
     EXPECT_FALSE(table.rebind_key(Action::fire, "mouse_x"));
     EXPECT_FALSE(table.rebind_key(Action::fire, "f", true));
+    EXPECT_FALSE(table.rebind_key(Action::reload, "pad_a"));
+    EXPECT_FALSE(table.rebind_key(Action::reload, ""));
     EXPECT_EQ(table.bindings(), BindingTable::defaults().bindings());
+}
+
+TEST(BindingTables, SavedKeysComeBackOnAFreshTable) {
+    BindingTable chosen = BindingTable::defaults();
+    ASSERT_TRUE(chosen.rebind_key(Action::jump, "left shift"));
+    ASSERT_TRUE(chosen.rebind_key(Action::move_forward, "down", true));
+    ASSERT_TRUE(chosen.rebind_key(Action::fire, "f"));
+    // Keys named by punctuation survive the save's own punctuation.
+    ASSERT_TRUE(chosen.rebind_key(Action::reload, "="));
+    ASSERT_TRUE(chosen.rebind_key(Action::crouch, "-"));
+    ASSERT_TRUE(chosen.rebind_key(Action::zoom, "c"));
+
+    BindingTable fresh = BindingTable::defaults();
+    EXPECT_TRUE(fresh.restore_keys(chosen.saved_keys()).empty());
+    EXPECT_EQ(fresh.bindings(), chosen.bindings());
+    EXPECT_EQ(fresh.key_for(Action::crouch), "-");
+    EXPECT_EQ(fresh.key_for(Action::zoom), "c");
+}
+
+TEST(BindingTables, ADamagedSaveKeepsItsGoodLinesAndSaysWhatWasWrong) {
+    BindingTable table = BindingTable::defaults();
+    const auto faults = table.restore_keys(
+        "jump=j\nshoot=f\nreload\nfire=pad_a\nmove_right-=\n\nzoom=mouse_x\n=x\ncrouch=x");
+    EXPECT_EQ(table.key_for(Action::jump), "j");
+    EXPECT_EQ(table.key_for(Action::crouch), "x");
+    EXPECT_EQ(table.key_for(Action::fire), "mouse0");
+    EXPECT_EQ(table.key_for(Action::move_right, true), "a");
+    ASSERT_EQ(faults.size(), 6u);
+    EXPECT_NE(faults[0].find("shoot=f"), std::string::npos);
+    EXPECT_NE(faults[5].find("=x"), std::string::npos);
 }
 
 TEST(BindingTables, ActionNamesReadBack) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Camera.h"
@@ -84,6 +85,9 @@ struct CheckedScene {
         button.on_click.bind(receiver, "count", 3);
         button.on_click.bind(sender_object, "pressed", &receiver);
         slider.on_value_changed.bind(receiver, "chime");
+        auto wave = std::make_shared<AnimationClip>("wave", 1.0f);
+        wave->add_event(0.5f, "chime");
+        receiver.add<Animation>().clips.push_back(wave);
     }
 
     World world;
@@ -102,7 +106,8 @@ TEST(SceneCheck, CountsEveryBindingAndMessageThatReachesAFittingOperation) {
     s.bell.set_active(false);
     const SceneCheckReport report = check_open_scenes(s.world);
     EXPECT_THAT(report.problems, IsEmpty());
-    EXPECT_EQ(report.bindings_resolved, 3);
+    // Two on the button, one on the slider, the clip's event.
+    EXPECT_EQ(report.bindings_resolved, 4);
     // The panel, the bell asleep, the sender's own object (by itself and by the tag the sender
     // holds), the camera, the pressed button's argument; the optional partner is absent.
     EXPECT_EQ(report.messages_resolved, 6);
@@ -166,6 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"tag_held_by_the_sender_on_no_object",
                    [](CheckedScene& s) { s.sender.chime_tag = "ghost"; },
                    "sends \"chime\" to an object tagged \"ghost\": no object is tagged \"ghost\""},
+        BrokenCase{"clip_event_without_receiver",
+                   [](CheckedScene& s) {
+                       auto clip = std::make_shared<AnimationClip>("wave", 1.0f);
+                       clip->add_event(0.5f, "waved");
+                       s.receiver.get<Animation>()->clips.push_back(clip);
+                   },
+                   "receiver Animation.clip events -> waved: receiver has no operation waved"},
         BrokenCase{"no_main_camera",
                    [](CheckedScene& s) { s.camera.get<Camera>()->is_main = false; },
                    "there is no main camera"},

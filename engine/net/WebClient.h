@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/net/WebLimits.h"
+#include "engine/net/WebReply.h"
+
+namespace engine {
+
+struct WebRequest;
+class WebWorker;
+
+// Whether an address is one the game fetches: http or https, with a host.
+bool is_web_address(std::string_view address);
+
+// Plain HTTP requests carried by one background thread (libcurl's multi interface), so no frame
+// ever waits for the network. Each request answers a reply at once; the reply completes in the
+// background and is read on the main thread once it is done. A request fails on a network
+// error, an HTTP error status, a timeout, a body over the size limit, an address that is not
+// http or https, or when the device has no network.
+class WebClient {
+public:
+    // `reachable` tells whether the device has a network; without one it always has.
+    explicit WebClient(WebLimits limits = {}, std::function<bool()> reachable = {});
+    ~WebClient();
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    // Requests made from now on obey the new limits.
+    void set_limits(const WebLimits& limits);
+    WebLimits limits() const;
+
+    std::shared_ptr<WebReply> get_text(const std::string& address);
+    // The body is decoded as a JPEG or PNG picture, in the background too.
+    std::shared_ptr<WebReply> get_picture(const std::string& address);
+    std::shared_ptr<WebReply> post_json(const std::string& address, std::string body);
+
+    // Requests handed to the background thread and not yet done.
+    std::size_t in_flight() const;
+
+private:
+    std::shared_ptr<WebReply> submit(WebRequest request);
+
+    WebLimits limits_;
+    std::function<bool()> reachable_;
+    // Started by the first request that needs it.
+    std::unique_ptr<WebWorker> worker_;
+};
+
+}  // namespace engine

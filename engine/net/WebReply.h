@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "engine/ui/Graphics.h"
+
+namespace engine {
+
+enum class WebReplyKind { text, picture };
+
+// What a finished request brought: the status, the body and, for a picture, its texture; or why
+// it failed.
+struct WebOutcome {
+    long status = 0;
+    std::string body;
+    TextureRef texture;
+    // Empty when the request succeeded.
+    std::string error;
+};
+
+// A reply that arrives in the background. The game polls is_done() once a frame (a timed
+// sequence waits for it with wait_for); everything else may be read once it answers true, and
+// never changes after that.
+class WebReply {
+public:
+    WebReply(std::string address, WebReplyKind kind) : address_(std::move(address)), kind_(kind) {}
+    WebReply(const WebReply&) = delete;
+    WebReply& operator=(const WebReply&) = delete;
+
+    const std::string& address() const { return address_; }
+    WebReplyKind kind() const { return kind_; }
+    bool is_done() const { return done_.load(std::memory_order_acquire); }
+
+    bool succeeded() const { return is_done() && outcome_.error.empty(); }
+    const std::string& error() const { return outcome_.error; }
+    long status() const { return outcome_.status; }
+    const std::string& text() const { return outcome_.body; }
+    const TextureRef& texture() const { return outcome_.texture; }
+
+    // Called once, by whoever carried the request; publishes the outcome to the main thread.
+    void complete(WebOutcome outcome);
+
+private:
+    const std::string address_;
+    const WebReplyKind kind_;
+    WebOutcome outcome_;
+    std::atomic<bool> done_{false};
+};
+
+}  // namespace engine

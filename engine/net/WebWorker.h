@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "engine/net/WebLimits.h"
+#include "engine/net/WebReply.h"
+
+namespace engine {
+
+struct WebRequest {
+    std::shared_ptr<WebReply> reply;
+    WebLimits limits;
+    // A POST with this JSON body; a GET without one.
+    std::optional<std::string> json_body;
+};
+
+// The background thread behind WebClient: it drives every transfer with libcurl's multi
+// interface, decodes pictures, and completes each reply when its transfer ends. Replies still
+// open when it is destroyed fail as cancelled.
+class WebWorker {
+public:
+    WebWorker();
+    ~WebWorker();
+    WebWorker(const WebWorker&) = delete;
+    WebWorker& operator=(const WebWorker&) = delete;
+
+    void add(WebRequest request);
+    std::size_t in_flight() const { return in_flight_.load(); }
+
+private:
+    struct Transfer;
+
+    void run();
+    std::vector<WebRequest> take_queued(bool& stopping);
+    void begin(WebRequest request);
+    void finish_done_transfers();
+    void finish(CURL* easy, CURLcode result);
+    void cancel_everything();
+    void complete(Transfer& transfer, WebOutcome outcome);
+
+    std::mutex mutex_;
+    std::vector<WebRequest> queued_;
+    bool stopping_ = false;
+
+    CURLM* multi_ = nullptr;
+    // Touched by the background thread only.
+    std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
+    std::atomic<std::size_t> in_flight_{0};
+    std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace kit {
+
+// A data file that holds one JSON table (an object); a null value, with `problem` saying why,
+// when the file cannot be opened ("cannot be opened") or holds something else ("is not a table
+// of " + what).
+nlohmann::json read_data_table(const std::filesystem::path& file, const std::string& what,
+                               std::string& problem);
+
+// Copies a text entry of the table; a missing or non-text entry leaves `value` as it is and is
+// named in `problem` ("no address for a, b" with the default wording).
+void take_text(const nlohmann::json& table, const char* key, std::string& value,
+               std::string& problem, const char* missing = "no address for ");
+
+}  // namespace kit

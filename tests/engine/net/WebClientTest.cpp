@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/net/WebClient.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/SamplePictures.h"
+#include "tests/support/WaitForReply.h"
+
+namespace {
+
+using test_support::LocalHttpServer;
+using test_support::Route;
+using test_support::wait_for_reply;
+
+std::string as_text(const unsigned char* data, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+engine::WebLimits quick_limits() {
+    engine::WebLimits limits;
+    limits.connect_timeout_seconds = 2;
+    limits.total_timeout_seconds = 0.5;
+    return limits;
+}
+
+TEST(WebClient, GetsATextReplyWithoutWaitingForIt) {
+    LocalHttpServer server;
+    server.route("/slow", {200, "", Route::Manner::silent});
+    server.route("/game/compaign.html", {200, "com.a.b,Game"});
+    engine::WebClient client;
+    const auto waiting = client.get_text(server.url("/slow"));
+    const auto reply = client.get_text(server.url("/game/compaign.html"));
+    EXPECT_FALSE(waiting->is_done());
+    ASSERT_TRUE(wait_for_reply(reply));
+    EXPECT_TRUE(reply->succeeded()) << reply->error();
+    EXPECT_EQ(reply->status(), 200);
+    EXPECT_EQ(reply->text(), "com.a.b,Game");
+    EXPECT_FALSE(waiting->is_done());
+    EXPECT_EQ(client.in_flight(), 1u);
+}
+
+TEST(WebClient, FailsEveryFaultOfTheServerWithItsReason) {
+    LocalHttpServer server;
+    server.route("/broken", {500, "oops"});
+    server.route("/cut", {200, std::string(100000, 'x'), Route::Manner::truncated});
+    server.route("/huge", {200, std::string(50u << 20, 'x')});
+    server.route("/silent", {200, "", Route::Manner::silent});
+    struct Case {
+        std::string address;
+        const char* reason;
+    };
+    engine::WebClient client(quick_limits());
+    for (const Case& c : {
+             Case{test_support::refused_address() + "compaign.html", "onnect"},
+             Case{server.url("/broken"), "HTTP 500"},
+             Case{server.url("/missing"), "HTTP 404"},
+             Case{server.url("/cut"), "bytes remaining"},
+             Case{server.url("/huge"), "larger than 16777216 bytes"},
+             Case{server.url("/silent"), "timed out"},
+         }) {
+        const auto reply = client.get_text(c.address);
+        ASSERT_TRUE(wait_for_reply(reply)) << c.address;
+        EXPECT_FALSE(reply->succeeded()) << c.address;
+        EXPECT_TRUE(reply->text().empty()) << c.address;
+        EXPECT_NE(reply->error().find(c.reason), std::string::npos)
+            << c.address << ": " << reply->error();
+    }
+}
+
+TEST(WebClient, FetchesOnlyHttpAndHttpsAndOnlyWithANetwork) {
+    LocalHttpServer server;
+    server.route("/a", {200, "a"});
+    bool network = true;
+    engine::WebClient client({}, [&] { return network; });
+    for (const std::string address : {"file:///etc/passwd", "ftp://127.0.0.1/a", "gopher://x/",
+                                      "http://", "http:///a", "/a", "", "javascript:alert(1)"}) {
+        const auto reply = client.get_text(address);
+        ASSERT_TRUE(reply->is_done()) << address;
+        EXPECT_EQ(reply->error(), "only http and https addresses are fetched") << address;
+    }
+    network = false;
+    const auto offline = client.get_text(server.url("/a"));
+    ASSERT_TRUE(offline->is_done());
+    EXPECT_EQ(offline->error(), "the device has no network");
+    EXPECT_EQ(server.count_requests("/a"), 0u);
+    network = true;
+    const auto upper = client.get_text("HTTP://127.0.0.1:" + server.url("/a").substr(17));
+    ASSERT_TRUE(wait_for_reply(upper));
+    EXPECT_TRUE(upper->succeeded()) << upper->error();
+}
+
+TEST(WebClient, DecodesPicturesAndFailsWhatIsNoPicture) {
+    LocalHttpServer server;
+    server.route("/ads.jpg",
+                 {200, as_text(test_support::tiny_jpeg, sizeof test_support::tiny_jpeg)});
+    server.route("/1.jpg", {200, as_text(test_support::tiny_png, sizeof test_support::tiny_png)});
+    server.route("/2.jpg", {200, "<html>this is a web page</html>"});
+    engine::WebClient client;
+    const auto jpeg = client.get_picture(server.url("/ads.jpg"));
+    const auto png = client.get_picture(server.url("/1.jpg"));
+    const auto page = client.get_picture(server.url("/2.jpg"));
+    for (const auto& reply : {jpeg, png, page}) ASSERT_TRUE(wait_for_reply(reply));
+    ASSERT_TRUE(jpeg->texture()) << jpeg->error();
+    EXPECT_EQ(jpeg->texture()->width(), 16);
+    ASSERT_TRUE(png->texture()) << png->error();
+    EXPECT_EQ(png->texture()->height(), 2);
+    EXPECT_FALSE(page->succeeded());
+    EXPECT_FALSE(page->texture());
+    EXPECT_EQ(page->error(), "not a JPEG or PNG picture");
+}
+
+TEST(WebClient, RefusesPicturesLargerThanTheLimit) {
+    LocalHttpServer server;
+    server.route("/ads.jpg",
+                 {200, as_text(test_support::tiny_jpeg, sizeof test_support::tiny_jpeg)});
+    engine::WebLimits limits;
+    limits.largest_picture_side = 8;
+    engine::WebClient client(limits);
+    const auto reply = client.get_picture(server.url("/ads.jpg"));
+    ASSERT_TRUE(wait_for_reply(reply));
+    EXPECT_FALSE(reply->texture());
+    EXPECT_NE(reply->error().find("16x8, larger than 8"), std::string::npos) << reply->error();
+}
+
+TEST(WebClient, PostsJson) {
+    LocalHttpServer server;
+    server.route("/collect", {200, "{}"});
+    engine::WebClient client;
+    const auto reply = client.post_json(server.url("/collect"), R"({"events":[]})");
+    ASSERT_TRUE(wait_for_reply(reply));
+    EXPECT_TRUE(reply->succeeded()) << reply->error();
+    const auto received = server.requests();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].body, R"({"events":[]})");
+}
+
+TEST(WebClient, CancelsWhatIsStillOpenWhenItGoes) {
+    LocalHttpServer server;
+    server.route("/silent", {200, "", Route::Manner::silent});
+    std::shared_ptr<engine::WebReply> reply;
+    {
+        engine::WebClient client;
+        reply = client.get_text(server.url("/silent"));
+    }
+    ASSERT_TRUE(reply->is_done());
+    EXPECT_EQ(reply->error(), "the request was cancelled");
+}
+
+}  // namespace
