@@ -383,13 +383,14 @@ Reply ConsoleCommands::wait_web(Args args) {
         args.empty() ? default_web_wait : read_duration(args[0], limits_.most_seconds);
     if (!limit) return Reply::error(duration_error("wait-web", limits_.most_seconds, args[0]));
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(*limit);
+    engine::WebQuietFrames quiet(world().web());
     int quiet_frames = 0;
     while (quiet_frames < frames_without_requests) {
         if (std::chrono::steady_clock::now() > give_up) {
             return Reply::error("web requests still open after " +
                                 engine::format_float(static_cast<float>(*limit)) + " s");
         }
-        quiet_frames = world().web().in_flight() == 0 ? quiet_frames + 1 : 0;
+        quiet_frames = quiet.observe();
         step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

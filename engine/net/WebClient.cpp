@@ -66,6 +66,7 @@ std::size_t WebClient::in_flight() const {
 }
 
 std::shared_ptr<WebReply> WebClient::submit(WebRequest request) {
+    ++requests_made_;
     std::shared_ptr<WebReply> reply = request.reply;
     if (!is_web_address(reply->address())) {
         return failed_at_once(reply, "only http and https addresses are fetched");
@@ -74,6 +75,13 @@ std::shared_ptr<WebReply> WebClient::submit(WebRequest request) {
     if (!worker_) worker_ = std::make_unique<WebWorker>();
     worker_->add(std::move(request));
     return reply;
+}
+
+int WebQuietFrames::observe() {
+    const std::uint64_t made = web_.requests_made();
+    quiet_ = web_.in_flight() == 0 && made == requests_seen_ ? quiet_ + 1 : 0;
+    requests_seen_ = made;
+    return quiet_;
 }
 
 }  // namespace engine

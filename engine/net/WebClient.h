@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
 
     // Requests handed to the background thread and not yet done.
     std::size_t in_flight() const;
+    // Every request made so far, done or not.
+    std::uint64_t requests_made() const { return requests_made_; }
 
 private:
     std::shared_ptr<WebReply> submit(WebRequest request);
@@ -48,6 +51,23 @@ private:
     std::function<bool()> reachable_;
     // Started by the first request that needs it.
     std::unique_ptr<WebWorker> worker_;
+    std::uint64_t requests_made_ = 0;
+};
+
+// Counts the frames in a row in which no request was in flight and none was made. A request on
+// 127.0.0.1 can be asked and answered within one frame, so "none in flight" alone may be seen
+// between a reply and the request it leads to; a few quiet frames in a row mean every reply has
+// been taken and nothing more was asked.
+class WebQuietFrames {
+public:
+    explicit WebQuietFrames(const WebClient& web) : web_(web) {}
+    // Called once a frame; answers how many quiet frames in a row there have been.
+    int observe();
+
+private:
+    const WebClient& web_;
+    std::uint64_t requests_seen_ = 0;
+    int quiet_ = 0;
 };
 
 }  // namespace engine

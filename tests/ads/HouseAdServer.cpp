@@ -46,9 +46,6 @@ bool HouseAdServer::run_until(const std::function<bool()>& done) {
 }
 
 bool HouseAdServer::settle() {
-    int quiet = 0;
-    return run_until([&] {
-        quiet = world.web().in_flight() == 0 ? quiet + 1 : 0;
-        return quiet >= 3;
-    });
+    engine::WebQuietFrames quiet(world.web());
+    return run_until([&] { return quiet.observe() >= 3; });
 }

@@ -84,6 +84,7 @@ void BM_MenuFramesDuringAWebFault(benchmark::State& state) {
     ads.add<Get_Data_From_Server>();
     std::vector<double> frames;
     for (auto _ : state) {
+        engine::WebQuietFrames web_quiet(world.web());
         int quiet = 0;
         frames.clear();
         // Paced as the game is, a frame every 1/60 s, until every request ended and for two
@@ -93,7 +94,7 @@ void BM_MenuFramesDuringAWebFault(benchmark::State& state) {
             world.run_frame();
             const auto end = std::chrono::steady_clock::now();
             frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-            quiet = world.web().in_flight() == 0 ? quiet + 1 : 0;
+            quiet = web_quiet.observe();
             std::this_thread::sleep_until(begin + std::chrono::microseconds(16667));
         }
     }

@@ -148,4 +148,20 @@ TEST(WebClient, CancelsWhatIsStillOpenWhenItGoes) {
     EXPECT_EQ(reply->error(), "the request was cancelled");
 }
 
+// A reply asked and answered between two looks leaves nothing in flight at either; it still
+// breaks the run of quiet frames, since what it brings may lead to another request.
+TEST(WebQuietFrames, CountOnlyFramesWithNothingInFlightAndNothingAsked) {
+    LocalHttpServer server;
+    server.route("/game/compaign.html", {200, "com.a.b,Game"});
+    engine::WebClient client;
+    engine::WebQuietFrames quiet(client);
+    EXPECT_EQ(quiet.observe(), 1);
+    const auto reply = client.get_text(server.url("/game/compaign.html"));
+    ASSERT_TRUE(wait_for_reply(reply));
+    ASSERT_EQ(client.in_flight(), 0u);
+    EXPECT_EQ(quiet.observe(), 0);
+    EXPECT_EQ(quiet.observe(), 1);
+    EXPECT_EQ(quiet.observe(), 2);
+}
+
 }  // namespace
