@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/audio/AudioOutput.h"
+#include "engine/physics/PhysicsSpace.h"
 #include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
+#include "kit/TopMost.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
@@ -47,17 +52,35 @@ protected:
         start();
         player().max_hit_points = player().hit_points = 1e9f;
     }
-    // A soldier of the wave brought along the open line between it and the player to the given
-    // distance, and let loose; the rest of the wave holds its fire, so every shot heard is its.
+    // Whether a soldier's eyes at the spot would see the player's chest, the way a soldier looks.
+    bool seen_from(const glm::vec3& spot) {
+        engine::SceneObject& target = object("Player");
+        const glm::vec3 eye = spot + glm::vec3(0.0f, kit::EnemyAI::eye_height, 0.0f);
+        const glm::vec3 to_chest =
+            target.transform().position() + glm::vec3(0.0f, 1.2f, 0.0f) - eye;
+        const auto hit = world.service<engine::PhysicsSpace>().ray_cast(
+            eye, to_chest, glm::length(to_chest), engine::mask_without(kit::EnemyAI::enemy_layer));
+        return hit && &kit::top_most(*hit->object) == &target;
+    }
+    // A soldier of the wave brought to the given distance from the player, on a line the player
+    // can be seen along, and let loose; the rest of the wave holds its fire, so every shot heard
+    // is its.
     kit::EnemyAI& enemy_at(float distance) {
         const std::vector<kit::EnemyAI*> wave = world.find_components<kit::EnemyAI>();
         for (kit::EnemyAI* other : wave) other->IsAllowToAttack = false;
         kit::EnemyAI& enemy = *wave.front();
         const glm::vec3 player_at = object("Player").transform().position();
-        glm::vec3 away = enemy.object().transform().position() - player_at;
-        away.y = 0.0f;
-        enemy.object().transform().set_position(player_at + glm::normalize(away) * distance);
-        enemy.IsAllowToAttack = true;
+        constexpr int directions = 36;
+        for (int turn = 0; turn < directions; ++turn) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(turn) / directions;
+            const glm::vec3 spot =
+                player_at + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * distance;
+            if (!seen_from(spot)) continue;
+            enemy.object().transform().set_position(spot);
+            enemy.IsAllowToAttack = true;
+            return enemy;
+        }
+        ADD_FAILURE() << "no open line " << distance << " m from the player";
         return enemy;
     }
 };
