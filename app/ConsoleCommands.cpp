@@ -83,7 +83,7 @@ const std::vector<ConsoleCommands::Command>& ConsoleCommands::commands() {
         {"platform", "platform android|ios|editor|desktop", 1, 1, false, &C::platform},
         {"today", "today YYYY-MM-DD", 1, 1, false, &C::today},
         {"seed", "seed N", 1, 1, false, &C::seed},
-        {"autopilot", "autopilot on|off", 1, 1, true, &C::autopilot},
+        {"autopilot", "autopilot on [human|precise] | autopilot off", 1, 2, true, &C::autopilot},
         {"screenshot", "screenshot FILE", 1, 1, true, &C::screenshot},
         {"ad", "ad playing|details|shown|ready|fill|close|end ...", 1, 2, true, &C::ad},
     };
@@ -447,18 +447,27 @@ Reply ConsoleCommands::screenshot(Args args) {
     return Reply::ok();
 }
 
-// The autopilot's mission lines go to the log, so each command still prints one line.
+// The autopilot's mission lines go to the log, so each command still prints one line. It plays
+// as the command line said unless the command names a mode; turning it on again with another
+// mode hands the controls to a fresh autopilot.
 Reply ConsoleCommands::autopilot(Args args) {
     const std::string_view choice = args[0].text;
-    if (choice == "on") {
-        if (!autopilot_) autopilot_ = std::make_unique<MissionAutopilot>(world());
-        return Reply::ok();
-    }
-    if (choice == "off") {
+    if (choice == "off" && args.size() == 1) {
         autopilot_.reset();
         return Reply::ok();
     }
-    return Reply::error("autopilot takes on or off, not " + std::string(choice));
+    if (choice != "on") return Reply::error("usage: autopilot on [human|precise] | autopilot off");
+    PilotMode mode = session_.pilot_mode();
+    if (args.size() == 2) {
+        const auto named = pilot_mode_from_name(args[1].text);
+        if (!named) return Reply::error("autopilot plays human or precise, not " + args[1].text);
+        mode = *named;
+    }
+    if (!autopilot_ || autopilot_mode_ != mode) {
+        autopilot_ = std::make_unique<MissionAutopilot>(world(), mode);
+        autopilot_mode_ = mode;
+    }
+    return Reply::ok();
 }
 
 }  // namespace app

@@ -103,6 +103,7 @@ private:
     GameSession& session_;
     ConsoleLimits limits_;
     std::unique_ptr<MissionAutopilot> autopilot_;
+    PilotMode autopilot_mode_ = PilotMode::human;
 };
 
 }  // namespace app

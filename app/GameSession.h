@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/FrontEnd.h"
+#include "app/PilotMode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/SaveLock.h"
@@ -33,6 +34,8 @@ struct SessionSettings {
     // Play on a copy of the save in memory and keep nothing; also the way to play while another
     // copy of the game holds the save.
     bool without_saving = false;
+    // How the autopilot fights when it plays, unless told otherwise.
+    PilotMode pilot_mode = PilotMode::human;
 };
 
 // One run of the game: the world, its save file, its random seed and its scenes, up to the
@@ -49,6 +52,7 @@ public:
     // may.
     const std::string& refusal() const { return refusal_; }
     bool launched() const { return launched_; }
+    PilotMode pilot_mode() const { return pilot_mode_; }
     // Opens the first scene of the build list; false, saying why, when the session is already
     // launched or has no scenes.
     bool launch(std::string& why);
@@ -78,6 +82,7 @@ private:
     std::string refusal_;
     std::unique_ptr<engine::World> world_;
     bool launched_ = false;
+    PilotMode pilot_mode_;
     FrontEnd* front_end_ = nullptr;
     bool window_closed_ = false;
 };

@@ -12,12 +12,18 @@ namespace {
 
 constexpr int weapons_in_shop = 4;
 constexpr int med_kits_wanted = 3;
+constexpr int air_strikes_wanted = 2;
 constexpr int most_levels = 195;
 
 }  // namespace
 
 MenuAutopilot::MenuAutopilot(engine::World& world, ScreenHands& hands)
-    : world_(world), hands_(hands), prices_(shop_prices(world)) {}
+    : world_(world), hands_(hands), prices_(shop_prices(world)) {
+    items_ = {{"medic", saved::medic_pack_count, "med kit", "med kits", med_kits_wanted,
+               &prices_.medic_packs},
+              {"air_strike", saved::air_strike_count, "air strike", "air strikes",
+               air_strikes_wanted, &prices_.air_strike_packs}};
+}
 
 int MenuAutopilot::coins() const {
     return saved::total_coins.get(world_.prefs());
@@ -32,22 +38,25 @@ int MenuAutopilot::next_weapon_to_buy() const {
     return 0;
 }
 
-int MenuAutopilot::med_kit_price() const {
-    return prices_.medic_packs.empty() ? 0 : prices_.medic_packs.front().price;
+// Stock is topped up one small pack at a time, and only while the coins would buy two of them.
+const MenuAutopilot::Item* MenuAutopilot::item_to_stock_up() const {
+    for (const Item& item : items_) {
+        const int price = item.packs->empty() ? 0 : item.packs->front().price;
+        if (price > 0 && item.count.get(world_.prefs()) < item.wanted && coins() >= 2 * price) {
+            return &item;
+        }
+    }
+    return nullptr;
 }
 
+// The stock comes first: a player who spends everything on a weapon goes into the next fight
+// without a med kit.
 void MenuAutopilot::choose_errand() {
     coins_before_ = coins();
-    kits_before_ = saved::medic_pack_count.get(world_.prefs());
-    weapon_ = next_weapon_to_buy();
-    if (weapon_ != 0) {
-        errand_ = Errand::weapon;
-    } else if (kits_before_ < med_kits_wanted && med_kit_price() > 0 &&
-               coins_before_ >= 2 * med_kit_price()) {
-        errand_ = Errand::med_kit;
-    } else {
-        errand_ = Errand::none;
-    }
+    item_ = item_to_stock_up();
+    weapon_ = item_ ? 0 : next_weapon_to_buy();
+    count_before_ = item_ ? item_->count.get(world_.prefs()) : 0;
+    errand_ = item_ ? Errand::item : weapon_ != 0 ? Errand::weapon : Errand::none;
 }
 
 std::vector<std::string> MenuAutopilot::look() {
@@ -56,14 +65,14 @@ std::vector<std::string> MenuAutopilot::look() {
     if (hands_.tap_when_active("language_1")) return events;
     if (hands_.is_active("main_menu_panel")) {
         choose_errand();
-        const char* door = errand_ == Errand::weapon    ? "weapons_button"
-                           : errand_ == Errand::med_kit ? "store_button"
-                                                        : "play_button";
+        const char* door = errand_ == Errand::weapon ? "weapons_button"
+                           : errand_ == Errand::item ? "store_button"
+                                                     : "play_button";
         hands_.tap_when_active(door);
     } else if (hands_.is_active("Weapon_Selection")) {
         shop_for_weapon(events);
     } else if (hands_.is_active("store_panel")) {
-        shop_for_med_kit(events);
+        shop_for_item(events);
     } else if (hands_.is_active("level_selection_panel")) {
         // Back from a mission the menu opens here; shopping is done from the main panel.
         choose_errand();
@@ -95,23 +104,26 @@ void MenuAutopilot::shop_for_weapon(std::vector<std::string>& events) {
     hands_.tap_when_active("next_button");
 }
 
-void MenuAutopilot::shop_for_med_kit(std::vector<std::string>& events) {
-    const int kits = saved::medic_pack_count.get(world_.prefs());
-    if (errand_ == Errand::med_kit && kits > kits_before_) {
-        events.push_back("bought " + std::to_string(kits - kits_before_) + " med kit" +
-                         (kits - kits_before_ == 1 ? "" : "s") + " for " +
-                         std::to_string(coins_before_ - coins()) + " coins");
-        errand_ = Errand::none;
+void MenuAutopilot::shop_for_item(std::vector<std::string>& events) {
+    if (errand_ == Errand::item) {
+        const int bought = item_->count.get(world_.prefs()) - count_before_;
+        if (bought > 0) {
+            events.push_back("bought " + std::to_string(bought) + " " +
+                             (bought == 1 ? item_->one : item_->many) + " for " +
+                             std::to_string(coins_before_ - coins()) + " coins");
+            errand_ = Errand::none;
+        }
     }
-    if (errand_ != Errand::med_kit) {
+    if (errand_ != Errand::item) {
         hands_.tap_when_active("back_button");
         return;
     }
-    if (!hands_.is_active("medic_packs")) {
-        hands_.tap_when_active("medic_tab");
+    const std::string tab = item_->tab;
+    if (!hands_.is_active(tab + "_packs")) {
+        hands_.tap_when_active(tab + "_tab");
         return;
     }
-    hands_.tap_when_active("medic_pack_1");
+    hands_.tap_when_active(tab + "_pack_1");
 }
 
 }  // namespace app

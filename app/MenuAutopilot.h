@@ -6,11 +6,13 @@
 
 #include "app/ScreenHands.h"
 #include "menus/ShopPrices.h"
+#include "startup/SavedGame.h"
 
 namespace app {
 
-// Plays the main menu as a person would: picks a language on the first run, spends coins on the
-// next weapon or a med kit when it can afford one, and starts the highest unlocked level.
+// Plays the main menu as a person would: picks a language on the first run, keeps a few med kits
+// and air strikes in stock, spends what is left on the next weapon when it can afford one, and
+// starts the highest unlocked level.
 class MenuAutopilot {
 public:
     MenuAutopilot(engine::World& world, ScreenHands& hands);
@@ -19,22 +21,32 @@ public:
     std::vector<std::string> look();
 
 private:
-    enum class Errand { none, weapon, med_kit };
+    // A consumable the autopilot keeps in stock: its store tab and its saved count.
+    struct Item {
+        const char* tab;
+        saved::Fixed<int> count;
+        const char* one;
+        const char* many;
+        int wanted;
+        const std::vector<ShopPack>* packs;
+    };
 
     void choose_errand();
+    const Item* item_to_stock_up() const;
     void shop_for_weapon(std::vector<std::string>& events);
-    void shop_for_med_kit(std::vector<std::string>& events);
+    void shop_for_item(std::vector<std::string>& events);
     int coins() const;
     int next_weapon_to_buy() const;
-    int med_kit_price() const;
 
     engine::World& world_;
     ScreenHands& hands_;
     ShopPrices prices_;
-    Errand errand_ = Errand::none;
+    std::vector<Item> items_;
+    enum class Errand { none, weapon, item } errand_ = Errand::none;
     int weapon_ = 0;
+    const Item* item_ = nullptr;
     int coins_before_ = 0;
-    int kits_before_ = 0;
+    int count_before_ = 0;
 };
 
 }  // namespace app

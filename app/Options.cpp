@@ -22,6 +22,7 @@ enum class OptionId {
     window,
     headless,
     autopilot,
+    autopilot_mode,
     help,
     version
 };
@@ -33,7 +34,7 @@ struct OptionEntry {
     std::string_view meaning;
 };
 
-constexpr std::array<OptionEntry, 14> option_table{{
+constexpr std::array<OptionEntry, 15> option_table{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
@@ -50,6 +51,8 @@ constexpr std::array<OptionEntry, 14> option_table{{
      "play in a window (with --console: show the console's game)"},
     {OptionId::headless, "--headless", "", "play without a window, with the autopilot"},
     {OptionId::autopilot, "--autopilot", "", "in a window, let the autopilot play while you watch"},
+    {OptionId::autopilot_mode, "--autopilot-mode", "MODE",
+     "human (the default: reacts, misses, takes cover) or precise (a sure aim)"},
     {OptionId::help, "--help", "", "print this help and exit"},
     {OptionId::version, "--version", "", "print the version and exit"},
 }};
@@ -109,6 +112,13 @@ void apply(const OptionEntry& option, std::string_view value, Options& options, 
         case OptionId::autopilot:
             options.autopilot = true;
             break;
+        case OptionId::autopilot_mode:
+            if (const auto mode = pilot_mode_from_name(value)) {
+                options.pilot_mode = *mode;
+            } else {
+                why = "--autopilot-mode needs human or precise, not " + std::string(value);
+            }
+            break;
         case OptionId::help:
             options.help = true;
             break;
@@ -160,8 +170,9 @@ ParsedOptions parse_options(std::span<const std::string_view> arguments) {
 
 std::string help_text() {
     std::string text =
-        "usage: tamberlo [--window | --headless] [--autopilot] [--console [--script FILE]] "
-        "[--save-dir DIR] [--without-saving] [--seed N] [--development]\n"
+        "usage: tamberlo [--window | --headless] [--autopilot] [--autopilot-mode MODE] "
+        "[--console [--script FILE]] [--save-dir DIR] [--without-saving] [--seed N] "
+        "[--development]\n"
         "Without --console the game opens a window when there is a display; without one it "
         "plays headless, with an autopilot answering for the player.\n\n";
     for (const OptionEntry& option : option_table) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/PilotMode.h"
+
 namespace app {
 
 // What the command line asks of the executable.
@@ -29,6 +31,8 @@ struct Options {
     bool headless = false;
     // In a window, the autopilot plays while a person watches.
     bool autopilot = false;
+    // How the autopilot fights: as a person would, or with a sure aim.
+    PilotMode pilot_mode = PilotMode::human;
     bool help = false;
     bool version = false;
 };

@@ -68,7 +68,7 @@ int PlayRun::run() {
 int PlayRun::play_missions() {
     if (missions_ <= 0) return 0;
     engine::World& world = session_.world();
-    MissionAutopilot pilot(world);
+    MissionAutopilot pilot(world, session_.pilot_mode());
     const double deadline = game_time() + most_seconds_per_mission * missions_;
     while (pilot.results().size() < static_cast<std::size_t>(missions_)) {
         if (session_.window_closed()) return 0;

@@ -19,6 +19,7 @@ SessionSettings settings_for(const Options& options, std::ostream& err) {
     settings.save_dir = options.save_dir;
     settings.seed = options.seed;
     settings.development = options.development;
+    settings.pilot_mode = options.pilot_mode;
     settings.house_ads = options.house_ads;
     settings.analytics = options.analytics;
     settings.without_saving = options.without_saving;

@@ -14,13 +14,17 @@ constexpr float body_radius = 0.3f;
 constexpr float head_height = 1.72f;
 constexpr float head_radius = 0.18f;
 
-void build_enemy(engine::SceneObject& root, const GameNames& names) {
+void build_enemy(engine::SceneObject& root, const GameNames& names, const SoldierTuning& tuning) {
     root.set_tag(names.enemy_tag);
     root.set_layer(EnemyAI::enemy_layer);
     auto& health = root.add<EnemyHealth>();
+    health.hit_points = tuning.hit_points;
     health.wave_system_tag = names.wave_system_tag;
     health.hud_tag = names.hud_tag;
-    root.add<EnemyAI>().player_tag = names.player_tag;
+    auto& mind = root.add<EnemyAI>();
+    mind.player_tag = names.player_tag;
+    mind.damage_per_shot = tuning.damage_per_shot;
+    mind.spread_degrees = tuning.spread_degrees;
 
     engine::SceneObject& body = root.add_child("body");
     body.set_layer(EnemyAI::enemy_layer);
@@ -37,8 +41,9 @@ void build_enemy(engine::SceneObject& root, const GameNames& names) {
 
 }  // namespace
 
-engine::Template enemy_template(const GameNames& names) {
-    return {"enemy", [names](engine::SceneObject& root) { build_enemy(root, names); }};
+engine::Template enemy_template(const GameNames& names, const SoldierTuning& tuning) {
+    return {"enemy",
+            [names, tuning](engine::SceneObject& root) { build_enemy(root, names, tuning); }};
 }
 
 engine::Template air_strike_jet_template(const GameNames& names) {

@@ -35,6 +35,26 @@ std::string entry_name(int level) {
     return "level " + std::to_string(level);
 }
 
+// A level's soldiers within what keeps a mission playable: one who dies of nothing, or who
+// kills with one stray shot, is not.
+constexpr kit::RealRange soldier_hit_points{1.0, 5000.0};
+constexpr kit::RealRange soldier_damage{0.0, 100.0};
+constexpr kit::RealRange soldier_spread_degrees{0.0, 45.0};
+
+// The level's enemies, when the level says; else the kit's plain soldier.
+kit::SoldierTuning parse_enemies(const json& entry, int level) {
+    kit::SoldierTuning tuning;
+    if (!entry.contains("enemy")) return tuning;
+    const json& enemy = entry.at("enemy");
+    if (!enemy.is_object()) reject(level, "\"enemy\" must be an object");
+    const std::string name = entry_name(level) + " enemy";
+    tuning.hit_points = kit::checked_member(enemy, "hit_points", soldier_hit_points, name);
+    tuning.damage_per_shot = kit::checked_member(enemy, "damage", soldier_damage, name);
+    tuning.spread_degrees =
+        kit::checked_member(enemy, "spread_degrees", soldier_spread_degrees, name);
+    return tuning;
+}
+
 LEVELS parse_waves(const json& entry, int level) {
     const json& waves = member(entry, level, "waves");
     if (!waves.is_array() || waves.empty() || waves.size() > most_waves) {
@@ -63,6 +83,7 @@ void parse_level(const json& entry, int level, LevelTable& table) {
     table.gift_weapon.push_back(entry.contains("gift_weapon")
                                     ? kit::checked_member(entry, "gift_weapon", counts, name)
                                     : 0);
+    table.enemies.push_back(parse_enemies(entry, level));
 }
 
 // Element 0 of every table stands for no level.
@@ -74,6 +95,7 @@ LevelTable empty_table() {
     table.single_wave_size.push_back(0);
     table.time_limit_seconds.push_back(0.0f);
     table.gift_weapon.push_back(0);
+    table.enemies.emplace_back();
     return table;
 }
 
@@ -134,12 +156,18 @@ LevelTable builtin_level_table() {
         table.single_wave_size.push_back(level.waves.front());
         table.time_limit_seconds.push_back(level.time_limit);
         table.gift_weapon.push_back(0);
+        table.enemies.emplace_back();
     }
     return table;
 }
 
 std::string default_level_file() {
     return (kit::data_folder() / "levels.json").string();
+}
+
+kit::SoldierTuning enemies_of_level(const LevelTable& table, int level) {
+    if (level < 0 || static_cast<std::size_t>(level) >= table.enemies.size()) return {};
+    return table.enemies[static_cast<std::size_t>(level)];
 }
 
 namespace {

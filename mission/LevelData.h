@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/Templates.h"
 #include "mission/EnemyWaveSystem.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ struct LevelTable {
     std::vector<float> time_limit_seconds;
     // 0 for a level that grants no gift weapon.
     std::vector<int> gift_weapon;
+    // How tough and how dangerous the level's enemies are.
+    std::vector<kit::SoldierTuning> enemies;
 
     int level_count() const { return static_cast<int>(levels.size()) - 1; }
 };
@@ -38,3 +41,5 @@ const LevelTable& level_table(engine::World& world);
 
 // Fills the wave system's tables from the level table.
 void apply_level_table(const LevelTable& table, EnemyWaveSystem& waves);
+// The enemies of a level; the kit's plain soldier for a level the table does not hold.
+kit::SoldierTuning enemies_of_level(const LevelTable& table, int level);

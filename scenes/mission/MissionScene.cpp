@@ -81,9 +81,10 @@ void build_voice_player(engine::Scene& scene) {
     give_voice_lines(radio.add<interactive_sound_player>());
 }
 
-// The kit's enemy soldier with a health bar over its head that shrinks as it is hit.
-engine::Template enemy_with_health_bar() {
-    engine::Template enemy = kit::enemy_template(kit_names());
+// The kit's enemy soldier, as tough as the level makes it, with a health bar over its head that
+// shrinks as it is hit.
+engine::Template enemy_with_health_bar(const kit::SoldierTuning& tuning) {
+    engine::Template enemy = kit::enemy_template(kit_names(), tuning);
     enemy.build = [build_soldier = enemy.build](engine::SceneObject& root) {
         build_soldier(root);
         engine::SceneObject& bar = root.add_child("health_bar");
@@ -123,8 +124,8 @@ void build_mission_scene(engine::Scene& scene) {
     waves_object.set_tag(tags::wavesystem);
     auto& waves = waves_object.add<EnemyWaveSystem>();
     apply_level_table(levels, waves);
-    waves.EnemyToSpawn =
-        std::make_shared<const engine::Template>(fight_sounds::soldier(enemy_with_health_bar()));
+    waves.EnemyToSpawn = std::make_shared<const engine::Template>(fight_sounds::soldier(
+        enemy_with_health_bar(enemies_of_level(levels, GameManager::level_no))));
     waves.FirstLevelPos = map.tutorial_enemy_pos;
     waves.Player = &player;
 

@@ -189,6 +189,12 @@ const ScriptCase mistakes[] = {
       "error: usage: ad playing | ad details | ad shown | ad ready PLACEMENT | ad fill on|off | "
       "ad close | ad end finished|skipped|failed",
       "error: no video ad is playing", "none", "0", "false"}},
+    {"AutopilotMistakes",
+     "launch\nautopilot maybe\nautopilot on sloppy\nautopilot off precise\nautopilot on precise\n"
+     "autopilot on\nautopilot off\n",
+     {"ok", "error: usage: autopilot on [human|precise] | autopilot off",
+      "error: autopilot plays human or precise, not sloppy",
+      "error: usage: autopilot on [human|precise] | autopilot off", "ok", "ok", "ok"}},
     {"BadAppFacts",
      "network maybe\nplatform nokia\ntoday 2023-02-29\n",
      {"error: usage: network on|off",

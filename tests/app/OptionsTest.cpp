@@ -18,7 +18,8 @@ TEST(OptionsTest, ReadsEveryOption) {
     const ParsedOptions parsed =
         parse({"--console", "--script", "first.txt", "--save-dir=/tmp/s", "--seed",
                "18446744073709551615", "--development", "--missions", "7", "--house-ads",
-               "http://127.0.0.1:8642/", "--analytics=http://127.0.0.1:8642/collect"});
+               "http://127.0.0.1:8642/", "--analytics=http://127.0.0.1:8642/collect",
+               "--autopilot-mode", "precise"});
     ASSERT_EQ(parsed.error, "");
     const Options& options = parsed.options;
     EXPECT_TRUE(options.console);
@@ -29,6 +30,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.missions, 7);
     EXPECT_EQ(options.house_ads, "http://127.0.0.1:8642/");
     EXPECT_EQ(options.analytics, "http://127.0.0.1:8642/collect");
+    EXPECT_EQ(options.pilot_mode, PilotMode::precise);
     EXPECT_FALSE(options.help || options.version);
 }
 
@@ -36,6 +38,7 @@ TEST(OptionsTest, NothingMeansAPlayRunAndAScriptMeansTheConsole) {
     EXPECT_FALSE(parse({}).options.console);
     EXPECT_FALSE(parse({}).options.seed);
     EXPECT_EQ(parse({}).options.missions, 3);
+    EXPECT_EQ(parse({}).options.pilot_mode, PilotMode::human);
     EXPECT_TRUE(parse({"--script", "a.txt"}).options.console);
     EXPECT_TRUE(parse({"--help"}).options.help);
     EXPECT_TRUE(parse({"--version"}).options.version);
@@ -57,6 +60,7 @@ TEST(OptionsTest, RefusesWhatItCannotUse) {
         {{"--console=yes"}, "--console takes no value"},
         {{"--missions", "1001"}, "--missions needs a whole number from 0 to 1000, not 1001"},
         {{"--console", "--bogus", "--help"}, "unknown option --bogus"},
+        {{"--autopilot-mode", "sloppy"}, "--autopilot-mode needs human or precise, not sloppy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -67,7 +71,7 @@ TEST(OptionsTest, RefusesWhatItCannotUse) {
 TEST(OptionsTest, HelpListsEveryOption) {
     const std::string help = help_text();
     for (const char* option : {"--console", "--script FILE", "--save-dir DIR", "--seed N",
-                               "--development", "--help", "--version"}) {
+                               "--development", "--autopilot-mode MODE", "--help", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/audio/AudioOutput.h"
+#include "engine/physics/PhysicsSpace.h"
 #include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
+#include "kit/TopMost.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
+#include "mission/LevelData.h"
 #include "services/VideoAdNetwork.h"
 #include "startup/GameManager1.h"
 #include "tests/scenes/GameSceneFixture.h"
@@ -46,15 +52,35 @@ protected:
         start();
         player().max_hit_points = player().hit_points = 1e9f;
     }
-    // A soldier of the wave brought along the open line between it and the player to the given
-    // distance, and let loose.
+    // Whether a soldier's eyes at the spot would see the player's chest, the way a soldier looks.
+    bool seen_from(const glm::vec3& spot) {
+        engine::SceneObject& target = object("Player");
+        const glm::vec3 eye = spot + glm::vec3(0.0f, kit::EnemyAI::eye_height, 0.0f);
+        const glm::vec3 to_chest =
+            target.transform().position() + glm::vec3(0.0f, 1.2f, 0.0f) - eye;
+        const auto hit = world.service<engine::PhysicsSpace>().ray_cast(
+            eye, to_chest, glm::length(to_chest), engine::mask_without(kit::EnemyAI::enemy_layer));
+        return hit && &kit::top_most(*hit->object) == &target;
+    }
+    // A soldier of the wave brought to the given distance from the player, on a line the player
+    // can be seen along, and let loose; the rest of the wave holds its fire, so every shot heard
+    // is its.
     kit::EnemyAI& enemy_at(float distance) {
-        kit::EnemyAI& enemy = *world.find_components<kit::EnemyAI>().front();
+        const std::vector<kit::EnemyAI*> wave = world.find_components<kit::EnemyAI>();
+        for (kit::EnemyAI* other : wave) other->IsAllowToAttack = false;
+        kit::EnemyAI& enemy = *wave.front();
         const glm::vec3 player_at = object("Player").transform().position();
-        glm::vec3 away = enemy.object().transform().position() - player_at;
-        away.y = 0.0f;
-        enemy.object().transform().set_position(player_at + glm::normalize(away) * distance);
-        enemy.IsAllowToAttack = true;
+        constexpr int directions = 36;
+        for (int turn = 0; turn < directions; ++turn) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(turn) / directions;
+            const glm::vec3 spot =
+                player_at + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * distance;
+            if (!seen_from(spot)) continue;
+            enemy.object().transform().set_position(spot);
+            enemy.IsAllowToAttack = true;
+            return enemy;
+        }
+        ADD_FAILURE() << "no open line " << distance << " m from the player";
         return enemy;
     }
 };
@@ -86,7 +112,8 @@ TEST_F(MissionScene, EnemiesWearAHealthBarThatShrinksWithEachHit) {
     ASSERT_NE(enemy, nullptr);
     engine::SceneObject* fill = enemy->find_child("health_bar/fill");
     ASSERT_NE(fill, nullptr);
-    enemy->get<kit::EnemyHealth>()->take_hit(25.0f, false);
+    auto& health = *enemy->get<kit::EnemyHealth>();
+    health.take_hit(health.hit_points / 4, false);
     EXPECT_FLOAT_EQ(fill->transform().local_scale().x, 0.75f);
 }
 
@@ -127,9 +154,36 @@ TEST_F(MissionScene, TheObjectiveComesBackOnResume) {
     EXPECT_TRUE(active("objective"));
 }
 
+// The level file says how tough each level's soldiers are; the mission's wave wears it, and a
+// later level's soldiers take more to kill, hit harder and aim better.
+TEST_F(MissionScene, TheWaveIsAsToughAsItsLevelSays) {
+    const LevelTable levels = load_level_table(default_level_file(), world.log());
+    const auto soldier_of_level = [&](int level) {
+        GameManager::level_no = level;
+        open("1");
+        const auto* enemy = world.find_with_tag("Flesh");
+        const auto* mind = enemy ? enemy->get<kit::EnemyAI>() : nullptr;
+        EXPECT_NE(mind, nullptr);
+        return mind ? kit::SoldierTuning{enemy->get<kit::EnemyHealth>()->hit_points,
+                                         mind->damage_per_shot, mind->spread_degrees}
+                    : kit::SoldierTuning{};
+    };
+    for (int level : {2, 40}) {
+        const kit::SoldierTuning soldier = soldier_of_level(level);
+        const kit::SoldierTuning wanted = enemies_of_level(levels, level);
+        EXPECT_FLOAT_EQ(soldier.hit_points, wanted.hit_points) << "level " << level;
+        EXPECT_FLOAT_EQ(soldier.damage_per_shot, wanted.damage_per_shot) << "level " << level;
+        EXPECT_FLOAT_EQ(soldier.spread_degrees, wanted.spread_degrees) << "level " << level;
+    }
+    const kit::SoldierTuning early = soldier_of_level(2), late = soldier_of_level(40);
+    EXPECT_GT(late.hit_points, early.hit_points);
+    EXPECT_GT(late.damage_per_shot, early.damage_per_shot);
+    EXPECT_LT(late.spread_degrees, early.spread_degrees);
+}
+
 // Level 152 places its waves 20 m away and more, out to the far corners of the map. A player who
 // stands still and cannot die is found by the whole first wave, which closes in to fight, in a
-// small part of the level's 23 minutes.
+// small part of the level's ten and a half minutes.
 TEST_F(MissionScene, AWaveThatHasNotFoundThePlayerComesForThem) {
     GameManager::level_no = 152;
     start();
