@@ -17,10 +17,10 @@ std::string unknown_scene(std::string_view name) {
 }
 
 // A component whose object was asleep when the frame's started() steps reached it waits for the
-// next frame, so that started() always comes before its first frame().
+// next frame, so that started() always comes before its first frame(). A component is awake
+// exactly while its object is active in the hierarchy, and asking it costs no walk up the tree.
 bool takes_part_in_frame(const Component& component) {
-    return !component.is_gone() && component.has_started() &&
-           component.object().active_in_hierarchy();
+    return !component.is_gone() && component.has_started() && component.is_awake();
 }
 
 bool due_to_start(const Component& component) {

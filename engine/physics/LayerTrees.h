@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/Layers.h"
 
@@ -31,7 +32,9 @@ public:
     void remove(btCollisionObject& object);
 
     // Visits every object on the mask's layers whose volume a box meets as it moves from one point
-    // to another; the box's bounds are around its centre, zero for a ray.
+    // to another; the box's bounds are around its centre, zero for a ray. The visit answers how
+    // much of the path (0 to 1) is still worth walking: a query for the nearest hit answers the
+    // part up to its nearest hit so far, and whatever lies beyond is not visited.
     template <class Visit>
     void along(const btVector3& from, const btVector3& to, const btVector3& box_min,
                const btVector3& box_max, std::uint32_t mask, Visit&& visit) const;
@@ -46,28 +49,18 @@ private:
         btVector3 box_min;
         btVector3 box_max;
 
-        bool meets(const btDbvtVolume& volume) const {
+        bool meets(const btDbvtVolume& volume, btScalar within) const {
             const btVector3 bounds[2] = {volume.Mins() - box_max, volume.Maxs() - box_min};
             btScalar entry = 1.0f;
-            return btRayAabb2(from, inverse, signs, bounds, entry, 0.0f, reach);
+            return btRayAabb2(from, inverse, signs, bounds, entry, 0.0f, within);
         }
     };
 
     template <class Visit>
-    struct Visitor : btDbvt::ICollide {
-        Visitor(const Path& walked, Visit& visit_each) : path(walked), visit(visit_each) {}
-        using btDbvt::ICollide::Process;
-        void Process(const btDbvtNode* leaf) override {
-            auto& object = *static_cast<btCollisionObject*>(leaf->data);
-            const auto& proxy = *static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
-            if (path.meets(proxy.leaf->volume)) visit(object);
-        }
-        const Path& path;
-        Visit& visit;
-    };
+    btScalar walk(const btDbvt& tree, const Path& path, btScalar share, Visit& visit) const;
 
     std::array<btDbvt, layer_count> trees_;
-    mutable btAlignedObjectArray<const btDbvtNode*> stack_;
+    mutable std::vector<const btDbvtNode*> stack_;
 };
 
 // Walks the path as Bullet's broad phase does, with the same inverse direction and reach.
@@ -81,12 +74,36 @@ void LayerTrees::along(const btVector3& from, const btVector3& to, const btVecto
                                                               : btScalar(1.0) / direction[axis];
         path.signs[axis] = path.inverse[axis] < 0.0;
     }
-    Visitor<Visit> visitor(path, visit);
+    btScalar share = 1.0f;
     for (int layer = 0; layer < layer_count; ++layer) {
         if ((mask & layer_bit(layer)) == 0 || !trees_[layer].m_root) continue;
-        trees_[layer].rayTestInternal(trees_[layer].m_root, from, to, path.inverse, path.signs,
-                                      path.reach, box_min, box_max, stack_, visitor);
+        share = walk(trees_[layer], path, share, visit);
     }
+}
+
+// Depth first, second child first, as Bullet's own ray walk goes; a branch whose volume the path
+// enters only beyond the part still worth walking is left out. Each leaf is tested against
+// Bullet's own volume of its object.
+template <class Visit>
+btScalar LayerTrees::walk(const btDbvt& tree, const Path& path, btScalar share,
+                          Visit& visit) const {
+    stack_.clear();
+    stack_.push_back(tree.m_root);
+    while (!stack_.empty()) {
+        const btDbvtNode* node = stack_.back();
+        stack_.pop_back();
+        const btScalar within = path.reach * share;
+        if (!path.meets(node->volume, within)) continue;
+        if (node->isinternal()) {
+            stack_.push_back(node->childs[0]);
+            stack_.push_back(node->childs[1]);
+            continue;
+        }
+        auto& object = *static_cast<btCollisionObject*>(node->data);
+        const auto& proxy = *static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+        if (path.meets(proxy.leaf->volume, within)) share = visit(object);
+    }
+    return share;
 }
 
 }  // namespace engine
