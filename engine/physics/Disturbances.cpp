@@ -10,18 +10,18 @@ constexpr std::size_t most_places = 4096;
 
 void Disturbances::add(const btCollisionObject& object) {
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    if (proxy) add_place({proxy->m_aabbMin, proxy->m_aabbMax});
+    if (proxy) add_place({proxy->m_aabbMin, proxy->m_aabbMax, nullptr});
 }
 
 void Disturbances::add_move(const btVector3& was_min, const btVector3& was_max,
-                            const btCollisionObject& object) {
+                            const btCollisionObject& object, const btCollisionObject* carrier) {
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (!proxy) return;
     btVector3 min = was_min;
     btVector3 max = was_max;
     min.setMin(proxy->m_aabbMin);
     max.setMax(proxy->m_aabbMax);
-    add_place({min, max});
+    add_place({min, max, carrier});
 }
 
 void Disturbances::add_place(const Place& place) {
@@ -44,7 +44,8 @@ bool Disturbances::touch(const btCollisionObject& body) const {
     if (!proxy) return false;
     if (everywhere_) return true;
     for (const Place& place : places_) {
-        if (TestAabbAgainstAabb2(place.min, place.max, proxy->m_aabbMin, proxy->m_aabbMax)) {
+        if (place.carrier != &body &&
+            TestAabbAgainstAabb2(place.min, place.max, proxy->m_aabbMin, proxy->m_aabbMax)) {
             return true;
         }
     }

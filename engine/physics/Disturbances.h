@@ -16,17 +16,22 @@ class Disturbances {
 public:
     // The bounds Bullet keeps for the object, as it comes or goes.
     void add(const btCollisionObject& object);
-    // Where a moved object was and now is.
+    // Where a moved object was and now is; `carrier` is the dynamic body whose own motion carried
+    // it along (a collider on a child of the body's object), which it does not wake.
     void add_move(const btVector3& was_min, const btVector3& was_max,
-                  const btCollisionObject& object);
+                  const btCollisionObject& object, const btCollisionObject* carrier);
     // Whether a change touched the bounds of the body.
     bool touch(const btCollisionObject& body) const;
     void clear();
+
+    // The dynamic body moving its object right now, if any: what moves with it is carried.
+    const btCollisionObject* carrying = nullptr;
 
 private:
     struct Place {
         btVector3 min;
         btVector3 max;
+        const btCollisionObject* carrier;
     };
     void add_place(const Place& place);
 

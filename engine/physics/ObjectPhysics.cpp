@@ -27,6 +27,15 @@ void erase_one(std::vector<T*>& list, const T* item) {
 btTransform offset_by(const glm::vec3& offset) {
     return btTransform(btQuaternion::getIdentity(), to_bullet(offset));
 }
+
+// A turned object's scale, worked out from its rotated axes, wobbles in the last bits; that is no
+// reason to build its shapes anew.
+bool same_scale(const glm::vec3& a, const glm::vec3& b) {
+    constexpr float tolerance = 1e-5f;
+    const glm::vec3 difference = glm::abs(a - b);
+    const glm::vec3 size = glm::max(glm::abs(a), glm::abs(b));
+    return glm::all(glm::lessThanEqual(difference, size * tolerance));
+}
 }  // namespace
 
 ObjectPose ObjectPose::of(const SceneObject& object) {
@@ -84,9 +93,15 @@ void ObjectPhysics::layer_changed(SceneObject&) {
     mark_changed(true);
 }
 
+// Carried only while every change since the last refresh came from the same body's motion.
 void ObjectPhysics::mark_changed(bool reshaped) {
     reshaped_ = reshaped_ || reshaped;
-    if (on_change_list_) return;
+    const btCollisionObject* carrier = disturbances_.carrying;
+    if (on_change_list_) {
+        if (carried_by_ != carrier) carried_by_ = nullptr;
+        return;
+    }
+    carried_by_ = carrier;
     on_change_list_ = true;
     changes_.push_back(this);
 }
@@ -96,16 +111,17 @@ void ObjectPhysics::refresh() {
     const bool reshaped = std::exchange(reshaped_, false);
     const ObjectPose pose = ObjectPose::of(object_);
     // A move keeps the shapes unless it also rescaled them.
-    const bool same_shapes =
-        built_ && ((!reshaped && pose.scale == built_scale_) || still_built_as(pose.scale));
-    built_scale_ = pose.scale;
+    const bool rescaled = !same_scale(pose.scale, built_scale_);
+    const glm::vec3 scale = rescaled ? pose.scale : built_scale_;
+    const bool same_shapes = built_ && ((!reshaped && !rescaled) || still_built_as(scale));
+    built_scale_ = scale;
     if (same_shapes) {
         follow(pose);
         return;
     }
     const btVector3 spin = rigid_ ? rigid_->getAngularVelocity() : btVector3(0, 0, 0);
     tear_down();
-    build(blueprint(pose.scale), pose);
+    build(blueprint(scale), pose);
     if (is_dynamic() && !built_->body->freeze_rotation) rigid_->setAngularVelocity(spin);
 }
 
@@ -227,7 +243,8 @@ bool ObjectPhysics::is_dynamic() const {
     return rigid_ && built_->body->mass > 0.0f;
 }
 
-// A dynamic body moved by code wakes itself but not what lies against it.
+// A dynamic body moved by code wakes itself but not what lies against it; what moves along with
+// a body is no disturbance for that body.
 void ObjectPhysics::follow(const ObjectPose& pose) {
     const auto place = [this](btCollisionObject& object, const btTransform& where, bool disturbs) {
         if (object.getWorldTransform() == where) return;
@@ -237,7 +254,7 @@ void ObjectPhysics::follow(const ObjectPose& pose) {
         object.setWorldTransform(where);
         world_.updateSingleAabb(&object);
         trees_.moved(object);
-        if (disturbs) disturbances_.add_move(was_min, was_max, object);
+        if (disturbs) disturbances_.add_move(was_min, was_max, object, carried_by_);
     };
     const btTransform frame = to_bullet(pose.rotation, pose.position);
     for (Loose& loose : loose_) place(*loose.object, frame * loose.offset, true);
@@ -269,8 +286,10 @@ void ObjectPhysics::after_step() {
     if (!is_dynamic()) return;
     trees_.moved(*rigid_);
     const btTransform& where = rigid_->getWorldTransform();
+    disturbances_.carrying = rigid_.get();
     object_.transform().set_position(to_glm(where.getOrigin()));
     object_.transform().set_rotation(to_glm(where.getRotation()));
+    disturbances_.carrying = nullptr;
     // The body moved the object itself: the refresh this brings finds it where the body is.
     agreed_ = ObjectPose::of(object_);
     velocity_out_ = to_glm(rigid_->getLinearVelocity());

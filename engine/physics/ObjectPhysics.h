@@ -124,6 +124,8 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
     bool on_change_list_ = false;
+    // The dynamic body whose motion alone moved the object since the last refresh, if any.
+    const btCollisionObject* carried_by_ = nullptr;
     // Beyond a move: colliders, body or layer may differ from what was built.
     bool reshaped_ = false;
     bool object_lost_ = false;

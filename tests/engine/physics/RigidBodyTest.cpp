@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace engine::physics_test {
@@ -348,15 +350,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& change) { return change.param.name; });
 
 // A body at rest sleeps, and the simulation leaves it alone, while the changes around it stay out
-// of its reach; what it carries along (a collider on a child) does not keep it awake. A change that
-// reaches it (here a trigger that pushes nothing) keeps it awake.
+// of its reach. One rolling too slowly to stay awake sleeps too, though the collider on a child it
+// carries along moves with it and its turning under a turned parent makes its scale wobble in the
+// last bits. A change that reaches a body (here a trigger that pushes nothing) keeps it awake.
 TEST_F(RigidBodyTest, RestingBodySleepsUnlessAChangeReachesIt) {
     add_ground();
     RigidBody& alone = add_falling_ball("alone", {-10, 1.5f, 0});
-    RigidBody& carrier = add_falling_ball("carrier", {0, 1.5f, 0});
+    SceneObject& turned = scene.create_object("turned");
+    turned.transform().set_rotation(glm::angleAxis(glm::radians(37.0f), glm::vec3(0, 1, 0)));
+    SceneObject& rolling = turned.add_child("rolling");
+    rolling.transform().set_position({0, 1.5f, 0});
+    rolling.add<SphereCollider>().radius = 0.5f;
+    RigidBody& carrier = rolling.add<RigidBody>();
     SceneObject& carried = carrier.object().add_child("carried");
     carried.transform().set_local_position({0, 0.8f, 0});
     carried.add<SphereCollider>().radius = 0.2f;
+    carrier.linear_velocity = {0.3f, 0, 0};
     RigidBody& touched = add_falling_ball("touched", {10, 1.5f, 0});
     SceneObject& far_mover = add_box("far", {-10, 2, 15}, {1, 1, 1});
     SceneObject& near_mover = add_box("near", {10, 1, 0}, {2, 2, 2});
