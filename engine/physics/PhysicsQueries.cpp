@@ -164,7 +164,9 @@ std::vector<RayHit> cast_ray(const LayerTrees& trees, const Path& path, Filter f
     const btTransform from = placed_at(path.from);
     const btTransform to = placed_at(path.to);
     const btVector3 point(0, 0, 0);
-    trees.along(from.getOrigin(), to.getOrigin(), point, point, filter.layer_mask,
+    const LayerTrees::Order order =
+        nearest_only ? LayerTrees::Order::nearest_first : LayerTrees::Order::as_built;
+    trees.along(from.getOrigin(), to.getOrigin(), point, point, filter.layer_mask, order,
                 [&](btCollisionObject& object) {
                     if (hits.m_closestHitFraction > 0.0f &&
                         hits.needsCollision(object.getBroadphaseHandle())) {
@@ -186,7 +188,7 @@ std::optional<RayHit> sweep_sphere(const LayerTrees& trees, const btSphereShape&
     btVector3 box_min, box_max;
     sphere.getAabb(btTransform::getIdentity(), box_min, box_max);
     trees.along(from.getOrigin(), to.getOrigin(), box_min, box_max, filter.layer_mask,
-                [&](btCollisionObject& object) {
+                LayerTrees::Order::nearest_first, [&](btCollisionObject& object) {
                     if (result.m_closestHitFraction > 0.0f &&
                         result.needsCollision(object.getBroadphaseHandle())) {
                         btCollisionWorld::objectQuerySingle(
