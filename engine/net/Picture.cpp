@@ -55,7 +55,7 @@ std::string refusal_before_decoding(std::span<const std::uint8_t> bytes, int lar
 
 using StbPixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
 
-// `channels` 0 keeps the file's own channels, the least memory that proves the picture whole.
+// Rows from the top with `channels` bytes a pixel, and the picture's size.
 StbPixels stb_decode(std::span<const std::uint8_t> bytes, int channels, int& width, int& height) {
     int found = 0;
     return {stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
@@ -96,8 +96,10 @@ DecodedPicture decode_picture(std::span<const std::uint8_t> bytes, int largest_s
     int width = 0, height = 0;
     std::string refusal = refusal_before_decoding(bytes, largest_side, width, height);
     if (!refusal.empty()) return {nullptr, std::move(refusal)};
-    // Decoded in full once, so that a picture handed on is one that shows.
-    if (!stb_decode(bytes, 0, width, height)) return {nullptr, decode_failure()};
+    // Decoded in full once, so that a picture handed on is one that shows. In grey the decoder
+    // still reads every component of every block of a JPEG, and inflates and unfilters a PNG in
+    // full, before it drops the colour: the least memory that proves the picture whole.
+    if (!stb_decode(bytes, 1, width, height)) return {nullptr, decode_failure()};
     return {std::make_shared<Texture>(std::move(name), width, height,
                                       std::make_shared<PictureFile>(bytes, largest_side)),
             ""};
