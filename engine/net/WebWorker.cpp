@@ -25,6 +25,11 @@ std::string size_text(std::size_t bytes) {
 }  // namespace
 
 struct WebWorker::Transfer {
+    Transfer(const CurlLibrary& library, WebRequest what)
+        : curl(library), request(std::move(what)) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
     const CurlLibrary& curl;
     WebRequest request;
     CURL* easy = nullptr;
