@@ -1,9 +1,10 @@
-# tamberlo_library(NAME [FOLDER DIR] [EXCLUDE SUBDIR...] DEPENDS ... [DEFINITIONS ...]) builds
-# every .cpp below the folder NAME (or DIR) into the static library tamberlo_NAME, except a main/
-# folder, which holds an executable's entry point, and the subfolders named after EXCLUDE, which
-# are libraries of their own.
+# tamberlo_library(NAME [FOLDER DIR] [EXCLUDE SUBDIR...] [OBJECTS] DEPENDS ... [DEFINITIONS ...])
+# builds every .cpp below the folder NAME (or DIR) into the static library tamberlo_NAME, except a
+# main/ folder, which holds an executable's entry point, and the subfolders named after EXCLUDE,
+# which are libraries of their own. OBJECTS makes it a library of position-independent objects
+# instead, for a loadable module to hold: whoever links it gets the objects and the DEPENDS.
 function(tamberlo_library name)
-    cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS;DEFINITIONS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "OBJECTS" "FOLDER" "DEPENDS;DEFINITIONS;EXCLUDE" ${ARGN})
     if(NOT ARG_FOLDER)
         set(ARG_FOLDER ${name})
     endif()
@@ -22,17 +23,22 @@ function(tamberlo_library name)
         endif()
     endforeach()
     # A folder with nothing to compile yet still passes its dependencies on.
-    if(sources)
-        add_library(${target} STATIC ${sources})
-        target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-        target_link_libraries(${target} PUBLIC ${deps})
-        target_compile_definitions(${target} PUBLIC ${ARG_DEFINITIONS})
-    else()
+    if(NOT sources)
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} INTERFACE ${deps})
         target_compile_definitions(${target} INTERFACE ${ARG_DEFINITIONS})
+        return()
     endif()
+    if(ARG_OBJECTS)
+        add_library(${target} OBJECT ${sources})
+        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    else()
+        add_library(${target} STATIC ${sources})
+    endif()
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${deps})
+    target_compile_definitions(${target} PUBLIC ${ARG_DEFINITIONS})
 endfunction()
 
 # tamberlo_tests(FOLDER LIBRARY...) builds the tests below tests/FOLDER into one executable and

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "app/WindowModule.h"
 #include "app/desktop/AssetFolders.h"
 #include "app/desktop/HudPainter.h"
 #include "app/desktop/MixerAudio.h"
@@ -239,20 +240,10 @@ bool DesktopFrontEnd::screenshot(const std::filesystem::path& file, std::string&
     return engine::render::write_png(file, picture, why);
 }
 
-app::WindowOpener window_opener() {
-    app::WindowOpener opener;
-    opener.display_present = [] {
-        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-            const char* value = std::getenv(variable);
-            if (value && *value) return true;
-        }
-        return false;
-    };
-    opener.open = [](app::GameSession& session,
-                     std::string& why) -> std::unique_ptr<app::FrontEnd> {
-        return DesktopFrontEnd::open(session.world(), why);
-    };
-    return opener;
-}
-
 }  // namespace desktop
+
+// What the game finds when it loads this module to open a window.
+extern "C" app::FrontEnd* tamberlo_open_window(app::GameSession& session, std::string& why) {
+    return desktop::DesktopFrontEnd::open(session.world(), why).release();
+}
+static_assert(std::is_same_v<decltype(&tamberlo_open_window), app::WindowModuleEntry>);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/FrontEnd.h"
-#include "app/Program.h"
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/InputFeed.h"
 #include "app/desktop/WorldView.h"
@@ -65,8 +64,5 @@ private:
     bool show_frame_counter_ = false;
     std::deque<double> frame_seconds_;
 };
-
-// What main() hands the program: a window when there is a display.
-app::WindowOpener window_opener();
 
 }  // namespace desktop

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "app/desktop/DesktopFrontEnd.h"
+#include "app/WindowModule.h"
 #include "kit/DataFiles.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTypes.h"
@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
     if (report_missing_data()) return 1;
     register_game_types();
     return app::run_program(arguments, {std::cin, std::cout, std::cerr}, TAMBERLO_VERSION,
-                            add_game_scenes, desktop::window_opener());
+                            add_game_scenes, app::window_module_opener());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -38,19 +40,25 @@ private:
 
 class SilentAudio : public AudioOutput {
 public:
-    void play(const PlayedSound& sound) override { played_.push_back(sound); }
+    // The record keeps the latest sounds only: a career of thousands of shots would otherwise
+    // hold one entry for each until the game quits.
+    static constexpr std::size_t kept_sounds = 4096;
+
+    void play(const PlayedSound& sound) override;
     void stop(const std::string& source) override { stopped_.push_back(source); }
 
-    const std::vector<PlayedSound>& played() const { return played_; }
+    // The latest sounds, oldest first.
+    const std::deque<PlayedSound>& played() const { return played_; }
     // The sources told to stop, in order.
     const std::vector<std::string>& stopped() const { return stopped_; }
-    // Sounds played since the previous call; used by the console.
+    // Sounds played since the previous call, of those still kept; used by the console.
     std::vector<PlayedSound> take_unread();
 
 private:
-    std::vector<PlayedSound> played_;
+    std::deque<PlayedSound> played_;
     std::vector<std::string> stopped_;
-    std::size_t unread_from_ = 0;
+    // How many of the kept sounds, at the end, the console has not read.
+    std::size_t unread_ = 0;
 };
 
 }  // namespace engine

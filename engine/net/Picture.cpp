@@ -32,6 +32,37 @@ std::string decode_failure() {
     return std::string("the picture does not decode: ") + (reason ? reason : "unknown reason");
 }
 
+// What refuses the picture before any pixel is decoded ("" when nothing does); the size comes
+// from its header.
+std::string refusal_before_decoding(std::span<const std::uint8_t> bytes, int largest_side,
+                                    int& width, int& height) {
+    if (!is_jpeg_or_png(bytes)) return "not a JPEG or PNG picture";
+    const std::string problem = starts_with(bytes, png_signature) ? png_structure_problem(bytes)
+                                                                  : jpeg_structure_problem(bytes);
+    if (!problem.empty()) return "the picture is refused: " + problem;
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return "the file is too large";
+    int channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                               &channels)) {
+        return decode_failure();
+    }
+    if (width <= 0 || height <= 0 || width > largest_side || height > largest_side) {
+        return "the picture is " + std::to_string(width) + "x" + std::to_string(height) +
+               ", larger than " + std::to_string(largest_side) + " on a side";
+    }
+    return "";
+}
+
+using StbPixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+// Rows from the top with `channels` bytes a pixel, and the picture's size.
+StbPixels stb_decode(std::span<const std::uint8_t> bytes, int channels, int& width, int& height) {
+    int found = 0;
+    return {stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                                  &found, channels),
+            stbi_image_free};
+}
+
 // stb_image hands back rows from the top; textures keep them from the bottom.
 std::vector<std::uint8_t> rows_from_bottom(const std::uint8_t* top_down, int width, int height) {
     const std::size_t row = static_cast<std::size_t>(width) * 4;
@@ -43,31 +74,48 @@ std::vector<std::uint8_t> rows_from_bottom(const std::uint8_t* top_down, int wid
     return pixels;
 }
 
+// A picture file's bytes, checked once to decode, decoded again for each upload.
+class PictureFile : public PixelSource {
+public:
+    PictureFile(std::span<const std::uint8_t> bytes, int largest_side)
+        : bytes_(bytes.begin(), bytes.end()), largest_side_(largest_side) {}
+    std::vector<std::uint8_t> pixels() const override {
+        return decode_pixels(bytes_, largest_side_).pixels;
+    }
+    std::size_t kept_bytes() const override { return bytes_.size(); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    int largest_side_;
+};
+
 }  // namespace
 
 DecodedPicture decode_picture(std::span<const std::uint8_t> bytes, int largest_side,
                               std::string name) {
-    if (!is_jpeg_or_png(bytes)) return {nullptr, "not a JPEG or PNG picture"};
-    const std::string problem = starts_with(bytes, png_signature) ? png_structure_problem(bytes)
-                                                                  : jpeg_structure_problem(bytes);
-    if (!problem.empty()) return {nullptr, "the picture is refused: " + problem};
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return {nullptr, "the file is too large"};
-    const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-        return {nullptr, decode_failure()};
-    }
-    if (width <= 0 || height <= 0 || width > largest_side || height > largest_side) {
-        return {nullptr, "the picture is " + std::to_string(width) + "x" + std::to_string(height) +
-                             ", larger than " + std::to_string(largest_side) + " on a side"};
-    }
-    std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4),
-        stbi_image_free);
-    if (!decoded) return {nullptr, decode_failure()};
+    int width = 0, height = 0;
+    std::string refusal = refusal_before_decoding(bytes, largest_side, width, height);
+    if (!refusal.empty()) return {nullptr, std::move(refusal)};
+    // Decoded in full once, so that a picture handed on is one that shows. In grey the decoder
+    // still reads every component of every block of a JPEG, and inflates and unfilters a PNG in
+    // full, before it drops the colour: the least memory that proves the picture whole.
+    if (!stb_decode(bytes, 1, width, height)) return {nullptr, decode_failure()};
     return {std::make_shared<Texture>(std::move(name), width, height,
-                                      rows_from_bottom(decoded.get(), width, height)),
+                                      std::make_shared<PictureFile>(bytes, largest_side)),
             ""};
+}
+
+DecodedPixels decode_pixels(std::span<const std::uint8_t> bytes, int largest_side) {
+    DecodedPixels decoded;
+    decoded.error = refusal_before_decoding(bytes, largest_side, decoded.width, decoded.height);
+    if (!decoded.error.empty()) return decoded;
+    const StbPixels pixels = stb_decode(bytes, 4, decoded.width, decoded.height);
+    if (!pixels) {
+        decoded.error = decode_failure();
+        return decoded;
+    }
+    decoded.pixels = rows_from_bottom(pixels.get(), decoded.width, decoded.height);
+    return decoded;
 }
 
 }  // namespace engine

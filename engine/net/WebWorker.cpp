@@ -14,11 +14,6 @@ constexpr int longest_idle_wait_ms = 1000;
 constexpr long most_redirects = 5;
 constexpr const char* fetched_protocols = "http,https";
 
-void initialise_curl_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 long milliseconds(double seconds) {
     return seconds <= 0 ? 0 : static_cast<long>(seconds * 1000.0 + 0.5);
 }
@@ -30,6 +25,12 @@ std::string size_text(std::size_t bytes) {
 }  // namespace
 
 struct WebWorker::Transfer {
+    Transfer(const CurlLibrary& library, WebRequest what)
+        : curl(library), request(std::move(what)) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    const CurlLibrary& curl;
     WebRequest request;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -38,8 +39,8 @@ struct WebWorker::Transfer {
     char error_text[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (headers) curl_slist_free_all(headers);
-        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl.slist_free_all(headers);
+        if (easy) curl.easy_cleanup(easy);
     }
 
     // Stops the transfer as soon as the body would pass the limit, whatever the server
@@ -56,9 +57,7 @@ struct WebWorker::Transfer {
     }
 };
 
-WebWorker::WebWorker() {
-    initialise_curl_once();
-    multi_ = curl_multi_init();
+WebWorker::WebWorker(std::function<CurlLoad()> load) : load_(std::move(load)) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -67,10 +66,11 @@ WebWorker::~WebWorker() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(multi_);
+    queued_or_stopping_.notify_one();
+    if (CURLM* multi = multi_.load()) curl_->multi_wakeup(multi);
     thread_.join();
     cancel_everything();
-    curl_multi_cleanup(multi_);
+    if (CURLM* multi = multi_.load()) curl_->multi_cleanup(multi);
 }
 
 void WebWorker::add(WebRequest request) {
@@ -79,7 +79,10 @@ void WebWorker::add(WebRequest request) {
         std::lock_guard lock(mutex_);
         queued_.push_back(std::move(request));
     }
-    curl_multi_wakeup(multi_);
+    queued_or_stopping_.notify_one();
+    // Before the library is loaded there is nothing to wake: the thread takes what is queued
+    // as soon as it is.
+    if (CURLM* multi = multi_.load()) curl_->multi_wakeup(multi);
 }
 
 std::vector<WebRequest> WebWorker::take_queued(bool& stopping) {
@@ -89,50 +92,67 @@ std::vector<WebRequest> WebWorker::take_queued(bool& stopping) {
 }
 
 void WebWorker::run() {
+    const CurlLoad loaded = load_();
+    if (!loaded.library) return refuse_everything(loaded.error);
+    curl_ = loaded.library;
+    multi_.store(curl_->multi_init());
     for (;;) {
         bool stopping = false;
         for (WebRequest& request : take_queued(stopping)) begin(std::move(request));
         if (stopping) return;
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_->multi_perform(multi_, &running);
         finish_done_transfers();
-        curl_multi_poll(multi_, nullptr, 0, longest_idle_wait_ms, nullptr);
+        curl_->multi_poll(multi_, nullptr, 0, longest_idle_wait_ms, nullptr);
+    }
+}
+
+void WebWorker::refuse_everything(const std::string& why) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        queued_or_stopping_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        for (WebRequest& request : std::exchange(queued_, {})) {
+            request.reply->complete({0, "", nullptr, why});
+            in_flight_.fetch_sub(1);
+        }
+        if (stopping_) return;
     }
 }
 
 void WebWorker::begin(WebRequest request) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = std::move(request);
-    CURL* easy = curl_easy_init();
+    auto transfer = std::make_unique<Transfer>(*curl_, std::move(request));
+    CURL* easy = curl_->easy_init();
     transfer->easy = easy;
     const WebLimits& limits = transfer->request.limits;
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->request.reply->address().c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, fetched_protocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, fetched_protocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, most_redirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits.connect_timeout_seconds));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(limits.total_timeout_seconds));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(limits.largest_body_bytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::take_body);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error_text);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "tamberlo");
+    curl_->easy_setopt(easy, CURLOPT_URL, transfer->request.reply->address().c_str());
+    curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, fetched_protocols);
+    curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, fetched_protocols);
+    curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, most_redirects);
+    curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                       milliseconds(limits.connect_timeout_seconds));
+    curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(limits.total_timeout_seconds));
+    curl_->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                       static_cast<curl_off_t>(limits.largest_body_bytes));
+    curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::take_body);
+    curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error_text);
+    curl_->easy_setopt(easy, CURLOPT_USERAGENT, "tamberlo");
     if (const auto& json = transfer->request.json_body) {
-        transfer->headers = curl_slist_append(nullptr, "Content-Type: application/json");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(json->size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, json->c_str());
+        transfer->headers = curl_->slist_append(nullptr, "Content-Type: application/json");
+        curl_->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl_->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                           static_cast<curl_off_t>(json->size()));
+        curl_->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, json->c_str());
     }
-    curl_multi_add_handle(multi_, easy);
+    curl_->multi_add_handle(multi_, easy);
     transfers_.emplace(easy, std::move(transfer));
 }
 
 void WebWorker::finish_done_transfers() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &left)) {
         if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
     }
 }
@@ -141,16 +161,16 @@ void WebWorker::finish(CURL* easy, CURLcode result) {
     const auto found = transfers_.find(easy);
     if (found == transfers_.end()) return;
     Transfer& transfer = *found->second;
-    curl_multi_remove_handle(multi_, easy);
+    curl_->multi_remove_handle(multi_, easy);
     const std::size_t limit = transfer.request.limits.largest_body_bytes;
     WebOutcome outcome;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+    curl_->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.status);
     if (transfer.too_large || result == CURLE_FILESIZE_EXCEEDED) {
         outcome.error = "the reply is larger than " + size_text(limit);
     } else if (result == CURLE_OPERATION_TIMEDOUT) {
         outcome.error = std::string("timed out: ") + transfer.error_text;
     } else if (result != CURLE_OK) {
-        outcome.error = transfer.error_text[0] ? transfer.error_text : curl_easy_strerror(result);
+        outcome.error = transfer.error_text[0] ? transfer.error_text : curl_->easy_strerror(result);
     } else if (outcome.status < 200 || outcome.status > 299) {
         outcome.error = "HTTP " + std::to_string(outcome.status);
     } else if (transfer.request.reply->kind() == WebReplyKind::picture) {
@@ -169,7 +189,7 @@ void WebWorker::finish(CURL* easy, CURLcode result) {
 
 void WebWorker::cancel_everything() {
     for (auto& [easy, transfer] : transfers_) {
-        curl_multi_remove_handle(multi_, easy);
+        curl_->multi_remove_handle(multi_, easy);
         complete(*transfer, {0, "", nullptr, "the request was cancelled"});
     }
     transfers_.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,8 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include <curl/curl.h>
-
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebLimits.h"
 #include "engine/net/WebReply.h"
 
@@ -23,12 +24,13 @@ struct WebRequest {
     std::optional<std::string> json_body;
 };
 
-// The background thread behind WebClient: it drives every transfer with libcurl's multi
+// The background thread behind WebClient: it loads libcurl, drives every transfer with its multi
 // interface, decodes pictures, and completes each reply when its transfer ends. Replies still
-// open when it is destroyed fail as cancelled.
+// open when it is destroyed fail as cancelled; without the library, every request fails with the
+// reason.
 class WebWorker {
 public:
-    WebWorker();
+    explicit WebWorker(std::function<CurlLoad()> load = [] { return load_curl(); });
     ~WebWorker();
     WebWorker(const WebWorker&) = delete;
     WebWorker& operator=(const WebWorker&) = delete;
@@ -40,6 +42,7 @@ private:
     struct Transfer;
 
     void run();
+    void refuse_everything(const std::string& why);
     std::vector<WebRequest> take_queued(bool& stopping);
     void begin(WebRequest request);
     void finish_done_transfers();
@@ -47,11 +50,15 @@ private:
     void cancel_everything();
     void complete(Transfer& transfer, WebOutcome outcome);
 
+    std::function<CurlLoad()> load_;
     std::mutex mutex_;
+    std::condition_variable queued_or_stopping_;
     std::vector<WebRequest> queued_;
     bool stopping_ = false;
 
-    CURLM* multi_ = nullptr;
+    // Set by the background thread once the library is loaded, before it first takes requests.
+    const CurlLibrary* curl_ = nullptr;
+    std::atomic<CURLM*> multi_{nullptr};
     // Touched by the background thread only.
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
     std::atomic<std::size_t> in_flight_{0};

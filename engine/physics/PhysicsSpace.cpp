@@ -20,6 +20,16 @@ namespace {
 constexpr float longest_step = 1.0f / 60.0f;
 constexpr int most_steps_per_frame = 8;
 
+// Bullet keeps room for 4096 contacts and 4096 collision algorithms up front, 4.4 MB, where a
+// 20-mission career has at most ten contacts at once (only pairs with a dynamic body collide);
+// past the room it allocates more as it goes.
+btDefaultCollisionConstructionInfo pools_for_a_mission() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 bool joined_earlier(const ObjectPhysics* a, const ObjectPhysics* b) {
     return a->joined() < b->joined();
 }
@@ -45,7 +55,7 @@ struct MovingPairsOnly final : btOverlapFilterCallback {
 PhysicsSpace::PhysicsSpace(World& world)
     : world_(world),
       pair_filter_(std::make_unique<MovingPairsOnly>()),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(pools_for_a_mission())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

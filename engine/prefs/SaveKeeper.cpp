@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -77,6 +78,34 @@ sqlite::Step open_save(const std::filesystem::path& save, sqlite::Database& db) 
     // A connection finds the write-ahead log only once it has read from the file; until then a
     // checkpoint does nothing at all.
     return sqlite::execute(db.get(), "SELECT 1 FROM sqlite_master LIMIT 1");
+}
+
+// Once the log is folded in whole, the next write starts it again from the top and syncs its new
+// header. One write here makes this thread pay that sync instead of the next set of a frame: the
+// save's version number written back as it stands (SQLite skips rewriting a row that is
+// unchanged, but always writes the header page this goes to), which changes nothing in the save.
+sqlite::Step start_log_afresh(sqlite3* db) {
+    std::string read;
+    if (sqlite::Step failure = sqlite::query_text(db, "PRAGMA user_version", read)) {
+        return failure;
+    }
+    int version = 0;
+    const auto [end, error] = std::from_chars(read.data(), read.data() + read.size(), version);
+    if (error != std::errc{} || end != read.data() + read.size()) {
+        return sqlite::Failure{SQLITE_MISMATCH, "the save's version is not a number: " + read};
+    }
+    return sqlite::execute(db, ("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
+// Folds the log into the save; a log folded in whole is started afresh.
+sqlite::Step fold_log(sqlite3* db) {
+    int log_frames = 0;
+    int folded_frames = 0;
+    const int folded = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &log_frames,
+                                                 &folded_frames);
+    if (folded != SQLITE_OK) return sqlite::failure_of(db, folded);
+    if (log_frames > 0 && folded_frames == log_frames) return start_log_afresh(db);
+    return std::nullopt;
 }
 
 // Unfinished copies of processes that are gone, stopped in the middle of a copy.
@@ -199,12 +228,12 @@ void SaveKeeper::work_on(bool checkpoint, bool copy) {
         problems.push_back("cannot reach " + save_.string() + ": " + failure->message);
     }
     // Passive: it never holds up the game's own writes, which go on while it runs.
-    if (db && checkpoint &&
-        sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
-            SQLITE_OK &&
-        sqlite3_errcode(db.get()) != SQLITE_BUSY) {
-        problems.push_back("could not fold the write-ahead log into " + save_.string() + ": " +
-                           sqlite3_errmsg(db.get()));
+    if (db && checkpoint) {
+        const sqlite::Step failure = fold_log(db.get());
+        if (failure && (failure->code & 0xff) != SQLITE_BUSY) {
+            problems.push_back("could not fold the write-ahead log into " + save_.string() + ": " +
+                               failure->message);
+        }
     }
     if (db && copy) {
         if (sqlite::Step failure = take_copy(db.get(), copy_)) {

@@ -36,14 +36,13 @@ std::optional<Picture> read_picture(const std::filesystem::path& file, std::stri
         why = file.string() + ": cannot be read";
         return std::nullopt;
     }
-    DecodedPicture decoded =
-        decode_picture({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                       largest_picture_side, file.string());
-    if (!decoded.texture) {
+    DecodedPixels decoded = decode_pixels(
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, largest_picture_side);
+    if (!decoded.error.empty()) {
         why = file.string() + ": " + decoded.error;
         return std::nullopt;
     }
-    return Picture{decoded.texture->width(), decoded.texture->height(), decoded.texture->pixels()};
+    return Picture{decoded.width, decoded.height, std::move(decoded.pixels)};
 }
 
 bool write_png(const std::filesystem::path& file, const Picture& picture, std::string& why) {

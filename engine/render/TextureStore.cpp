@@ -32,7 +32,9 @@ Picture halved(const Picture& picture) {
 }  // namespace
 
 TextureStore::~TextureStore() {
-    for (auto& [texture, entry] : by_texture_) glDeleteTextures(1, &entry.id);
+    for (auto& [texture, entry] : by_texture_) {
+        if (entry.id) glDeleteTextures(1, &entry.id);
+    }
     for (auto& [name, id] : by_name_) {
         if (id) glDeleteTextures(1, &id);
     }
@@ -61,19 +63,21 @@ GLuint TextureStore::upload(const Picture& picture, bool repeat) {
 }
 
 GLuint TextureStore::texture(const std::shared_ptr<const Texture>& texture) {
-    if (!texture) return 0;
-    const std::size_t expected = static_cast<std::size_t>(texture->width()) *
-                                 static_cast<std::size_t>(texture->height()) * 4;
-    if (texture->width() <= 0 || texture->height() <= 0 || texture->pixels().size() != expected) {
+    if (!texture || !texture->has_pixels() || texture->width() <= 0 || texture->height() <= 0) {
         return 0;
     }
     auto found = by_texture_.find(texture.get());
     if (found != by_texture_.end()) {
         if (found->second.source.lock() == texture) return found->second.id;
-        glDeleteTextures(1, &found->second.id);
+        if (found->second.id) glDeleteTextures(1, &found->second.id);
         by_texture_.erase(found);
     }
-    const GLuint id = upload({texture->width(), texture->height(), texture->pixels()}, false);
+    // The pixels live only for the upload: the card keeps them from then on.
+    Picture picture{texture->width(), texture->height(), texture->pixels()};
+    const std::size_t expected =
+        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
+    // One that does not decode is remembered too, so that it is not decoded again every frame.
+    const GLuint id = picture.pixels.size() == expected ? upload(picture, false) : 0;
     by_texture_[texture.get()] = {texture, id};
     return id;
 }

@@ -22,7 +22,7 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    // 0 for no texture, or one without pixels.
+    // Uploaded the first time it is asked for; 0 for no texture, or one without pixels.
     GLuint texture(const std::shared_ptr<const Texture>& texture);
     // The sprite's own pixels, else the picture file named after it; 0 when there is neither.
     GLuint sprite(const Sprite& sprite);

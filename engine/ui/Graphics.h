@@ -23,19 +23,39 @@ inline constexpr Color red{1, 0, 0, 1};
 inline constexpr Color clear{0, 0, 0, 0};
 }  // namespace colors
 
-// Pixels in rows from the bottom, four bytes (RGBA) each.
+// Where a texture's pixels come from. A picture keeps its file's bytes rather than its pixels, a
+// few kilobytes where the pixels take megabytes, and is decoded again whenever the renderer
+// uploads it: a headless run never pays for pictures nobody draws.
+class PixelSource {
+public:
+    virtual ~PixelSource() = default;
+    // Rows from the bottom, four bytes (RGBA) each; empty when they cannot be had.
+    virtual std::vector<std::uint8_t> pixels() const = 0;
+    // The bytes kept in memory to make them.
+    virtual std::size_t kept_bytes() const = 0;
+};
+
+// A picture of a known size, with pixels from its source, or none: a texture without a source is
+// scene content named for the renderer.
 class Texture : public Asset {
 public:
-    Texture(std::string name, int width, int height, std::vector<std::uint8_t> pixels = {})
-        : Asset(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+    Texture(std::string name, int width, int height,
+            std::shared_ptr<const PixelSource> source = nullptr)
+        : Asset(std::move(name)), width_(width), height_(height), source_(std::move(source)) {}
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    bool has_pixels() const { return source_ != nullptr; }
+    // Made anew at each call, for the caller to keep no longer than it needs them; empty for a
+    // texture without pixels.
+    std::vector<std::uint8_t> pixels() const {
+        return source_ ? source_->pixels() : std::vector<std::uint8_t>{};
+    }
+    std::size_t kept_bytes() const { return source_ ? source_->kept_bytes() : 0; }
 
 private:
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    std::shared_ptr<const PixelSource> source_;
 };
 
 struct PixelRect {

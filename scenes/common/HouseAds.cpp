@@ -19,13 +19,20 @@ namespace {
 
 constexpr int interstitial_sort_order = 50;
 
+// Where the close button lies; the countdown badge covers it whole at first, so the picture
+// shows a clock face in its place that sweeps away to uncover CLOSE.
+constexpr glm::vec2 close_button_at{560, 300};
+constexpr glm::vec2 close_button_size{120, 70};
+constexpr glm::vec2 badge_margin{4, 4};
+
 // The badge counts down over the picture; the close button lies under it until it goes.
 engine::SceneObject& countdown_badge(engine::SceneObject& interstitial) {
+    const glm::vec2 size = close_button_size + badge_margin * 2.0f;
     engine::Image& badge =
-        ui_kit::image(interstitial, "inst_timer", {560, 300}, {90, 90}, {0.1f, 0.1f, 0.1f, 0.9f});
+        ui_kit::image(interstitial, "inst_timer", close_button_at, size, {0.1f, 0.1f, 0.1f, 0.95f});
     badge.fill_method = engine::FillMethod::radial;
     auto& timer = badge.object().add<timer_counter>();
-    timer.counter_text = &ui_kit::readout(badge.object(), "inst_timer_text", "5", {0, 0}, {90, 90});
+    timer.counter_text = &ui_kit::readout(badge.object(), "inst_timer_text", "5", {0, 0}, size);
     return badge.object();
 }
 
@@ -47,7 +54,7 @@ void interstitial(engine::Scene& scene) {
     view.SelectedLink = content.picture_links[1];
     // The whole picture opens its game's store page, as a tap on an interstitial does.
     shown.add<engine::Button>().on_click.bind(holder, "open_game");
-    ui_kit::button(shown, "inst_close_button", "CLOSE", {560, 300}, {120, 70}, holder,
+    ui_kit::button(shown, "inst_close_button", "CLOSE", close_button_at, close_button_size, holder,
                    "UI_Close_btn");
     ui_kit::button(shown, "inst_privacy_button", "PRIVACY", {-540, -310}, {180, 60}, holder,
                    "open_privacy");

@@ -62,31 +62,24 @@ TEST(SplitLineTest, WordsKnowWhereTheyStand) {
 
 TEST(ReadLiteralTest, ReadsEachKindAndNothingElse) {
     struct Case {
-        Word word;
-        std::string printed;  // what the value prints as; empty for no value
+        const char* text;
+        bool quoted;
+        const char* printed;  // what the value prints as; empty for no value
     };
     const Case cases[] = {
-        {{"6"}, "6"},
-        {{"-3"}, "-3"},
-        {{"0.5"}, "0.5"},
-        {{"1e3"}, "1000"},
-        {{"-.25"}, "-0.25"},
-        {{"true"}, "true"},
-        {{"false"}, "false"},
-        {{"none"}, "none"},
-        {{"text", true}, "\"text\""},
-        {{"6", true}, "\"6\""},
-        {{"+5"}, ""},
-        {{"0x10"}, ""},
-        {{"2147483648"}, ""},
-        {{"12abc"}, ""},
-        {{"True"}, ""},
-        {{"GameManager1.isSoundMute"}, ""},
-        {{"@dialog"}, ""},
+        {"6", false, "6"},          {"-3", false, "-3"},
+        {"0.5", false, "0.5"},      {"1e3", false, "1000"},
+        {"-.25", false, "-0.25"},   {"true", false, "true"},
+        {"false", false, "false"},  {"none", false, "none"},
+        {"text", true, "\"text\""}, {"6", true, "\"6\""},
+        {"+5", false, ""},          {"0x10", false, ""},
+        {"2147483648", false, ""},  {"12abc", false, ""},
+        {"True", false, ""},        {"GameManager1.isSoundMute", false, ""},
+        {"@dialog", false, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.word.text);
-        const auto value = read_literal(c.word);
+        SCOPED_TRACE(c.text);
+        const auto value = read_literal(Word{c.text, c.quoted});
         EXPECT_EQ(value ? value->to_text() : "", c.printed);
     }
     EXPECT_TRUE(read_literal({"6"})->holds<int>());

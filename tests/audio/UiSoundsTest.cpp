@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 #include <string>
 
@@ -30,7 +31,7 @@ protected:
                                  engine::make_clip("killed_b", 1)};
     }
 
-    const std::vector<engine::PlayedSound>& played() {
+    const std::deque<engine::PlayedSound>& played() {
         return static_cast<engine::SilentAudio&>(world.audio()).played();
     }
 

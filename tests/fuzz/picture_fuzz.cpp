@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const engine::Texture& texture = *picture.texture;
     require(texture.width() > 0 && texture.width() <= largest_side);
     require(texture.height() > 0 && texture.height() <= largest_side);
+    // A picture that passed the check decodes again, whole, whenever it is drawn.
     require(texture.pixels().size() == static_cast<std::size_t>(texture.width()) *
                                            static_cast<std::size_t>(texture.height()) * 4);
     for (const auto& icon : cut_atlas_icons(picture.texture)) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/World.h"
 
@@ -121,6 +123,29 @@ TEST_F(AudioSourceTest, SwitchingTheObjectOffStopsItsSound) {
     speaker.set_active(true);
     speaker.set_active(false);
     EXPECT_EQ(audio->stopped().size(), 1u);
+}
+
+// A long run keeps only the latest sounds; what the console has not read yet is what is kept of
+// them, in order.
+TEST(SilentAudio, KeepsTheLatestSoundsAndReadsOnlyThoseStillKept) {
+    SilentAudio audio;
+    const auto play = [&audio](std::size_t count, std::size_t from) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            audio.play({0, "speaker", "shot_" + std::to_string(i)});
+        }
+    };
+    play(3, 0);
+    ASSERT_EQ(audio.take_unread().size(), 3u);
+    play(SilentAudio::kept_sounds + 2, 3);
+    ASSERT_EQ(audio.played().size(), SilentAudio::kept_sounds);
+    EXPECT_EQ(audio.played().front().clip, "shot_5");
+    const auto unread = audio.take_unread();
+    ASSERT_EQ(unread.size(), SilentAudio::kept_sounds);
+    EXPECT_EQ(unread.front().clip, "shot_5");
+    EXPECT_EQ(unread.back().clip, "shot_" + std::to_string(SilentAudio::kept_sounds + 4));
+    play(2, 0);
+    EXPECT_EQ(audio.take_unread().size(), 2u);
+    EXPECT_TRUE(audio.take_unread().empty());
 }
 
 }  // namespace

@@ -43,10 +43,24 @@ TEST(Picture, JpegDecodesIntoOpaquePixels) {
     EXPECT_EQ(top[3], 255);
 }
 
+TEST(Picture, KeepsItsFileAndDecodesItWholeAtEachAsking) {
+    const auto picture = engine::decode_picture(
+        bytes_of(test_support::tiny_jpeg, sizeof test_support::tiny_jpeg), 4096, "tiny");
+    ASSERT_TRUE(picture.texture) << picture.error;
+    EXPECT_EQ(picture.texture->kept_bytes(), sizeof test_support::tiny_jpeg);
+    const auto first = picture.texture->pixels();
+    EXPECT_EQ(first.size(), 16u * 8u * 4u);
+    EXPECT_EQ(picture.texture->pixels(), first);
+}
+
 TEST(Picture, RefusesWhatIsNotAWholeJpegOrPngOfAFittingSize) {
     const std::string text = "<html>not found</html>";
     const std::string gif = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
     const auto png = bytes_of(test_support::tiny_png, sizeof test_support::tiny_png);
+    // Whole chunks around image data that does not inflate: refused when it arrives, before any
+    // view could show it, though only the full decode finds it.
+    std::vector<std::uint8_t> bad_data(png.begin(), png.end());
+    bad_data[41] = 0;
     struct Case {
         const char* what;
         std::span<const std::uint8_t> bytes;
@@ -62,6 +76,7 @@ TEST(Picture, RefusesWhatIsNotAWholeJpegOrPngOfAFittingSize) {
              Case{"a web page", as_bytes(text), 4096, "not a JPEG or PNG"},
              Case{"a GIF", as_bytes(gif), 4096, "not a JPEG or PNG"},
              Case{"a cut PNG", png.first(40), 4096, "does not decode"},
+             Case{"a PNG whose image data does not inflate", bad_data, 4096, "does not decode"},
              Case{"a PNG wider than allowed", png, 3, "4x2, larger than 3"},
          }) {
         const auto picture = engine::decode_picture(c.bytes, c.largest_side, "x");

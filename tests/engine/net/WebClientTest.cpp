@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/net/WebClient.h"
+#include "engine/net/WebWorker.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SamplePictures.h"
 #include "tests/support/WaitForReply.h"
@@ -150,6 +151,33 @@ TEST(WebClient, CancelsWhatIsStillOpenWhenItGoes) {
 
 // A reply asked and answered between two looks leaves nothing in flight at either; it still
 // breaks the run of quiet frames, since what it brings may lead to another request.
+// The web library is loaded by the worker when the game first uses the web; a system without it
+// still plays, each request failing with the reason, and the worker still stops when it goes.
+TEST(WebWorker, WithoutTheWebLibraryEveryRequestFailsWithTheReason) {
+    auto first =
+        std::make_shared<engine::WebReply>("http://127.0.0.1/a", engine::WebReplyKind::text);
+    auto second =
+        std::make_shared<engine::WebReply>("http://127.0.0.1/b", engine::WebReplyKind::picture);
+    auto left =
+        std::make_shared<engine::WebReply>("http://127.0.0.1/c", engine::WebReplyKind::text);
+    {
+        engine::WebWorker worker([] { return engine::load_curl("libtamberlo-no-such-curl.so"); });
+        worker.add({first, {}, std::nullopt});
+        worker.add({second, {}, std::string("{}")});
+        ASSERT_TRUE(wait_for_reply(first));
+        ASSERT_TRUE(wait_for_reply(second));
+        for (const auto& reply : {first, second}) {
+            EXPECT_FALSE(reply->succeeded());
+            EXPECT_NE(reply->error().find("the web library cannot be loaded: "), std::string::npos)
+                << reply->error();
+            EXPECT_NE(reply->error().find("libtamberlo-no-such-curl.so"), std::string::npos);
+        }
+        EXPECT_EQ(worker.in_flight(), 0u);
+        worker.add({left, {}, std::nullopt});
+    }
+    EXPECT_TRUE(left->is_done());
+}
+
 TEST(WebQuietFrames, CountOnlyFramesWithNothingInFlightAndNothingAsked) {
     LocalHttpServer server;
     server.route("/game/compaign.html", {200, "com.a.b,Game"});
