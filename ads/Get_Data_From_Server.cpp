@@ -88,7 +88,13 @@ engine::Sequence Get_Data_From_Server::DownloadNativeGameID() {
     const auto reply =
         world().web().get_text(catalogue_address(MyWebLink, world().app().package_id()));
     co_await engine::wait_for(reply);
-    if (!self || !reply->succeeded()) co_return;
+    if (!self) co_return;
+    if (!reply->succeeded()) {
+        // Offline is the usual case, so only a debug line: the built-in ads stay.
+        world().log().debug("house ads: no catalogue from " + reply->address() + ": " +
+                            reply->error());
+        co_return;
+    }
     take_catalogue(reply->text());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -149,6 +150,14 @@ TEST_F(Downloads, EveryWebFaultEndsItsSequenceQuietly) {
         for (const auto& line : world.log().lines()) {
             EXPECT_EQ(line.level, engine::LogLevel::debug) << c.what << ": " << line.text;
         }
+        // A catalogue that never came says why, for whoever reads the log.
+        const auto& lines = world.log().lines();
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                              [](const engine::LogLine& line) {
+                                  return line.text.starts_with("house ads: no catalogue from");
+                              }),
+                  !c.links)
+            << c.what;
         downloader.object().destroy();
         world.run_frame();
     }
