@@ -206,45 +206,59 @@ void ApproachGrid::follow_target(Cell goal) {
     const double now = world().clock().scaled_time_precise();
     const bool moved = !goal_ || goal_->column != goal.column || goal_->row != goal.row;
     if (!moved || (goal_ && now - worked_out_at_ < refresh_seconds)) return;
-    work_out_way(goal);
+    start_way(goal);
     goal_ = goal;
     worked_out_at_ = now;
 }
 
 // Dijkstra's search from the goal with a ring of buckets, which the small step costs allow; it
-// walks cells by their index, since it visits every cell of the grid.
-void ApproachGrid::work_out_way(Cell goal) {
+// walks cells by their index. It stops after the goal's own cost, to be carried on by settle().
+void ApproachGrid::start_way(Cell goal) {
     std::fill(cost_.begin(), cost_.end(), -1);
     for (std::vector<int>& bucket : buckets_) bucket.clear();
     const int first = index(goal);
     cost_[static_cast<std::size_t>(first)] = 0;
     buckets_[0].push_back(first);
-    std::size_t waiting = 1;
-    for (int cost = 0; waiting > 0; ++cost) {
-        std::vector<int>& bucket = buckets_[static_cast<std::size_t>(cost % cost_buckets)];
-        while (!bucket.empty()) {
-            const int here = bucket.back();
-            bucket.pop_back();
-            --waiting;
-            if (cost_[static_cast<std::size_t>(here)] != cost) continue;
-            const std::uint8_t moves = moves_[static_cast<std::size_t>(here)];
-            for (std::size_t d = 0; d < directions.size(); ++d) {
-                if ((moves & (1u << d)) == 0) continue;
-                const Direction& step = directions[d];
-                const int next = here + step.dz * columns_ + step.dx;
-                const int reached = cost + step.cost;
-                int& known = cost_[static_cast<std::size_t>(next)];
-                if (known >= 0 && known <= reached) continue;
-                known = reached;
-                buckets_[static_cast<std::size_t>(reached % cost_buckets)].push_back(next);
-                ++waiting;
-            }
-        }
-    }
+    waiting_ = 1;
+    searched_through_ = -1;
 }
 
-std::optional<ApproachGrid::Cell> ApproachGrid::step_towards_goal(Cell cell) const {
+// A cost is final once every cheaper bucket is done: the search has then gone past it.
+void ApproachGrid::settle(Cell cell) {
+    const int& cost = cost_[static_cast<std::size_t>(index(cell))];
+    while (waiting_ > 0 && (cost < 0 || cost > searched_through_)) search_next_cost();
+}
+
+// Every step costs 2 or 3, so what a cell's neighbours reach goes to other buckets than its own.
+void ApproachGrid::search_next_cost() {
+    const int cost = searched_through_ + 1;
+    std::vector<int>& bucket = buckets_[static_cast<std::size_t>(cost % cost_buckets)];
+    while (!bucket.empty()) {
+        const int here = bucket.back();
+        bucket.pop_back();
+        --waiting_;
+        if (cost_[static_cast<std::size_t>(here)] != cost) continue;
+        const std::uint8_t moves = moves_[static_cast<std::size_t>(here)];
+        for (std::size_t d = 0; d < directions.size(); ++d) {
+            if ((moves & (1u << d)) == 0) continue;
+            const Direction& step = directions[d];
+            const int next = here + step.dz * columns_ + step.dx;
+            const int reached = cost + step.cost;
+            int& known = cost_[static_cast<std::size_t>(next)];
+            if (known >= 0 && known <= reached) continue;
+            known = reached;
+            buckets_[static_cast<std::size_t>(reached % cost_buckets)].push_back(next);
+            ++waiting_;
+        }
+    }
+    searched_through_ = cost;
+}
+
+// Only neighbours cheaper than the cell itself are taken, and their costs are final once the
+// cell's own is; from a blocked cell every walkable neighbour's cost must be final.
+std::optional<ApproachGrid::Cell> ApproachGrid::step_towards_goal(Cell cell) {
     const bool on_grid = walkable(cell);
+    if (on_grid) settle(cell);
     int best = on_grid ? cost_[static_cast<std::size_t>(index(cell))] : -1;
     std::optional<Cell> chosen;
     // From a blocked cell (a walker pressed against a wall) any walkable neighbour will do.
@@ -261,7 +275,9 @@ std::optional<ApproachGrid::Cell> ApproachGrid::step_towards_goal(Cell cell) con
     }
     for (int row = cell.row - 1; row <= cell.row + 1; ++row) {
         for (int column = cell.column - 1; column <= cell.column + 1; ++column) {
-            if (walkable({column, row})) consider({column, row}, 0);
+            if (!walkable({column, row})) continue;
+            settle({column, row});
+            consider({column, row}, 0);
         }
     }
     return chosen;

@@ -16,9 +16,10 @@ namespace kit {
 //
 // A cell is walkable when there is ground under its centre and a soldier-sized sphere there
 // meets nothing but soldiers. The grid is sampled once, when the scene starts (behind its start
-// panel) or on first use if that comes sooner; the way is worked out for
-// the whole grid at once (one pass over the cells) when the target has moved to another cell,
-// at most every refresh_seconds, and every caller then only looks at its own cell's neighbours.
+// panel) or on first use if that comes sooner. The way is worked out anew when the target has
+// moved to another cell, at most every refresh_seconds: one search outwards from the target,
+// which goes only as far as the walkers asking so far stand and is carried on when one farther
+// out asks; every caller then only looks at its own cell's neighbours.
 class ApproachGrid : public engine::Component {
 public:
     ENGINE_DESCRIBED(ApproachGrid)
@@ -58,9 +59,12 @@ private:
     // The target's cell, or the walkable cell nearest to it when it stands too close to a wall.
     std::optional<Cell> goal_cell(const glm::vec3& target) const;
     void follow_target(Cell goal);
-    void work_out_way(Cell goal);
+    void start_way(Cell goal);
+    // Carries the search on until the cell's cost is known for good, or there is no way from it.
+    void settle(Cell cell);
+    void search_next_cost();
     // The neighbour one step closer to the goal; nothing when no neighbour is on the way.
-    std::optional<Cell> step_towards_goal(Cell cell) const;
+    std::optional<Cell> step_towards_goal(Cell cell);
     template <class Visit>
     void for_each_neighbour(Cell cell, Visit&& visit) const;
 
@@ -74,8 +78,12 @@ private:
     // room; every step costs less than the number of buckets.
     static constexpr int cost_buckets = 4;
     std::array<std::vector<int>, cost_buckets> buckets_;
-    // The cost of the way from each cell to the goal cell; -1 where there is none.
+    // The cost of the way from each cell to the goal cell as far as the search knows it; -1 where
+    // it has found none yet. A cost up to searched_through_ is final, and once nothing is
+    // waiting_ in the buckets every cost is, -1 then meaning there is no way.
     std::vector<int> cost_;
+    int searched_through_ = -1;
+    std::size_t waiting_ = 0;
     std::optional<Cell> goal_;
     double worked_out_at_ = 0.0;
 };

@@ -35,8 +35,10 @@ public:
     virtual void created() {}
     virtual void activated() {}
     virtual void started() {}
-    virtual void frame() {}
-    virtual void late_frame() {}
+    // These two note that the component does not answer them, so that its later frames pass it
+    // by: most components (colliders, labels, pictures) answer neither.
+    virtual void frame() { answers_frame_ = false; }
+    virtual void late_frame() { answers_late_frame_ = false; }
     virtual void deactivated() {}
     virtual void destroyed() {}
 
@@ -67,6 +69,8 @@ public:
     }
 
     bool has_started() const { return started_; }
+    // Started, and found to answer neither frame() nor late_frame().
+    bool is_quiet() const { return started_ && !answers_frame_ && !answers_late_frame_; }
     // Between activated() and deactivated().
     bool is_awake() const { return awake_; }
 
@@ -88,6 +92,8 @@ private:
     bool started_ = false;
     // Has an entry in the world's frame list (which may be waiting to go).
     bool listed_ = false;
+    bool answers_frame_ = true;
+    bool answers_late_frame_ = true;
 };
 
 }  // namespace engine

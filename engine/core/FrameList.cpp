@@ -14,8 +14,10 @@ bool in_tree_order(const Component* a, const Component* b) {
 }  // namespace
 
 // Entries of sleepers stay where they were until the next tidy-up, so they still mark a place in
-// tree order and a component that wakes again before then finds its entry waiting.
+// tree order and a component that wakes again before then finds its entry waiting. A quiet
+// component that wakes again comes back until its next frame finds it quiet.
 void FrameList::add(Component& component) {
+    if (!component.has_started()) unstarted_ = true;
     if (component.listed_) return;
     component.listed_ = true;
     if (needs_sort_ || entries_.empty() || comes_before(*entries_.back(), component)) {
@@ -27,11 +29,11 @@ void FrameList::add(Component& component) {
 }
 
 void FrameList::remove(const Component& component) {
-    if (component.listed_) has_sleepers_ = true;
+    if (component.listed_) has_leavers_ = true;
 }
 
 const std::vector<Component*>& FrameList::in_order() {
-    drop_sleepers();
+    drop_leavers();
     if (needs_sort_) {
         std::sort(entries_.begin(), entries_.end(), in_tree_order);
         needs_sort_ = false;
@@ -39,14 +41,14 @@ const std::vector<Component*>& FrameList::in_order() {
     return entries_;
 }
 
-void FrameList::drop_sleepers() {
-    if (!has_sleepers_) return;
+void FrameList::drop_leavers() {
+    if (!has_leavers_) return;
     std::erase_if(entries_, [](Component* component) {
-        if (component->is_awake()) return false;
+        if (component->is_awake() && !component->is_quiet()) return false;
         component->listed_ = false;
         return true;
     });
-    has_sleepers_ = false;
+    has_leavers_ = false;
 }
 
 }  // namespace engine

@@ -17,10 +17,10 @@ std::string unknown_scene(std::string_view name) {
 }
 
 // A component whose object was asleep when the frame's started() steps reached it waits for the
-// next frame, so that started() always comes before its first frame().
+// next frame, so that started() always comes before its first frame(). A component is awake
+// exactly while its object is active in the hierarchy, and asking it costs no walk up the tree.
 bool takes_part_in_frame(const Component& component) {
-    return !component.is_gone() && component.has_started() &&
-           component.object().active_in_hierarchy();
+    return !component.is_gone() && component.has_started() && component.is_awake();
 }
 
 bool due_to_start(const Component& component) {
@@ -249,6 +249,9 @@ void World::advance_loads() {
 // started(), frame() and late_frame() steps all work on the list as it stood when they began.
 void World::run_started() {
     this_frame_ = frame_list_.in_order();
+    // Every component waiting to start woke after the last look; one that wakes meanwhile is
+    // looked for next frame.
+    if (!frame_list_.take_unstarted()) return;
     for (Component* component : this_frame_) {
         if (!due_to_start(*component)) continue;
         component->started_ = true;
@@ -258,7 +261,9 @@ void World::run_started() {
 
 void World::run_components(void (Component::*step)()) {
     for (Component* component : this_frame_) {
-        if (takes_part_in_frame(*component)) (component->*step)();
+        if (!takes_part_in_frame(*component)) continue;
+        (component->*step)();
+        if (component->is_quiet()) frame_list_.remove(*component);
     }
 }
 
@@ -292,7 +297,7 @@ bool World::run_device_activities(float unscaled_step) {
 
 void World::release_destroyed() {
     this_frame_.clear();
-    frame_list_.drop_sleepers();
+    frame_list_.drop_leavers();
     if (!released_.empty()) components_.drop_gone();
     std::vector<SceneObject*> released = std::move(released_);
     released_.clear();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/Layers.h"
 
@@ -30,11 +31,17 @@ public:
     void moved(btCollisionObject& object);
     void remove(btCollisionObject& object);
 
+    // In which order along() visits: as the trees are built (every query that wants all it meets,
+    // so that a run repeats exactly), or nearest first along the path, for the nearest hit.
+    enum class Order { as_built, nearest_first };
+
     // Visits every object on the mask's layers whose volume a box meets as it moves from one point
-    // to another; the box's bounds are around its centre, zero for a ray.
+    // to another; the box's bounds are around its centre, zero for a ray. The visit answers how
+    // much of the path (0 to 1) is still worth walking: a query for the nearest hit answers the
+    // part up to its nearest hit so far, and whatever lies beyond is not visited.
     template <class Visit>
     void along(const btVector3& from, const btVector3& to, const btVector3& box_min,
-               const btVector3& box_max, std::uint32_t mask, Visit&& visit) const;
+               const btVector3& box_max, std::uint32_t mask, Order order, Visit&& visit) const;
 
 private:
     // A path as Bullet's broad phase walks it.
@@ -46,34 +53,31 @@ private:
         btVector3 box_min;
         btVector3 box_max;
 
-        bool meets(const btDbvtVolume& volume) const {
+        // Whether the path enters the volume before `within`, and how far along it does.
+        bool enters(const btDbvtVolume& volume, btScalar within, btScalar& entry) const {
             const btVector3 bounds[2] = {volume.Mins() - box_max, volume.Maxs() - box_min};
-            btScalar entry = 1.0f;
-            return btRayAabb2(from, inverse, signs, bounds, entry, 0.0f, reach);
+            entry = 1.0f;
+            return btRayAabb2(from, inverse, signs, bounds, entry, 0.0f, within);
         }
+    };
+    struct Waiting {
+        const btDbvtNode* node;
+        btScalar entry;
     };
 
     template <class Visit>
-    struct Visitor : btDbvt::ICollide {
-        Visitor(const Path& walked, Visit& visit_each) : path(walked), visit(visit_each) {}
-        using btDbvt::ICollide::Process;
-        void Process(const btDbvtNode* leaf) override {
-            auto& object = *static_cast<btCollisionObject*>(leaf->data);
-            const auto& proxy = *static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
-            if (path.meets(proxy.leaf->volume)) visit(object);
-        }
-        const Path& path;
-        Visit& visit;
-    };
+    btScalar walk(const btDbvt& tree, const Path& path, Order order, btScalar share,
+                  Visit& visit) const;
 
     std::array<btDbvt, layer_count> trees_;
-    mutable btAlignedObjectArray<const btDbvtNode*> stack_;
+    mutable std::vector<Waiting> stack_;
 };
 
 // Walks the path as Bullet's broad phase does, with the same inverse direction and reach.
 template <class Visit>
 void LayerTrees::along(const btVector3& from, const btVector3& to, const btVector3& box_min,
-                       const btVector3& box_max, std::uint32_t mask, Visit&& visit) const {
+                       const btVector3& box_max, std::uint32_t mask, Order order,
+                       Visit&& visit) const {
     const btVector3 direction = (to - from).normalized();
     Path path{from, {}, {}, direction.dot(to - from), box_min, box_max};
     for (int axis = 0; axis < 3; ++axis) {
@@ -81,12 +85,48 @@ void LayerTrees::along(const btVector3& from, const btVector3& to, const btVecto
                                                               : btScalar(1.0) / direction[axis];
         path.signs[axis] = path.inverse[axis] < 0.0;
     }
-    Visitor<Visit> visitor(path, visit);
+    btScalar share = 1.0f;
     for (int layer = 0; layer < layer_count; ++layer) {
         if ((mask & layer_bit(layer)) == 0 || !trees_[layer].m_root) continue;
-        trees_[layer].rayTestInternal(trees_[layer].m_root, from, to, path.inverse, path.signs,
-                                      path.reach, box_min, box_max, stack_, visitor);
+        share = walk(trees_[layer], path, order, share, visit);
     }
+}
+
+// Depth first. As built, the second child goes first, as Bullet's own ray walk goes; nearest
+// first, the child the path enters first. A branch the path enters only beyond the part still
+// worth walking is left out. Each leaf is tested against Bullet's own volume of its object.
+template <class Visit>
+btScalar LayerTrees::walk(const btDbvt& tree, const Path& path, Order order, btScalar share,
+                          Visit& visit) const {
+    btScalar entry = 0.0f;
+    if (!path.enters(tree.m_root->volume, path.reach * share, entry)) return share;
+    stack_.clear();
+    stack_.push_back({tree.m_root, entry});
+    while (!stack_.empty()) {
+        const Waiting waiting = stack_.back();
+        stack_.pop_back();
+        const btScalar within = path.reach * share;
+        if (!(waiting.entry < within)) continue;
+        const btDbvtNode* node = waiting.node;
+        if (node->isleaf()) {
+            auto& object = *static_cast<btCollisionObject*>(node->data);
+            const auto& proxy = *static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+            if (path.enters(proxy.leaf->volume, within, entry)) share = visit(object);
+            continue;
+        }
+        Waiting children[2] = {{node->childs[0], 0.0f}, {node->childs[1], 0.0f}};
+        const bool met[2] = {path.enters(children[0].node->volume, within, children[0].entry),
+                             path.enters(children[1].node->volume, within, children[1].entry)};
+        // Pushed last, popped first.
+        const int first = order == Order::nearest_first && met[0] && met[1] &&
+                                  children[0].entry < children[1].entry
+                              ? 0
+                              : 1;
+        const int second = 1 - first;
+        if (met[second]) stack_.push_back(children[second]);
+        if (met[first]) stack_.push_back(children[first]);
+    }
+    return share;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Disturbances.h"
 #include "engine/physics/LayerTrees.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RigidBody.h"
@@ -26,6 +27,15 @@ void erase_one(std::vector<T*>& list, const T* item) {
 btTransform offset_by(const glm::vec3& offset) {
     return btTransform(btQuaternion::getIdentity(), to_bullet(offset));
 }
+
+// A turned object's scale, worked out from its rotated axes, wobbles in the last bits; that is no
+// reason to build its shapes anew.
+bool same_scale(const glm::vec3& a, const glm::vec3& b) {
+    constexpr float tolerance = 1e-5f;
+    const glm::vec3 difference = glm::abs(a - b);
+    const glm::vec3 size = glm::max(glm::abs(a), glm::abs(b));
+    return glm::all(glm::lessThanEqual(difference, size * tolerance));
+}
 }  // namespace
 
 ObjectPose ObjectPose::of(const SceneObject& object) {
@@ -37,8 +47,13 @@ ObjectPose ObjectPose::of(const SceneObject& object) {
 }
 
 ObjectPhysics::ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world, LayerTrees& trees,
-                             ChangeList& changes, std::uint64_t joined)
-    : object_(object), world_(world), trees_(trees), changes_(changes), joined_(joined) {
+                             ChangeList& changes, Disturbances& disturbances, std::uint64_t joined)
+    : object_(object),
+      world_(world),
+      trees_(trees),
+      changes_(changes),
+      disturbances_(disturbances),
+      joined_(joined) {
     object_.set_watcher(this);
 }
 
@@ -78,27 +93,36 @@ void ObjectPhysics::layer_changed(SceneObject&) {
     mark_changed(true);
 }
 
+// Carried only while every change since the last refresh came from the same body's motion.
 void ObjectPhysics::mark_changed(bool reshaped) {
     reshaped_ = reshaped_ || reshaped;
-    if (on_change_list_) return;
+    const btCollisionObject* carrier = disturbances_.carrying;
+    if (on_change_list_) {
+        if (carried_by_ != carrier) carried_by_ = nullptr;
+        return;
+    }
+    carried_by_ = carrier;
     on_change_list_ = true;
     changes_.push_back(this);
 }
 
-bool ObjectPhysics::refresh() {
+void ObjectPhysics::refresh() {
     on_change_list_ = false;
     const bool reshaped = std::exchange(reshaped_, false);
     const ObjectPose pose = ObjectPose::of(object_);
     // A move keeps the shapes unless it also rescaled them.
-    const bool same_shapes =
-        built_ && ((!reshaped && pose.scale == built_scale_) || still_built_as(pose.scale));
-    built_scale_ = pose.scale;
-    if (same_shapes) return follow(pose);
+    const bool rescaled = !same_scale(pose.scale, built_scale_);
+    const glm::vec3 scale = rescaled ? pose.scale : built_scale_;
+    const bool same_shapes = built_ && ((!reshaped && !rescaled) || still_built_as(scale));
+    built_scale_ = scale;
+    if (same_shapes) {
+        follow(pose);
+        return;
+    }
     const btVector3 spin = rigid_ ? rigid_->getAngularVelocity() : btVector3(0, 0, 0);
     tear_down();
-    build(blueprint(pose.scale), pose);
+    build(blueprint(scale), pose);
     if (is_dynamic() && !built_->body->freeze_rotation) rigid_->setAngularVelocity(spin);
-    return true;
 }
 
 std::optional<ObjectBlueprint::Body> ObjectPhysics::body_settings() const {
@@ -153,6 +177,9 @@ void ObjectPhysics::build(const ObjectBlueprint& blueprint, const ObjectPose& po
         if (blueprint.body && !part.trigger) continue;
         Loose loose{std::make_unique<btCollisionObject>(), offset_by(part.offset)};
         loose.object->setCollisionShape(shapes_[i].get());
+        // Nothing simulates it: Bullet leaves its bounds to follow() and, once a body resting
+        // on it sleeps too, leaves the pair alone.
+        loose.object->setActivationState(ISLAND_SLEEPING);
         if (part.trigger) {
             loose.object->setCollisionFlags(loose.object->getCollisionFlags() |
                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -160,6 +187,7 @@ void ObjectPhysics::build(const ObjectBlueprint& blueprint, const ObjectPose& po
         loose.object->setWorldTransform(frame * loose.offset);
         world_.addCollisionObject(loose.object.get(), blueprint.group, meets_every_group);
         trees_.add(*loose.object, object_.layer());
+        disturbances_.add(*loose.object);
         loose_.push_back(std::move(loose));
     }
 }
@@ -182,6 +210,7 @@ void ObjectPhysics::build_body(const ObjectBlueprint::Body& settings, const Obje
     if (settings.freeze_rotation) rigid_->setAngularFactor(0.0f);
     world_.addRigidBody(rigid_.get(), group, meets_every_group);
     trees_.add(*rigid_, object_.layer());
+    disturbances_.add(*rigid_);
     if (!settings.use_gravity) rigid_->setGravity(btVector3(0, 0, 0));
     velocity_out_ = bodies_.front()->linear_velocity;
     if (is_dynamic()) rigid_->setLinearVelocity(to_bullet(velocity_out_));
@@ -190,12 +219,14 @@ void ObjectPhysics::build_body(const ObjectBlueprint::Body& settings, const Obje
 
 void ObjectPhysics::tear_down() {
     if (rigid_) {
+        disturbances_.add(*rigid_);
         trees_.remove(*rigid_);
         world_.removeRigidBody(rigid_.get());
     }
     rigid_.reset();
     compound_.reset();
     for (Loose& loose : loose_) {
+        disturbances_.add(*loose.object);
         trees_.remove(*loose.object);
         world_.removeCollisionObject(loose.object.get());
     }
@@ -204,33 +235,43 @@ void ObjectPhysics::tear_down() {
     built_.reset();
 }
 
+bool ObjectPhysics::is_at_rest() const {
+    return is_dynamic() && rigid_->getActivationState() == ISLAND_SLEEPING;
+}
+
 bool ObjectPhysics::is_dynamic() const {
     return rigid_ && built_->body->mass > 0.0f;
 }
 
-bool ObjectPhysics::follow(const ObjectPose& pose) {
-    const auto place = [this](btCollisionObject& object, const btTransform& where) {
-        if (object.getWorldTransform() == where) return false;
+// A dynamic body moved by code wakes itself but not what lies against it; what moves along with
+// a body is no disturbance for that body.
+void ObjectPhysics::follow(const ObjectPose& pose) {
+    const auto place = [this](btCollisionObject& object, const btTransform& where, bool disturbs) {
+        if (object.getWorldTransform() == where) return;
+        const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+        const btVector3 was_min = proxy.m_aabbMin;
+        const btVector3 was_max = proxy.m_aabbMax;
         object.setWorldTransform(where);
         world_.updateSingleAabb(&object);
         trees_.moved(object);
-        return true;
+        if (disturbs) disturbances_.add_move(was_min, was_max, object, carried_by_);
     };
     const btTransform frame = to_bullet(pose.rotation, pose.position);
-    bool moved = false;
-    for (Loose& loose : loose_) moved = place(*loose.object, frame * loose.offset) || moved;
-    if (!rigid_) return moved;
-    if (!is_dynamic()) return place(*rigid_, frame) || moved;
+    for (Loose& loose : loose_) place(*loose.object, frame * loose.offset, true);
+    if (!rigid_) return;
+    if (!is_dynamic()) {
+        place(*rigid_, frame, true);
+        return;
+    }
     if (!(pose == agreed_)) {
-        place(*rigid_, frame);
+        place(*rigid_, frame, false);
         rigid_->setInterpolationWorldTransform(frame);
         rigid_->activate(true);
         agreed_ = pose;
     }
-    return moved;
 }
 
-void ObjectPhysics::before_step(bool wake) {
+void ObjectPhysics::before_step(bool wake, const Disturbances& disturbances) {
     if (!is_dynamic()) return;
     const glm::vec3 wanted = bodies_.front()->linear_velocity;
     if (wanted != velocity_out_) {
@@ -238,15 +279,17 @@ void ObjectPhysics::before_step(bool wake) {
         velocity_out_ = wanted;
         wake = true;
     }
-    if (wake) rigid_->activate(true);
+    if (wake || disturbances.touch(*rigid_)) rigid_->activate(true);
 }
 
 void ObjectPhysics::after_step() {
     if (!is_dynamic()) return;
     trees_.moved(*rigid_);
     const btTransform& where = rigid_->getWorldTransform();
+    disturbances_.carrying = rigid_.get();
     object_.transform().set_position(to_glm(where.getOrigin()));
     object_.transform().set_rotation(to_glm(where.getRotation()));
+    disturbances_.carrying = nullptr;
     // The body moved the object itself: the refresh this brings finds it where the body is.
     agreed_ = ObjectPose::of(object_);
     velocity_out_ = to_glm(rigid_->getLinearVelocity());

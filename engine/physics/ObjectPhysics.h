@@ -16,6 +16,7 @@
 namespace engine {
 
 class Collider;
+class Disturbances;
 class LayerTrees;
 class RigidBody;
 class SceneObject;
@@ -57,6 +58,8 @@ struct ObjectBlueprint {
 // or, with a rigid body, one Bullet body whose compound shape holds the solid colliders (triggers
 // still stand on their own, following the object). It watches its object, and when the object
 // moves or its colliders change it puts itself on the space's list of what to bring up to date.
+// What it builds, moves or takes away it reports to the space's disturbances, which wake the
+// bodies there.
 class ObjectPhysics final : public ObjectWatcher {
 public:
     using ChangeList = std::vector<ObjectPhysics*>;
@@ -64,7 +67,7 @@ public:
     // `joined` orders the objects of a space: changes are brought up to date in that order, so a
     // run repeats exactly.
     ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world, LayerTrees& trees,
-                  ChangeList& changes, std::uint64_t joined);
+                  ChangeList& changes, Disturbances& disturbances, std::uint64_t joined);
     ~ObjectPhysics() override;
     ObjectPhysics(const ObjectPhysics&) = delete;
     ObjectPhysics& operator=(const ObjectPhysics&) = delete;
@@ -73,6 +76,7 @@ public:
     const std::vector<RigidBody*>& bodies() const { return bodies_; }
     bool empty() const { return colliders_.empty() && bodies_.empty(); }
     std::uint64_t joined() const { return joined_; }
+    bool is_at_rest() const;
 
     // Leaving takes the object's Bullet objects out of the world at once; refresh() rebuilds.
     void add(Collider& collider);
@@ -87,11 +91,11 @@ public:
     // A collider's or the body's settings changed.
     void reshape() { mark_changed(true); }
 
-    // For one on the list of changes: rebuilds what changed and moves what code moved. True when
-    // something bodies may rest on was built, moved or changed.
-    bool refresh();
-    // Around a simulation step, for dynamic bodies: velocity set by code in, pose and velocity out.
-    void before_step(bool wake);
+    // For one on the list of changes: rebuilds what changed and moves what code moved.
+    void refresh();
+    // Around a simulation step, for dynamic bodies: velocity set by code in (a body whose velocity
+    // code changed wakes, and one a disturbance touched), pose and velocity out.
+    void before_step(bool wake, const Disturbances& disturbances);
     void after_step();
 
 private:
@@ -103,7 +107,7 @@ private:
     void build(const ObjectBlueprint& blueprint, const ObjectPose& pose);
     void build_body(const ObjectBlueprint::Body& settings, const ObjectPose& pose, int group);
     void tear_down();
-    bool follow(const ObjectPose& pose);
+    void follow(const ObjectPose& pose);
     bool is_dynamic() const;
 
     struct Loose {
@@ -115,10 +119,13 @@ private:
     btDiscreteDynamicsWorld& world_;
     LayerTrees& trees_;
     ChangeList& changes_;
+    Disturbances& disturbances_;
     std::uint64_t joined_;
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
     bool on_change_list_ = false;
+    // The dynamic body whose motion alone moved the object since the last refresh, if any.
+    const btCollisionObject* carried_by_ = nullptr;
     // Beyond a move: colliders, body or layer may differ from what was built.
     bool reshaped_ = false;
     bool object_lost_ = false;

@@ -164,13 +164,17 @@ std::vector<RayHit> cast_ray(const LayerTrees& trees, const Path& path, Filter f
     const btTransform from = placed_at(path.from);
     const btTransform to = placed_at(path.to);
     const btVector3 point(0, 0, 0);
-    trees.along(from.getOrigin(), to.getOrigin(), point, point, filter.layer_mask,
+    const LayerTrees::Order order =
+        nearest_only ? LayerTrees::Order::nearest_first : LayerTrees::Order::as_built;
+    trees.along(from.getOrigin(), to.getOrigin(), point, point, filter.layer_mask, order,
                 [&](btCollisionObject& object) {
-                    if (hits.m_closestHitFraction == 0.0f) return;
-                    if (!hits.needsCollision(object.getBroadphaseHandle())) return;
-                    btCollisionWorld::rayTestSingle(
-                        from, to, const_cast<btCollisionObject*>(&object),
-                        object.getCollisionShape(), object.getWorldTransform(), hits);
+                    if (hits.m_closestHitFraction > 0.0f &&
+                        hits.needsCollision(object.getBroadphaseHandle())) {
+                        btCollisionWorld::rayTestSingle(from, to, &object,
+                                                        object.getCollisionShape(),
+                                                        object.getWorldTransform(), hits);
+                    }
+                    return hits.m_closestHitFraction;
                 });
     return hits.nearest_first();
 }
@@ -184,12 +188,14 @@ std::optional<RayHit> sweep_sphere(const LayerTrees& trees, const btSphereShape&
     btVector3 box_min, box_max;
     sphere.getAabb(btTransform::getIdentity(), box_min, box_max);
     trees.along(from.getOrigin(), to.getOrigin(), box_min, box_max, filter.layer_mask,
-                [&](btCollisionObject& object) {
-                    if (result.m_closestHitFraction == 0.0f) return;
-                    if (!result.needsCollision(object.getBroadphaseHandle())) return;
-                    btCollisionWorld::objectQuerySingle(&sphere, from, to, &object,
-                                                        object.getCollisionShape(),
-                                                        object.getWorldTransform(), result, 0.0f);
+                LayerTrees::Order::nearest_first, [&](btCollisionObject& object) {
+                    if (result.m_closestHitFraction > 0.0f &&
+                        result.needsCollision(object.getBroadphaseHandle())) {
+                        btCollisionWorld::objectQuerySingle(
+                            &sphere, from, to, &object, object.getCollisionShape(),
+                            object.getWorldTransform(), result, 0.0f);
+                    }
+                    return result.m_closestHitFraction;
                 });
     return result.hit;
 }

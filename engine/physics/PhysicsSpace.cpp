@@ -62,6 +62,9 @@ PhysicsSpace::PhysicsSpace(World& world)
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())) {
     dynamics_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    // Bullet would recompute the bounds of every object at every step; the objects code moves
+    // have theirs updated as they move, so only what the simulation moves needs it.
+    dynamics_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pair_filter_.get());
     world.frame_phases().add(FramePhase::collider_pointers, "collider pointers",
                              [&world] { route_collider_pointers(world); });
@@ -101,8 +104,6 @@ void PhysicsSpace::remove(Collider& collider, Departure departure) {
         holder->remove(collider);
         leave(collider.object(), *holder, departure);
     }
-    // Whatever rested on it must fall.
-    wake_bodies_ = true;
 }
 
 void PhysicsSpace::add(RigidBody& body) {
@@ -120,22 +121,31 @@ void PhysicsSpace::remove(RigidBody& body, Departure departure) {
         holder->remove(body);
         leave(body.object(), *holder, departure);
     }
-    wake_bodies_ = true;
 }
 
 void PhysicsSpace::reshape(const SceneObject& object) {
     if (ObjectPhysics* physics = known_physics_of(object)) physics->reshape();
 }
 
+bool PhysicsSpace::is_at_rest(const SceneObject& object) const {
+    const ObjectPhysics* physics = known_physics_of(object);
+    return physics && physics->is_at_rest();
+}
+
 // Without bodies there is nothing to move: the colliders are brought up to date by the queries.
+// Whatever rested on what moved or went must fall: the bodies a disturbance touched wake.
 void PhysicsSpace::step_for_frame() {
-    if (body_count_ == 0) return;
+    if (body_count_ == 0) {
+        disturbances_.clear();
+        return;
+    }
     bring_up_to_date();
     const float wanted = world_.clock().scaled_step();
     if (!(wanted > 0.0f)) return;
     const float simulated = std::min(wanted, longest_step * most_steps_per_frame);
     const int steps = std::max(1, static_cast<int>(std::ceil(simulated / longest_step)));
-    for (const auto& physics : objects_) physics->before_step(wake_bodies_);
+    for (const auto& physics : objects_) physics->before_step(wake_bodies_, disturbances_);
+    disturbances_.clear();
     wake_bodies_ = false;
     for (int i = 0; i < steps; ++i) dynamics_->stepSimulation(simulated / steps, 0);
     for (const auto& physics : objects_) physics->after_step();
@@ -146,13 +156,13 @@ void PhysicsSpace::bring_up_to_date() {
     std::vector<ObjectPhysics*> changed;
     changed.swap(changes_);
     std::sort(changed.begin(), changed.end(), joined_earlier);
-    for (ObjectPhysics* physics : changed) wake_bodies_ = physics->refresh() || wake_bodies_;
+    for (ObjectPhysics* physics : changed) physics->refresh();
 }
 
 ObjectPhysics& PhysicsSpace::physics_of(SceneObject& object) {
     if (ObjectPhysics* known = known_physics_of(object)) return *known;
-    objects_.push_back(
-        std::make_unique<ObjectPhysics>(object, *dynamics_, trees_, changes_, ++joins_));
+    objects_.push_back(std::make_unique<ObjectPhysics>(object, *dynamics_, trees_, changes_,
+                                                       disturbances_, ++joins_));
     by_object_[&object] = objects_.back().get();
     return *objects_.back();
 }

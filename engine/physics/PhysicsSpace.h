@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/physics/Disturbances.h"
 #include "engine/physics/LayerTrees.h"
 #include "engine/physics/Layers.h"
 
@@ -92,6 +93,7 @@ private:
     void remove(RigidBody& body, Departure departure);
     // A collider or body of the object changed its settings.
     void reshape(const SceneObject& object);
+    bool is_at_rest(const SceneObject& object) const;
     // Simulates the frame's scaled time.
     void step_for_frame();
 
@@ -111,12 +113,15 @@ private:
     // What changed since the space was last brought up to date.
     std::vector<ObjectPhysics*> changes_;
     LayerTrees trees_;
-    // After dynamics_, changes_ and trees_, so that they leave those before they go. In the order
+    Disturbances disturbances_;
+    // After dynamics_, changes_, trees_ and disturbances_, so that they leave those before they
+    // go. In the order
     // objects joined, so that a run repeats exactly.
     std::vector<std::unique_ptr<ObjectPhysics>> objects_;
     std::unordered_map<const SceneObject*, ObjectPhysics*> by_object_;
     std::uint64_t joins_ = 0;
     std::size_t body_count_ = 0;
+    // Every body wakes at the next step, wherever it is (gravity changed).
     bool wake_bodies_ = false;
 };
 

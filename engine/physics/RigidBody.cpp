@@ -38,6 +38,10 @@ bool RigidBody::is_dynamic() const {
     return std::isfinite(mass.value()) && mass > 0.0f && !kinematic;
 }
 
+bool RigidBody::is_at_rest() const {
+    return space_ && space_->is_at_rest(object());
+}
+
 void RigidBody::add_impulse(const glm::vec3& impulse) {
     if (is_dynamic()) linear_velocity += impulse / mass.value();
 }

@@ -34,6 +34,9 @@ public:
     void settings_changed() override;
 
     bool is_dynamic() const;
+    // A dynamic body the simulation has let fall asleep: it lay still for a while and nothing that
+    // reaches it changed since. It wakes when something does, or when code pushes it.
+    bool is_at_rest() const;
     // A push in kilogram metres per second; nothing for bodies that are not dynamic.
     void add_impulse(const glm::vec3& impulse);
     // Moves the body to a position through the simulation, meeting what is in the way (a dynamic

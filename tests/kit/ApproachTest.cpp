@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "kit/ApproachGrid.h"
 #include "tests/kit/KitFixture.h"
 
@@ -64,6 +66,25 @@ TEST_F(ApproachTest, TheWayLeadsRoundTheWallNotIntoIt) {
     EXPECT_LT(glm::distance(step, behind), 4.0f);
     // Off the grid there is no way to follow: straight for the target.
     EXPECT_EQ(grid.next_step({0, 0, -60}, {1, 0, 1}), glm::vec3(1, 0, 1));
+}
+
+// The way is searched only as far out as the walkers asking so far stand. Whoever asks first, a
+// walker gets the step it gets once the whole grid has been searched: one farther out than an
+// earlier one, and one pressed into the wall, whose walkable neighbours all count.
+TEST_F(ApproachTest, AWalkerGetsTheSameStepWhoeverAskedBeforeIt) {
+    const glm::vec3 target = player.transform().position();
+    const std::vector<glm::vec3> earlier{{2, 0, 3}, {-39, 0, -39}, {39, 0, -39}};
+    const std::vector<glm::vec3> walkers{{0, 0, -20},    {-30, 0, -35}, {14.6f, 0, -10.0f},
+                                         {0, 0, -10.2f}, {35, 0, 35},   {-5, 0, -11}};
+    for (const glm::vec3& from : walkers) {
+        ApproachGrid& searched_whole = add_grid();
+        for (const glm::vec3& other : earlier) searched_whole.next_step(other, target);
+        const glm::vec3 expected = searched_whole.next_step(from, target);
+        ApproachGrid& after_near = add_grid();
+        after_near.next_step(earlier.front(), target);
+        EXPECT_EQ(after_near.next_step(from, target), expected) << from.x << ", " << from.z;
+        EXPECT_EQ(add_grid().next_step(from, target), expected) << from.x << ", " << from.z;
+    }
 }
 
 // Out of sight behind the wall, a released enemy walks round it and finds the player.

@@ -1,5 +1,8 @@
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -306,15 +309,78 @@ TEST_F(RigidBodyTest, QueriesMeetAFallingBodyWhereItNowIs) {
     EXPECT_EQ(name_of(space().sphere_sweep({0, now, 10}, {0, now, -10}, 0.2f)), "ball");
 }
 
-TEST_F(RigidBodyTest, RestingBodyFallsWhenTheGroundGoes) {
-    SceneObject& ground = add_ground();
-    add_falling_ball("ball", {0, 1.5f, 0});
-    run_frames(4 * frames_per_second);
-    ASSERT_NEAR(height_of("ball"), resting_height, 0.05f);
+// However long a body lay still, it falls when what held it up goes, moves or changes.
+struct GroundChange {
+    std::string name;
+    std::function<void(SceneObject& ground)> take_away;
+};
 
-    ground.destroy();
+class GroundTakenAwayTest : public PhysicsTableTest<GroundChange> {};
+
+TEST_P(GroundTakenAwayTest, RestingBodyFalls) {
+    SceneObject& ground = add_box("ground", {0, 0, 0}, {40, 1, 40});
+    RigidBody& ball = add_ball("ball", {0, 1.5f, 0}, 0.5f).add<RigidBody>();
+    run_frames(4 * frames_per_second);
+    ASSERT_NEAR(ball.object().transform().position().y, resting_height, 0.05f);
+    ASSERT_TRUE(ball.is_at_rest());
+
+    GetParam().take_away(ground);
     run_frames(frames_per_second / 2);
-    EXPECT_LT(height_of("ball"), resting_height - 0.5f);
+    EXPECT_LT(ball.object().transform().position().y, resting_height - 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GroundTakenAwayTest,
+    ::testing::Values(GroundChange{"destroyed", [](SceneObject& ground) { ground.destroy(); }},
+                      GroundChange{"switched_off",
+                                   [](SceneObject& ground) { ground.set_active(false); }},
+                      GroundChange{"moved_aside",
+                                   [](SceneObject& ground) {
+                                       ground.transform().set_position({100, 0, 0});
+                                   }},
+                      GroundChange{"lowered",
+                                   [](SceneObject& ground) {
+                                       ground.transform().set_position({0, -3, 0});
+                                   }},
+                      GroundChange{"shrunk_away",
+                                   [](SceneObject& ground) {
+                                       ground.get<BoxCollider>()->size = {1, 1, 1};
+                                       ground.get<BoxCollider>()->centre = {10, 0, 0};
+                                   }}),
+    [](const auto& change) { return change.param.name; });
+
+// A body at rest sleeps, and the simulation leaves it alone, while the changes around it stay out
+// of its reach. One rolling too slowly to stay awake sleeps too, though the collider on a child it
+// carries along moves with it and its turning under a turned parent makes its scale wobble in the
+// last bits. A change that reaches a body (here a trigger that pushes nothing) keeps it awake.
+TEST_F(RigidBodyTest, RestingBodySleepsUnlessAChangeReachesIt) {
+    add_ground();
+    RigidBody& alone = add_falling_ball("alone", {-10, 1.5f, 0});
+    SceneObject& turned = scene.create_object("turned");
+    turned.transform().set_rotation(glm::angleAxis(glm::radians(37.0f), glm::vec3(0, 1, 0)));
+    SceneObject& rolling = turned.add_child("rolling");
+    rolling.transform().set_position({0, 1.5f, 0});
+    rolling.add<SphereCollider>().radius = 0.5f;
+    RigidBody& carrier = rolling.add<RigidBody>();
+    SceneObject& carried = carrier.object().add_child("carried");
+    carried.transform().set_local_position({0, 0.8f, 0});
+    carried.add<SphereCollider>().radius = 0.2f;
+    carrier.linear_velocity = {0.3f, 0, 0};
+    RigidBody& touched = add_falling_ball("touched", {10, 1.5f, 0});
+    SceneObject& far_mover = add_box("far", {-10, 2, 15}, {1, 1, 1});
+    SceneObject& near_mover = add_box("near", {10, 1, 0}, {2, 2, 2});
+    near_mover.get<BoxCollider>()->is_trigger = true;
+
+    for (int frame = 0; frame < 6 * frames_per_second; ++frame) {
+        const float sway = 0.01f * static_cast<float>(frame % 2);
+        far_mover.transform().set_position({-10 + sway, 2, 15});
+        near_mover.transform().set_position({10 + sway, 1, 0});
+        run_frames(1);
+    }
+    EXPECT_TRUE(alone.is_at_rest());
+    EXPECT_TRUE(carrier.is_at_rest());
+    EXPECT_FALSE(touched.is_at_rest());
+    EXPECT_NEAR(touched.object().transform().position().y, resting_height, 0.05f);
 }
 
 TEST_F(RigidBodyTest, DeactivatedBodyStopsAndResumes) {
