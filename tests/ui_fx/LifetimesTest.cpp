@@ -37,9 +37,9 @@ TEST_F(LifetimeTest, TheFirstKeeperOfARunOutlivesSceneLoadsAndLaterCopiesAreRemo
     }
 }
 
-class OnEnableAnimTest : public MotionFixture {
+class ShellClipOnShowingTest : public MotionFixture {
 protected:
-    OnEnableAnimTest() {
+    ShellClipOnShowingTest() {
         shell.set_active(false);
         auto& animation = shell.add<engine::Animation>();
         auto clip = std::make_shared<engine::AnimationClip>("fired_anim_1", 1.2f);
@@ -53,7 +53,7 @@ protected:
     on_enable_anim* hider = nullptr;
 };
 
-TEST_F(OnEnableAnimTest, EachShowingPlaysTheClipAndHidesTheObjectWhenItIsOver) {
+TEST_F(ShellClipOnShowingTest, EachShowingPlaysTheClipAndHidesTheObjectWhenItIsOver) {
     for (int showing = 0; showing < 2; ++showing) {
         shell.set_active(true);
         EXPECT_EQ(hider->anim->playing_clip(), "fired_anim_1");
@@ -68,7 +68,7 @@ TEST_F(OnEnableAnimTest, EachShowingPlaysTheClipAndHidesTheObjectWhenItIsOver) {
     }
 }
 
-TEST_F(OnEnableAnimTest, WithTheClockStoppedTheObjectStays) {
+TEST_F(ShellClipOnShowingTest, WithTheClockStoppedTheObjectStays) {
     world.clock().set_time_scale(0.0f);
     shell.set_active(true);
     run_frames(300);

@@ -12,6 +12,7 @@ namespace {
 
 using prefs_test::error_lines;
 using prefs_test::files_starting_with;
+using prefs_test::store_after_a_safe_moment;
 using prefs_test::stored_rows;
 using prefs_test::TempFolder;
 using prefs_test::write_bytes;
@@ -21,11 +22,7 @@ TEST(LastGoodCopyTest, HoldsTheSaveAsItWasAtTheLastSafeMoment) {
     TempFolder folder;
     const auto file = folder / "save.db";
     Log log;
-    auto store = PreferenceStore::open_file(file, log);
-    store->set_int("total_coins", 215);
-    store->set_string("Music", "yes");
-    store->mark_safe_moment();
-    store->wait_for_background_work();
+    auto store = store_after_a_safe_moment(file, log);
     store->set_int("total_coins", 300);
 
     const auto copy = file.string() + ".last-good";

@@ -10,6 +10,7 @@ namespace {
 
 using prefs_test::error_lines;
 using prefs_test::read_bytes;
+using prefs_test::store_after_a_safe_moment;
 using prefs_test::TempFolder;
 
 // The write-ahead log's header: a write that starts the log afresh writes a new one (and syncs
@@ -24,11 +25,7 @@ TEST(LogRestartTest, AfterASafeMomentTheNextSetOnlyAppendsToTheLog) {
     TempFolder folder;
     const auto file = folder / "save.db";
     Log log;
-    auto store = PreferenceStore::open_file(file, log);
-    store->set_int("total_coins", 215);
-    store->set_string("Music", "yes");
-    store->mark_safe_moment();
-    store->wait_for_background_work();
+    auto store = store_after_a_safe_moment(file, log);
     const std::string header = log_header(file);
 
     store->set_int("total_coins", 300);

@@ -106,4 +106,14 @@ std::vector<std::string> stored_rows(const std::filesystem::path& file) {
     return rows;
 }
 
+std::unique_ptr<PreferenceStore> store_after_a_safe_moment(const std::filesystem::path& file,
+                                                           Log& log) {
+    auto store = PreferenceStore::open_file(file, log);
+    store->set_int("total_coins", 215);
+    store->set_string("Music", "yes");
+    store->mark_safe_moment();
+    store->wait_for_background_work();
+    return store;
+}
+
 }  // namespace engine::prefs_test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine::prefs_test {
 
@@ -47,5 +49,10 @@ std::vector<std::filesystem::path> files_starting_with(const std::filesystem::pa
 bool run_sql(const std::filesystem::path& file, const std::string& sql);
 // One line "key|type|storage class" per row of the prefs table, sorted by key.
 std::vector<std::string> stored_rows(const std::filesystem::path& file);
+
+// A save on the file holding 215 "total_coins" and "Music" "yes", with a safe moment taken after
+// them and its background work (the fold of the log, the last good copy) done.
+std::unique_ptr<PreferenceStore> store_after_a_safe_moment(const std::filesystem::path& file,
+                                                           Log& log);
 
 }  // namespace engine::prefs_test
