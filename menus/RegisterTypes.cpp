@@ -8,6 +8,7 @@
 #include "menus/PageSlide.h"
 #include "menus/SavedKeyBindings.h"
 #include "menus/Share.h"
+#include "menus/StoreScreen.h"
 #include "menus/VolumeSlider.h"
 #include "menus/bar_fill.h"
 #include "menus/clip_size_controller.h"
@@ -28,6 +29,8 @@
 #include "menus/show_values.h"
 #include "menus/sound_value.h"
 #include "menus/sprite_switch.h"
+#include "menus/store.h"
+#include "menus/store1.h"
 #include "menus/store_selection.h"
 #include "menus/test_weapon_selection.h"
 #include "menus/weapon_selection.h"
@@ -41,6 +44,7 @@ void register_menus_types() {
     engine::register_type<PageSlide>();
     engine::register_type<SavedKeyBindings>();
     engine::register_type<Share>();
+    engine::register_type<StoreScreen>();
     engine::register_type<bar_fill>();
     engine::register_type<clip_size_controller>();
     engine::register_type<guns>();
@@ -62,6 +66,8 @@ void register_menus_types() {
     engine::register_type<show_values>();
     engine::register_type<sound_value>();
     engine::register_type<sprite_switch>();
+    engine::register_type<store>();
+    engine::register_type<store1>();
     engine::register_type<store_selection>();
     engine::register_type<test_weapon_selection>();
     engine::register_type<weapon_selection>();

@@ -13,6 +13,7 @@
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/FlatPainter.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/GuiPainter.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureStore.h"
 
@@ -44,6 +45,7 @@ private:
     void press_back_button();
     bool in_play() const;
     void draw();
+    void paint_immediate_gui(float scale, bool mouse_captured);
     void hold_frame_rate();
     void count_frame(double seconds);
 
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<engine::render::TextPainter> text_;
     std::unique_ptr<engine::render::TextureStore> textures_;
     std::unique_ptr<engine::render::CanvasPainter> canvas_;
+    std::unique_ptr<engine::render::GuiPainter> gui_;
     std::unique_ptr<WorldView> view_;
     std::unique_ptr<InputFeed> input_;
     std::unique_ptr<AdOverlay> ad_;

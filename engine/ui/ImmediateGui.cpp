@@ -77,13 +77,42 @@ void ImmediateGui::follow_pointers() {
     }
 }
 
+std::vector<GuiDrawer*> ImmediateGui::drawers() const {
+    return world_.find_components<GuiDrawer>();
+}
+
 void ImmediateGui::run_frame() {
     follow_pointers();
     GuiFrame frame(pressed_);
-    for (GuiDrawer* drawer : world_.find_components<GuiDrawer>()) drawer->draw_gui(frame);
-    items_ = frame.take_items();
+    std::vector<DrawnBy> drawn;
+    // A second round draws the screens that a button of the first one opened, so that a screen
+    // shows, and can be touched, from the frame it opens in.
+    for (int round = 0; round < 2; ++round) {
+        for (GuiDrawer* drawer : drawers()) {
+            const auto done = [drawer](const DrawnBy& by) { return by.drawer == drawer; };
+            if (std::any_of(drawn.begin(), drawn.end(), done)) continue;
+            const std::size_t first = frame.item_count();
+            drawer->draw_gui(frame);
+            drawn.push_back({drawer, first, frame.item_count()});
+        }
+    }
+    items_ = still_shown(frame.take_items(), drawn);
     // A press for a button that was not drawn again is gone with it.
     pressed_.clear();
+}
+
+// What a drawer declared before a press in the same frame closed it is not shown.
+std::vector<GuiItem> ImmediateGui::still_shown(std::vector<GuiItem> items,
+                                               const std::vector<DrawnBy>& drawn) const {
+    const std::vector<GuiDrawer*> active = drawers();
+    std::vector<GuiItem> shown;
+    for (const DrawnBy& by : drawn) {
+        if (std::find(active.begin(), active.end(), by.drawer) == active.end()) continue;
+        for (std::size_t item = by.first; item < by.end; ++item) {
+            shown.push_back(std::move(items[item]));
+        }
+    }
+    return shown;
 }
 
 void start_immediate_gui(World& world) {

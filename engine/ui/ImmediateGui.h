@@ -51,6 +51,7 @@ public:
     bool button(std::string name, ScreenRect rect, std::string text,
                 Color face = {0.2f, 0.45f, 0.25f, 1});
 
+    std::size_t item_count() const { return items_.size(); }
     std::vector<GuiItem> take_items() { return std::move(items_); }
 
 private:
@@ -87,8 +88,18 @@ public:
     bool press(std::string_view name, std::string* why = nullptr);
 
 private:
+    // The items one drawer declared, [first, end) of the frame's.
+    struct DrawnBy {
+        GuiDrawer* drawer;
+        std::size_t first;
+        std::size_t end;
+    };
+
+    std::vector<GuiDrawer*> drawers() const;
     void run_frame();
     void follow_pointers();
+    std::vector<GuiItem> still_shown(std::vector<GuiItem> items,
+                                     const std::vector<DrawnBy>& drawn) const;
 
     World& world_;
     std::vector<GuiItem> items_;

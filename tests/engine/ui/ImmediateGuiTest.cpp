@@ -28,6 +28,24 @@ ENGINE_DESCRIBE(CountingScreen) {
     t.field(ENGINE_NAMED(presses));
 }
 
+// A button that opens another screen, and one that closes its own.
+class OpeningScreen : public Component, public GuiDrawer {
+public:
+    ENGINE_DESCRIBED(OpeningScreen)
+
+    Ref<SceneObject> opens;
+
+    void created() override { start_immediate_gui(world()); }
+    void draw_gui(GuiFrame& gui) override {
+        if (gui.button("open", {0, 0, 100, 100}, "Open")) opens->set_active(true);
+        if (gui.button("close", {0, 200, 100, 100}, "Close")) object().set_active(false);
+    }
+};
+
+ENGINE_DESCRIBE(OpeningScreen) {
+    t.field(ENGINE_NAMED(opens));
+}
+
 namespace {
 
 constexpr glm::vec2 on_button{640, 310};
@@ -118,6 +136,22 @@ TEST_F(ImmediateGuiTest, AnInactiveDrawerDrawsNothingAndAPressForItIsDropped) {
     screen_object.set_active(true);
     run_frames(2);
     EXPECT_EQ(screen.presses, 0);
+}
+
+TEST_F(ImmediateGuiTest, AScreenOpenedOrClosedByAPressShowsSoInTheFrameOfThePress) {
+    screen_object.set_active(false);
+    SceneObject& opener = scene.create_object("opener");
+    opener.add<OpeningScreen>().opens = &screen_object;
+    run_frames(1);
+    EXPECT_EQ(gui().find("panel"), nullptr);
+    ASSERT_TRUE(gui().press("open"));
+    run_frames(1);
+    EXPECT_NE(gui().find("panel"), nullptr);
+
+    ASSERT_TRUE(gui().press("close"));
+    run_frames(1);
+    EXPECT_EQ(gui().find("open"), nullptr);
+    EXPECT_NE(gui().find("panel"), nullptr);
 }
 
 TEST_F(ImmediateGuiTest, TheCanvasUnderTheGuiGetsNoTouchWhileTheRestOfItDoes) {
