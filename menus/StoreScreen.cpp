@@ -178,9 +178,10 @@ void StoreScreen::draw_row(engine::GuiFrame& gui, const StoreOffer& offer, float
         buy(row_of(offer));
     }
     const bool worn = offer.goods == StoreGoods::armour && armour_worn();
-    gui.label(row + "_owned", rect_from_top(590, from_top, 260, row_height),
-              worn ? words("EQUIPPED") : words("OWNED") + ": " + std::to_string(held(offer.goods)),
-              {24});
+    gui.label(
+        row + "_in_stock", rect_from_top(590, from_top, 260, row_height),
+        worn ? words("EQUIPPED") : words("IN STOCK") + ": " + std::to_string(held(offer.goods)),
+        {24});
 }
 
 int StoreScreen::row_of(const StoreOffer& offer) const {

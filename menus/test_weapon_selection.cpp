@@ -30,6 +30,9 @@ struct DebugButton {
 
 // Square buttons down the screen's left edge, their heights measured from the top.
 constexpr float debug_button_side = 100.0f;
+// Small enough for "load_prev" to fit on one line.
+constexpr int debug_font_size = 16;
+constexpr engine::Color debug_grey{0.3f, 0.3f, 0.34f, 1};
 constexpr std::array<DebugButton, 5> debug_buttons = {{
     {"select_weapon_selection", "select_weapon_selection",
      &test_weapon_selection::select_weapon_selection, 0.0f},
@@ -68,7 +71,7 @@ void test_weapon_selection::draw_gui(engine::GuiFrame& gui) {
     for (const DebugButton& entry : debug_buttons) {
         const engine::ScreenRect rect =
             engine::rect_from_top(0.0f, entry.height, debug_button_side, debug_button_side);
-        if (gui.button(entry.name, rect, entry.label, {0.3f, 0.3f, 0.34f, 1})) {
+        if (gui.button(entry.name, rect, entry.label, debug_grey, debug_font_size)) {
             (this->*entry.operation)();
         }
     }

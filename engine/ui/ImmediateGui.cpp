@@ -16,12 +16,13 @@ void GuiFrame::label(std::string name, ScreenRect rect, std::string text, LabelS
                       style.alignment, style.color});
 }
 
-bool GuiFrame::button(std::string name, ScreenRect rect, std::string text, Color face) {
+bool GuiFrame::button(std::string name, ScreenRect rect, std::string text, Color face,
+                      int font_size) {
     // A press is taken by the first declaration of its name only.
     const auto pressed = pressed_.find(name);
     const bool was_pressed = pressed != pressed_.end();
     if (was_pressed) pressed_.erase(pressed);
-    items_.push_back({GuiItem::Kind::button, std::move(name), rect, std::move(text), 26,
+    items_.push_back({GuiItem::Kind::button, std::move(name), rect, std::move(text), font_size,
                       TextAlignment::center, face});
     return was_pressed;
 }

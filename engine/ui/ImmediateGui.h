@@ -49,7 +49,7 @@ public:
              Color fill = {0.05f, 0.06f, 0.08f, 0.92f});
     void label(std::string name, ScreenRect rect, std::string text, LabelStyle style = {});
     bool button(std::string name, ScreenRect rect, std::string text,
-                Color face = {0.2f, 0.45f, 0.25f, 1});
+                Color face = {0.2f, 0.45f, 0.25f, 1}, int font_size = 26);
 
     std::size_t item_count() const { return items_.size(); }
     std::vector<GuiItem> take_items() { return std::move(items_); }

@@ -109,7 +109,7 @@ TEST(StoreScreens, AWornVestIsNotSoldAgain) {
     scene.open();
     scene.press("screen_buy_armour");
     scene.world.run_frame();
-    EXPECT_EQ(scene.drawn("screen_armour_owned"), "EQUIPPED");
+    EXPECT_EQ(scene.drawn("screen_armour_in_stock"), "EQUIPPED");
     scene.press("screen_buy_armour");
     EXPECT_EQ(scene.pref(saved::total_coins), 1400);
     EXPECT_EQ(scene.screen->message, "EQUIPPED");
