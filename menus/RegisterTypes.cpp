@@ -3,6 +3,7 @@
 
 #include "menus/ButtonPulse.h"
 #include "menus/ControlsPanel.h"
+#include "menus/LevelSelectionScroll.h"
 #include "menus/LevelUnlockedHandler.h"
 #include "menus/LookSensitivity.h"
 #include "menus/PageSlide.h"
@@ -14,6 +15,7 @@
 #include "menus/clip_size_controller.h"
 #include "menus/guns.h"
 #include "menus/inventory.h"
+#include "menus/levelSelection_Scroll.h"
 #include "menus/level_next_controller.h"
 #include "menus/level_selection_locking.h"
 #include "menus/links.h"
@@ -39,6 +41,7 @@
 void register_menus_types() {
     engine::register_type<ButtonPulse>();
     engine::register_type<ControlsPanel>();
+    engine::register_type<LevelSelectionScroll>();
     engine::register_type<LevelUnlockedHandler>();
     engine::register_type<LookSensitivity>();
     engine::register_type<PageSlide>();
@@ -50,6 +53,7 @@ void register_menus_types() {
     engine::register_type<guns>();
     engine::register_type<inventory>();
     engine::register_type<level_next_controller>();
+    engine::register_type<levelSelection_Scroll>();
     engine::register_type<level_selection_locking>();
     engine::register_type<links>();
     engine::register_type<Top_new_games>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "menus/LevelSelectionScroll.h"
 #include "menus/LevelUnlockRule.h"
 #include "menus/PageSlide.h"
 #include "menus/PanelSwitch.h"
@@ -114,6 +115,8 @@ void level_next_controller::level_reset() {
 }
 
 void level_next_controller::frame() {
+    // A list that scrolls under the finger judges the drags itself.
+    if (sibling<LevelSelectionScroll>()) return;
     for (const engine::PointerEvent& event : world().input().pointer_events()) {
         if (event.phase == engine::PointerPhase::down && swipe_finger_ < 0) {
             swipe_finger_ = event.id;
