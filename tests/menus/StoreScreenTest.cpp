@@ -5,6 +5,8 @@
 #include "ShopFixture.h"
 #include "menus/store.h"
 #include "menus/store1.h"
+#include "menus/test_weapon_selection.h"
+#include "menus/weapon_selection.h"
 #include "startup/SavedGame.h"
 
 namespace {
@@ -143,6 +145,29 @@ TEST(StoreScreens, ATapOnABuyButtonBuysAndBackClosesTheScreen) {
     scene.world.run_frame();
     EXPECT_TRUE(scene.gui().items().empty());
     EXPECT_FALSE(scene.logged_errors());
+}
+
+// The debug weapon screen's buttons open the two screens, and are drawn only while the weapon
+// selection is not open.
+TEST(StoreScreens, TheDebugWeaponScreenOpensEach) {
+    StoreScreenScene scene(false);
+    engine::SceneObject& packs = scene.child("packs", false);
+    packs.add<store1>();
+    auto& debug = scene.child("debug").add<test_weapon_selection>();
+    debug.store_screen = &scene.screen_object;
+    debug.store1_screen = &packs;
+    scene.world.run_frame();
+    EXPECT_EQ(scene.drawn("open_store"), "store");
+    scene.press("open_store");
+    scene.press("open_store1");
+    EXPECT_TRUE(scene.screen_object.active_self());
+    EXPECT_TRUE(packs.active_self());
+    EXPECT_EQ(scene.drawn("packs_buy_medic_10"), "BUY 380");
+
+    weapon_selection::is_weapon_selection = true;
+    scene.world.run_frame();
+    EXPECT_EQ(scene.drawn("open_store"), "<not drawn>");
+    weapon_selection::reset_run();
 }
 
 }  // namespace
