@@ -94,8 +94,8 @@ void LevelSelectionScroll::frame() {
         snap_seconds > 0.0f ? std::min(snap_elapsed_ / snap_seconds, 1.0f) : 1.0f;
     // Quick at first, settling gently.
     const float left = (1.0f - progress) * (1.0f - progress);
-    offset = snap_start_ * left;
     snapping_ = progress < 1.0f;
+    offset = snapping_ ? snap_start_ * left : 0.0f;
     place();
 }
 
