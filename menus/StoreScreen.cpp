@@ -95,6 +95,10 @@ void StoreScreen::activated() {
     refused_ = false;
 }
 
+void StoreScreen::frame() {
+    if (world().input().action_pressed(engine::Action::back)) close();
+}
+
 void StoreScreen::read_stock() {
     const engine::PreferenceStore& prefs = world().prefs();
     total_coins = saved::total_coins.get(prefs);

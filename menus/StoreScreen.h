@@ -40,6 +40,8 @@ public:
 
     void created() override;
     void activated() override;
+    // The back action (Escape) closes the screen, as it leaves the canvas's panels.
+    void frame() override;
     void draw_gui(engine::GuiFrame& gui) override;
 
     // Buys row `row` of the price table as its button does; false when nothing was bought.

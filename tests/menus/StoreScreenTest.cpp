@@ -128,7 +128,7 @@ TEST(StoreScreens, TheBalanceIsReadWhenBuyingNotWhenOpening) {
     EXPECT_EQ(scene.pref(saved::medic_pack_count), 4);
 }
 
-TEST(StoreScreens, ATapOnABuyButtonBuysAndBackClosesTheScreen) {
+TEST(StoreScreens, ATapOnABuyButtonBuysAndBackOrEscapeClosesTheScreen) {
     StoreScreenScene scene(true);
     scene.set(saved::total_coins, 200);
     scene.open();
@@ -145,6 +145,13 @@ TEST(StoreScreens, ATapOnABuyButtonBuysAndBackClosesTheScreen) {
     scene.world.run_frame();
     EXPECT_TRUE(scene.gui().items().empty());
     EXPECT_FALSE(scene.logged_errors());
+
+    // Escape leaves it too.
+    scene.open();
+    scene.world.input().queue_key("escape", true);
+    scene.world.run_frame();
+    EXPECT_FALSE(scene.screen_object.active_self());
+    EXPECT_EQ(scene.sound->clicks, 3) << "the purchase, back and Escape";
 }
 
 // The debug weapon screen's buttons open the two screens, and are drawn only while the weapon
