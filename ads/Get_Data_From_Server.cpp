@@ -85,22 +85,26 @@ void Get_Data_From_Server::make_content_slots() {
 // tells whether this downloader is still there when its reply arrives.
 engine::Sequence Get_Data_From_Server::DownloadNativeGameID() {
     const engine::Ref<Get_Data_From_Server> self(this);
-    const auto reply =
-        world().web().get_text(catalogue_address(MyWebLink, world().app().package_id()));
+    const auto reply = world().web().get_text(
+        catalogue_address(MyWebLink, world().app().package_id()), catalogue_reading());
     co_await engine::wait_for(reply);
     if (!self) co_return;
+    if (reply->too_large()) {
+        world().log().error("house ads: the catalogue from " + reply->address() +
+                            " is refused for its size: " + reply->error());
+        co_return;
+    }
     if (!reply->succeeded()) {
         // Offline is the usual case, so only a debug line: the built-in ads stay.
         world().log().debug("house ads: no catalogue from " + reply->address() + ": " +
                             reply->error());
         co_return;
     }
-    take_catalogue(reply->text());
+    take_catalogue(*reply->digest<ParsedCatalogue>());
 }
 
-void Get_Data_From_Server::take_catalogue(const std::string& body) {
+void Get_Data_From_Server::take_catalogue(const ParsedCatalogue& catalogue) {
     LinksGot = true;
-    const ParsedCatalogue catalogue = parse_catalogue(body);
     const std::string& store_page = house_ad_settings(world()).android_store_page;
     for (std::size_t k = 1; k <= catalogue.games.size(); ++k) {
         const CatalogueGame& game = catalogue.games[k - 1];

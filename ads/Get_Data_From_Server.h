@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/HouseAdCatalogue.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Graphics.h"
 
@@ -48,7 +49,7 @@ public:
 private:
     void take_account_row();
     void make_content_slots();
-    void take_catalogue(const std::string& body);
+    void take_catalogue(const ParsedCatalogue& catalogue);
     void take_picture(int n, const engine::TextureRef& picture);
     int draw_picture_number();
 };

@@ -120,7 +120,6 @@ TEST_F(Downloads, EveryWebFaultEndsItsSequenceQuietly) {
                   {},
                   false,
                   false},
-             Case{"a 50 MB catalogue", {200, std::string(50u << 20, 'a')}, {}, {}, false, false},
              Case{"pictures that are none",
                   {200, whole_catalogue()},
                   {200, page},
@@ -157,6 +156,43 @@ TEST_F(Downloads, EveryWebFaultEndsItsSequenceQuietly) {
                                   return line.text.starts_with("house ads: no catalogue from");
                               }),
                   !c.links)
+            << c.what;
+        downloader.object().destroy();
+        world.run_frame();
+    }
+}
+
+// A real catalogue is a few kilobytes. One far larger is refused as it arrives, off the main
+// thread, and an error line says so; one just inside the limit is still read.
+TEST_F(Downloads, ACatalogueFarLargerThanARealOneIsRefusedForItsSize) {
+    const auto repeated = [](const std::string& entry, std::size_t times) {
+        std::string body;
+        for (std::size_t i = 0; i < times; ++i) body += entry;
+        return body;
+    };
+    const std::string padded = whole_catalogue() + repeated("x,", 30000) + whole_catalogue();
+    ASSERT_LT(padded.size(), largest_catalogue_bytes);
+    struct Case {
+        const char* what;
+        std::string body;
+        bool read;
+    };
+    for (const Case& c : {
+             Case{"a 15 MB line", repeated("com.pub.gameb,Game,", (15u << 20) / 19), false},
+             Case{"620,000 lines", repeated("com.pub.gamec,Game,\n", 620000), false},
+             Case{"a 50 MB catalogue", std::string(50u << 20, 'a'), false},
+             Case{"a catalogue inside the limit", padded, true},
+         }) {
+        server.route(game_path("compaign.html"), {200, c.body});
+        world.log().clear();
+        Get_Data_From_Server& downloader = add_downloader();
+        ASSERT_TRUE(settle()) << c.what;
+        EXPECT_EQ(downloader.LinksGot, c.read) << c.what;
+        EXPECT_EQ(world.log().contains("house ads: the catalogue from " +
+                                       server.url(game_path("compaign.html")) +
+                                       " is refused for its size: the reply is larger than " +
+                                       std::to_string(largest_catalogue_bytes) + " bytes"),
+                  !c.read)
             << c.what;
         downloader.object().destroy();
         world.run_frame();
