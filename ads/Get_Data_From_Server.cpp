@@ -128,7 +128,12 @@ engine::Sequence Get_Data_From_Server::CallToDownloadNativeIcons() {
     const auto reply =
         world().web().get_picture(atlas_address(MyWebLink, world().app().package_id()));
     co_await engine::wait_for(reply);
-    if (!self || !reply->succeeded()) co_return;
+    if (!self) co_return;
+    if (!reply->succeeded()) {
+        world().log().debug("house ads: no icon atlas from " + reply->address() + ": " +
+                            reply->error());
+        co_return;
+    }
     NativeIconGot = true;
     const auto icons = cut_atlas_icons(reply->texture());
     for (std::size_t k = 1; k <= icons.size(); ++k) native_images[k] = icons[k - 1];

@@ -149,13 +149,16 @@ TEST_F(Downloads, EveryWebFaultEndsItsSequenceQuietly) {
         for (const auto& line : world.log().lines()) {
             EXPECT_EQ(line.level, engine::LogLevel::debug) << c.what << ": " << line.text;
         }
-        // A catalogue that never came says why, for whoever reads the log.
-        const auto& lines = world.log().lines();
-        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                              [](const engine::LogLine& line) {
-                                  return line.text.starts_with("house ads: no catalogue from");
-                              }),
-                  !c.links)
+        // A catalogue or an atlas that never came says why, for whoever reads the log.
+        const auto said = [this](const std::string& start) {
+            const auto& lines = world.log().lines();
+            return std::any_of(lines.begin(), lines.end(), [&](const engine::LogLine& line) {
+                return line.text.starts_with(start);
+            });
+        };
+        EXPECT_EQ(said("house ads: no catalogue from"), !c.links) << c.what;
+        EXPECT_EQ(said("house ads: no icon atlas from " + server.url(game_path("ads.jpg")) + ": "),
+                  c.links)
             << c.what;
         downloader.object().destroy();
         world.run_frame();
