@@ -6,6 +6,7 @@
 
 #include "ads/HouseAdAtlas.h"
 #include "ads/HouseAdCatalogue.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Value.h"
 #include "engine/net/WebClient.h"
 
@@ -90,5 +91,8 @@ HouseAdsReport check_house_ads(engine::WebClient& web, const std::string& web_li
         wait_for(pictures[n - 1]);
         report_picture(n, *pictures[n - 1], report);
     }
+    // Names and identifiers come from whoever serves the web space: nothing they hold may
+    // drive the terminal the report is printed on.
+    for (std::string& line : report.lines) line = engine::printable(line);
     return report;
 }
