@@ -115,6 +115,7 @@ void Get_Data_From_Server::take_catalogue(const ParsedCatalogue& catalogue) {
         inst_links[u] = store_link(store_page, catalogue.from_the_end[u - 1]);
         top_new_games_links[u] = inst_links[u];
     }
+    content_changed.raise();
     if (!catalogue.complete) {
         world().log().debug("house ads: the catalogue stops early, " + catalogue.stopped_because);
         return;
@@ -137,6 +138,7 @@ engine::Sequence Get_Data_From_Server::CallToDownloadNativeIcons() {
     NativeIconGot = true;
     const auto icons = cut_atlas_icons(reply->texture());
     for (std::size_t k = 1; k <= icons.size(); ++k) native_images[k] = icons[k - 1];
+    content_changed.raise();
 }
 
 engine::Sequence Get_Data_From_Server::DownloadInstImage() {
@@ -175,6 +177,7 @@ void Get_Data_From_Server::take_picture(int n, const engine::TextureRef& picture
         Selected_inst_links[static_cast<std::size_t>(c)] =
             inst_links[static_cast<std::size_t>(interstitial_pictures + 1 - n)];
     }
+    content_changed.raise();
 }
 
 std::string Get_Data_From_Server::get_me_random_inst_link() {

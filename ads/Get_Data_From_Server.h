@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdViewEvent.h"
 #include "ads/HouseAdCatalogue.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Graphics.h"
@@ -35,6 +36,9 @@ public:
     std::vector<engine::TextureRef> Inst_images;
     std::vector<engine::TextureRef> Selected_Inst_images;
     std::vector<std::string> Selected_inst_links;
+    // Raised whenever some of the content above arrives. The content is held here only; the
+    // views that show it watch this while they are active (HouseContentWatch).
+    AdViewEvent content_changed;
 
     void created() override;
 
