@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "ads/AdViewEvent.h"
-#include "ads/HouseAdCatalogue.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Graphics.h"
+
+struct ParsedCatalogue;
 
 // The publisher accounts a build can belong to, numbered 0 to 42 as the account table's rows.
 enum class account : int { first = 0, last = 42 };

@@ -1,6 +1,9 @@
 #include "ads/HouseAdCatalogue.h"
 
 #include <algorithm>
+#include <any>
+
+#include "engine/net/WebClient.h"
 
 namespace {
 

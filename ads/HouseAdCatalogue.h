@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/net/WebClient.h"
+namespace engine {
+struct TextReading;
+}
 
 // Reading the house-ad catalogue of a game's web space: sixteen pairs of package identifier and
 // display name, and at its end the identifiers of the five interstitial pictures, all separated

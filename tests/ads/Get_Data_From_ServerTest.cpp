@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/HouseAdAtlas.h"
+#include "ads/HouseAdCatalogue.h"
 #include "ads/ServerCalling.h"
 #include "tests/ads/HouseAdServer.h"
 
