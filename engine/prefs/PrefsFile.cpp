@@ -183,15 +183,41 @@ int PrefsFile::log_grew(void* /*file*/, sqlite3* db, const char* database, int p
     return SQLITE_OK;
 }
 
-std::optional<std::string> PrefsFile::save(const PrefEntry& entry) {
+std::optional<std::string> PrefsFile::save_all(const std::vector<PrefEntry>& entries) {
     report_background_problems();
-    prefs_table::bind_entry(save_, entry);
-    auto message = run(save_);
+    auto message = write_together(entries);
     if (message) {
-        log_.error("preference store: could not save '" + entry.key + "' to " + path_ + ": " +
-                   *message);
+        std::string keys;
+        for (const PrefEntry& entry : entries) {
+            keys += (keys.empty() ? "'" : ", '") + entry.key + "'";
+        }
+        log_.error("preference store: could not save " + keys + " to " + path_ + ": " + *message);
     }
     return message;
+}
+
+// A single entry needs no transaction of its own: its statement is one.
+std::optional<std::string> PrefsFile::write_together(const std::vector<PrefEntry>& entries) {
+    if (entries.size() == 1) {
+        prefs_table::bind_entry(save_, entries.front());
+        return run(save_);
+    }
+    if (sqlite::Step failure = sqlite::execute(db_, "BEGIN IMMEDIATE")) {
+        roll_back_if_open();
+        return failure->message;
+    }
+    for (const PrefEntry& entry : entries) {
+        prefs_table::bind_entry(save_, entry);
+        if (auto message = step(save_)) {
+            roll_back_if_open();
+            return message;
+        }
+    }
+    if (sqlite::Step failure = sqlite::execute(db_, "COMMIT")) {
+        roll_back_if_open();
+        return failure->message;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> PrefsFile::erase_all() {
@@ -217,16 +243,23 @@ void PrefsFile::report_background_problems() {
     }
 }
 
-std::optional<std::string> PrefsFile::run(sqlite3_stmt* statement) {
+std::optional<std::string> PrefsFile::step(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
     std::optional<std::string> message;
     if (code != SQLITE_DONE) message = sqlite3_errmsg(db_);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    // Most failures roll the statement's transaction back by themselves; make sure no
-    // half-done transaction stays open to swallow the next write.
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return message;
+}
+
+std::optional<std::string> PrefsFile::run(sqlite3_stmt* statement) {
+    auto message = step(statement);
+    roll_back_if_open();
+    return message;
+}
+
+void PrefsFile::roll_back_if_open() {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace engine
