@@ -106,30 +106,6 @@ std::vector<std::string> stored_rows(const std::filesystem::path& file) {
     return rows;
 }
 
-std::vector<std::string> stored_values(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key || '=' || value FROM prefs ORDER BY key", -1, &select,
-                       nullptr);
-    std::vector<std::string> rows;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-    }
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-    return rows;
-}
-
-void refuse_writes_of(const std::filesystem::path& file, const std::string& key) {
-    std::string sql = "DROP TRIGGER IF EXISTS refuse_for_test;";
-    if (!key.empty()) {
-        sql += "CREATE TRIGGER refuse_for_test BEFORE INSERT ON prefs WHEN NEW.key = '" + key +
-               "' BEGIN SELECT RAISE(ABORT, 'refused for the test'); END;";
-    }
-    run_sql(file, sql);
-}
-
 std::unique_ptr<PreferenceStore> store_after_a_safe_moment(const std::filesystem::path& file,
                                                            Log& log) {
     auto store = PreferenceStore::open_file(file, log);

@@ -49,11 +49,6 @@ std::vector<std::filesystem::path> files_starting_with(const std::filesystem::pa
 bool run_sql(const std::filesystem::path& file, const std::string& sql);
 // One line "key|type|storage class" per row of the prefs table, sorted by key.
 std::vector<std::string> stored_rows(const std::filesystem::path& file);
-// One line "key=value" per row of the prefs table, sorted by key: what a kill would leave.
-std::vector<std::string> stored_values(const std::filesystem::path& file);
-// From now on the file refuses every write of the key (a trigger), as a disk that fills up in
-// the middle of a group of writes would; an empty key takes the refusal away.
-void refuse_writes_of(const std::filesystem::path& file, const std::string& key);
 
 // A save on the file holding 215 "total_coins" and "Music" "yes", with a safe moment taken after
 // them and its background work (the fold of the log, the last good copy) done.

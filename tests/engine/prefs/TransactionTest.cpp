@@ -8,15 +8,16 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
+#include "tests/support/SaveOnFile.h"
 
 namespace engine {
 namespace {
 
 using prefs_test::error_lines;
 using prefs_test::error_with;
-using prefs_test::refuse_writes_of;
-using prefs_test::stored_values;
 using prefs_test::TempFolder;
+using test_support::refuse_writes_of;
+using test_support::stored_values;
 
 using Values = std::vector<std::string>;
 
