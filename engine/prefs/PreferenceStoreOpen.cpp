@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/prefs/DamagedFile.h"
+#include "engine/prefs/PlainFile.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/Salvage.h"
@@ -47,6 +48,18 @@ std::uintmax_t size_of(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     return error ? 0 : size;
+}
+
+// A folder, a device or a pipe where the save or one of its companions should be: SQLite cannot
+// use it, and nothing there may be moved aside or written over.
+std::optional<std::string> not_a_save_file(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path part = with_suffix(file, suffix);
+        if (auto problem = not_a_plain_file(part)) {
+            return (*suffix ? part.filename().string() : std::string("it")) + " " + *problem;
+        }
+    }
+    return std::nullopt;
 }
 
 // Why this run may not change the save, when it may not.
@@ -145,6 +158,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::filesyste
                   "); using an in-memory store, nothing will be saved");
         return open_unsaved(log, not_saved + ("cannot create the save folder: " + error.message()));
     }
+    if (auto reason = not_a_save_file(file)) return unsaved(log, name, *reason);
     if (auto reason = read_only_reason(file)) return read_only(file, log, *reason);
     if (cut_to_nothing(file)) return recover(file, log, "it is empty");
     if (is_damaged_log(file)) return recover(file, log, "its write-ahead log is damaged");

@@ -113,16 +113,19 @@ void remove_abandoned_copies(const std::filesystem::path& copy) {
     const std::string prefix = copy.filename().string() + std::string(unfinished_mark);
     std::error_code error;
     const std::filesystem::path folder = copy.has_parent_path() ? copy.parent_path() : ".";
-    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = item.path().filename().string();
+    // Stepped with an error code: a range-for would throw on a folder that fails mid-listing.
+    for (std::filesystem::directory_iterator item(folder, error), last; !error && item != last;
+         item.increment(error)) {
+        const std::string name = item->path().filename().string();
         if (!name.starts_with(prefix)) continue;
         const std::string process =
             name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
-        char* end = nullptr;
-        const long pid = std::strtol(process.c_str(), &end, 10);
-        if (pid <= 0 || *end != '\0') continue;
+        char* digits_end = nullptr;
+        const long pid = std::strtol(process.c_str(), &digits_end, 10);
+        if (pid <= 0 || *digits_end != '\0') continue;
+        std::error_code ignored;
         if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            std::filesystem::remove(item.path(), error);
+            std::filesystem::remove(item->path(), ignored);
         }
     }
 }

@@ -383,9 +383,19 @@ struct UnreadableCase {
 
 class UnreadablePathTest : public ::testing::TestWithParam<UnreadableCase> {};
 
+// The bytes of every plain file in the folder and below it, by path.
+std::map<std::filesystem::path, std::string> plain_files(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+        if (item.is_regular_file() && !item.is_symlink()) files[item.path()] = read_bytes(item);
+    }
+    return files;
+}
+
 TEST_P(UnreadablePathTest, GivesAnInMemoryStoreAndLeavesThePathAlone) {
     TempFolder folder;
     const auto path = GetParam().make(folder);
+    const auto files_before = plain_files(folder.path());
     Log log;
     auto store = PreferenceStore::open_file(path, log);
 
@@ -399,9 +409,8 @@ TEST_P(UnreadablePathTest, GivesAnInMemoryStoreAndLeavesThePathAlone) {
     EXPECT_NE(errors[0].find(GetParam().reason), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("using an in-memory store, nothing will be saved"), std::string::npos)
         << errors[0];
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder.path())) {
-        EXPECT_EQ(item.path().string().find(".damaged"), std::string::npos) << item.path();
-    }
+    store.reset();
+    EXPECT_EQ(plain_files(folder.path()), files_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -412,6 +421,29 @@ INSTANTIATE_TEST_SUITE_P(
                                          return folder / "save.db";
                                      },
                                      "cannot open"},
+                      UnreadableCase{"path_is_a_folder_beside_a_last_good_copy",
+                                     [](const TempFolder& folder) {
+                                         write_bytes(folder / "save.db.last-good", "a copy");
+                                         std::filesystem::create_directories(folder / "save.db");
+                                         return folder / "save.db";
+                                     },
+                                     "it is a folder"},
+                      UnreadableCase{"log_is_a_folder",
+                                     [](const TempFolder& folder) {
+                                         make_healthy_store(folder / "save.db");
+                                         std::filesystem::create_directories(folder /
+                                                                             "save.db-wal");
+                                         return folder / "save.db";
+                                     },
+                                     "save.db-wal is a folder"},
+                      UnreadableCase{"log_is_a_device",
+                                     [](const TempFolder& folder) {
+                                         make_healthy_store(folder / "save.db");
+                                         std::filesystem::create_symlink("/dev/zero",
+                                                                         folder / "save.db-wal");
+                                         return folder / "save.db";
+                                     },
+                                     "save.db-wal is not a regular file"},
                       UnreadableCase{"parent_is_a_file",
                                      [](const TempFolder& folder) {
                                          write_bytes(folder / "tamberlo", "not a folder");
