@@ -110,6 +110,18 @@ std::unique_ptr<PreferenceStore> unsaved(Log& log, const std::string& name,
     return PreferenceStore::open_unsaved(log, not_saved + reason, std::move(entries));
 }
 
+// A damaged last good copy goes aside as the damaged save does, before a new copy can take its
+// name; answers what to add to the line that says what happened.
+std::string move_damaged_copy_aside(const std::filesystem::path& file,
+                                    const RecoveredEntries& recovered) {
+    if (!recovered.copy_damaged) return "";
+    const MovedAside moved = move_damaged_file_aside(last_good_copy_of(file));
+    if (!moved.error.empty()) {
+        return "; the damaged last good copy cannot be moved aside (" + moved.error + ")";
+    }
+    return "; moved the damaged last good copy to " + moved.moved_to.string();
+}
+
 // Takes what can be had of the damaged file, moves it aside and writes what was had into a
 // fresh file, which becomes the new last good copy.
 std::unique_ptr<PreferenceStore> recover(const std::filesystem::path& file, Log& log,
@@ -128,8 +140,9 @@ std::unique_ptr<PreferenceStore> recover(const std::filesystem::path& file, Log&
     if (opened.problem != PrefsFileProblem::none) {
         return unsaved(log, name, opened.reason, std::move(recovered.entries));
     }
+    const std::string copy_moved = move_damaged_copy_aside(file, recovered);
     log.error("preference store: " + name + " is damaged (" + reason + "); moved it to " +
-              moved.moved_to.string() + " and " + recovered.summary);
+              moved.moved_to.string() + " and " + recovered.summary + copy_moved);
     std::unique_ptr<PreferenceStore> store = on_file(std::move(opened), name, log);
     store->mark_safe_moment();
     return store;
@@ -142,7 +155,8 @@ std::unique_ptr<PreferenceStore> restore_missing(const std::filesystem::path& fi
     if (opened.problem != PrefsFileProblem::none) {
         return unsaved(log, name, opened.reason, std::move(restored.entries));
     }
-    log.error("preference store: " + name + " is missing; " + restored.summary);
+    const std::string copy_moved = move_damaged_copy_aside(file, restored);
+    log.error("preference store: " + name + " is missing; " + restored.summary + copy_moved);
     return on_file(std::move(opened), name, log);
 }
 

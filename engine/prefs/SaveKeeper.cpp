@@ -44,9 +44,10 @@ void remove_with_journal(const std::filesystem::path& file) {
 sqlite::Step sync_file(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY);
     const bool synced = fd >= 0 && fsync(fd) == 0;
+    const int reason = errno;  // before the close can change it
     if (fd >= 0) ::close(fd);
     if (synced) return std::nullopt;
-    return sqlite::Failure{SQLITE_IOERR, std::strerror(errno)};
+    return sqlite::Failure{SQLITE_IOERR, std::strerror(reason)};
 }
 
 // Makes the rename itself survive a power cut, as the copy's content already does.
@@ -62,7 +63,9 @@ sqlite::Step backup_into(sqlite3* source, sqlite3* target) {
     if (!backup) return sqlite::failure_of(target, sqlite3_errcode(target));
     const int stepped = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE) return sqlite::failure_of(source, stepped);
+    // A failed step sets no message on either connection (the source's reads "not an error"):
+    // the code itself says what went wrong.
+    if (stepped != SQLITE_DONE) return sqlite::Failure{stepped, sqlite3_errstr(stepped)};
     if (finished != SQLITE_OK) return sqlite::failure_of(target, finished);
     return std::nullopt;
 }
