@@ -7,6 +7,11 @@
 
 namespace engine {
 
+// A save holds a few hundred small entries, its log a few thousand pages at most; a file far
+// larger than that is no part of a save of ours, and reading it would cost more than it could
+// give back.
+inline constexpr std::uintmax_t largest_save_part = 64 * 1024 * 1024;
+
 // Why something stands where a save's file should be that is not a plain file ("is a folder",
 // "is not a regular file"); nothing when a plain file is there or nothing is.
 std::optional<std::string> not_a_plain_file(const std::filesystem::path& path);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/prefs/DamagedFile.h"
+#include "engine/prefs/LostLogFrames.h"
 #include "engine/prefs/PlainFile.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsFile.h"
@@ -176,6 +177,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::filesyste
     if (auto reason = read_only_reason(file)) return read_only(file, log, *reason);
     if (cut_to_nothing(file)) return recover(file, log, "it is empty");
     if (is_damaged_log(file)) return recover(file, log, "its write-ahead log is damaged");
+    if (auto lost = lost_log_frames(file)) return recover(file, log, *lost);
     if (!is_there(file) && is_there(last_good_copy_of(file))) return restore_missing(file, log);
 
     PrefsFile::Opened opened = PrefsFile::open(file, log);

@@ -25,9 +25,6 @@ constexpr std::uint32_t wal_magic = 0x377f0682;
 // Page sizes SQLite can use, the usual one first.
 constexpr std::array<std::uint32_t, 8> page_sizes = {4096,  1024,  2048,  8192,
                                                      16384, 32768, 65536, 512};
-// A save holds a few hundred small entries; a file far larger than that is no save of ours, and
-// reading it (and trying each page size on it) would cost more than it could give back.
-constexpr std::uintmax_t largest_salvaged = 64 * 1024 * 1024;
 // How far past the highest row number known the reading looks for rows behind a damaged page.
 constexpr sqlite3_int64 rows_looked_past = 4096;
 
@@ -243,20 +240,20 @@ std::filesystem::file_time_type written_at(const std::filesystem::path& file) {
 
 bool is_damaged_log(const std::filesystem::path& file) {
     const std::string log =
-        read_plain_file(with_suffix(file, "-wal"), largest_salvaged).bytes.value_or("");
+        read_plain_file(with_suffix(file, "-wal"), largest_save_part).bytes.value_or("");
     return !log.empty() && !log_page_size(log);
 }
 
 SalvagedEntries salvage_entries(const std::filesystem::path& file) {
     SalvagedEntries salvaged;
-    const FileBytes bytes = read_plain_file(file, largest_salvaged);
+    const FileBytes bytes = read_plain_file(file, largest_save_part);
     if (!bytes.bytes) {
         salvaged.problem = bytes.problem.empty() ? "it cannot be read"
                                                  : file.filename().string() + " " + bytes.problem;
         return salvaged;
     }
     const std::filesystem::path log_file = with_suffix(file, "-wal");
-    const FileBytes log_bytes = read_plain_file(log_file, largest_salvaged);
+    const FileBytes log_bytes = read_plain_file(log_file, largest_save_part);
     std::string log = log_bytes.bytes.value_or("");
     const bool log_usable = log_bytes.problem.empty() && (log.empty() || log_page_size(log));
     if (!log_usable) log.clear();
