@@ -17,6 +17,9 @@ namespace {
 // (a second copy of the game is kept out by the save folder's lock), so a write waits a little
 // for it and then fails, keeping the value in memory.
 constexpr int busy_timeout_ms = 200;
+// Opening is no frame: it may wait longer for another opener (a second start racing this one on
+// a busy machine) to let go, rather than give up on the save and play on nothing.
+constexpr int opening_busy_timeout_ms = 2000;
 // The write-ahead log is folded back into the file (a checkpoint, with its fsyncs) at safe
 // moments only, by the background connection, never because a write of the frame filled it:
 // every fsync also makes the file system commit its journal, which a write of the frame meeting
@@ -126,7 +129,7 @@ PrefsFile::Opened PrefsFile::open(const std::filesystem::path& path, Log& log,
     // exactly as found (SQLite would otherwise fold the log in and delete it), and nothing is
     // written to it: a damaged file is moved aside as it was.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(raw, busy_timeout_ms);
+    sqlite3_busy_timeout(raw, opening_busy_timeout_ms);
     if (sqlite::Step failure = check_and_prepare(raw, name, log, restored)) {
         return problem(*failure);
     }
@@ -150,6 +153,7 @@ PrefsFile::Opened PrefsFile::open(const std::filesystem::path& path, Log& log,
     }
 
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(raw, busy_timeout_ms);
     opened.file.reset(new PrefsFile(db.release(), save_statement.release(),
                                     erase_statement.release(), path, log));
     return opened;
