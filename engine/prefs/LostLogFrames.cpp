@@ -1,5 +1,8 @@
 #include "engine/prefs/LostLogFrames.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -125,15 +128,44 @@ std::optional<std::string> lost_log_frames(const std::string& log, const std::st
            " committed frames damaged or cut off, which SQLite cannot take";
 }
 
+namespace {
+
+// Where SQLite's unix locks in an index file begin, and the byte every live connection keeps a
+// lock on (the first to connect, finding none, throws the index away and rebuilds it).
+constexpr off_t connected_lock_byte = 120 + 8;
+
+// Another process connected to the save: its log and index are live, SQLite will take them as
+// they stand, and what they hold may change under the reading.
+bool connected_elsewhere(const std::filesystem::path& index_file) {
+    const int fd = ::open(index_file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = connected_lock_byte;
+    probe.l_len = 1;
+    const bool locked = fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+}  // namespace
+
+// Reading the index opens and closes it, which drops every lock this process holds on it: the
+// save's own connection must not be open yet (open_file asks before it connects).
 std::optional<std::string> lost_log_frames(const std::filesystem::path& save) {
     std::filesystem::path log_file = save;
     log_file += "-wal";
     std::filesystem::path index_file = save;
     index_file += "-shm";
+    if (connected_elsewhere(index_file)) return std::nullopt;
     const FileBytes index = read_plain_file(index_file, largest_save_part);
     if (!index.bytes) return std::nullopt;
     const FileBytes log = read_plain_file(log_file, largest_save_part);
-    return lost_log_frames(log.bytes.value_or(""), *index.bytes);
+    std::optional<std::string> lost = lost_log_frames(log.bytes.value_or(""), *index.bytes);
+    // A connection that came while they were read may have changed them half-way.
+    if (lost && connected_elsewhere(index_file)) return std::nullopt;
+    return lost;
 }
 
 }  // namespace engine

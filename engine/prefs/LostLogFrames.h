@@ -13,7 +13,8 @@ namespace engine {
 // frames had been committed: when the log now holds fewer that SQLite would take, committed
 // changes are lost, and this says how many frames. A torn last write of a game killed in the
 // middle of it was never committed and is no loss; an index that is itself damaged, or that
-// belongs to another generation of the log, tells nothing.
+// belongs to another generation of the log, tells nothing, and so does a log another process is
+// connected to. To be asked before this process connects to the save.
 std::optional<std::string> lost_log_frames(const std::filesystem::path& save);
 
 // The same on the bytes of the log and of its index.

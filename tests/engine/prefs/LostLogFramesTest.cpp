@@ -79,5 +79,35 @@ TEST(LostLogFramesTest, OnlyCommittedFramesThatAreGoneCount) {
     }
 }
 
+// While another process is connected, the log and its index are live and SQLite takes them as
+// they stand: nothing is lost, whatever a reading half-way through a write would make of them.
+TEST(LostLogFramesTest, ALogInUseElsewhereTellsNothing) {
+    TempFolder folder;
+    const auto file = folder / "save.db";
+    int ready[2];
+    int stop[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(stop), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        Log log;
+        auto store = PreferenceStore::open_file(file, log);
+        for (int i = 0; i < 10; ++i) store->set_int("key_" + std::to_string(i), i);
+        char signal = 1;
+        if (write(ready[1], &signal, 1) != 1 || read(stop[0], &signal, 1) != 1) std::_Exit(1);
+        std::_Exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    const std::string log = read_bytes(file.string() + "-wal");
+    std::filesystem::resize_file(file.string() + "-wal", log.size() - frame_size);
+    EXPECT_EQ(lost_log_frames(file), std::nullopt);
+
+    ASSERT_EQ(write(stop[1], &signal, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(lost_log_frames(file).has_value());
+}
+
 }  // namespace
 }  // namespace engine
