@@ -57,6 +57,16 @@ void MenuAutopilot::choose_errand() {
     weapon_ = item_ ? 0 : next_weapon_to_buy();
     count_before_ = item_ ? item_->count.get(world_.prefs()) : 0;
     errand_ = item_ ? Errand::item : weapon_ != 0 ? Errand::weapon : Errand::none;
+    announced_ = false;
+}
+
+void MenuAutopilot::announce(std::vector<std::string>& events, const std::string& what, int price) {
+    if (announced_) return;
+    announced_ = true;
+    std::string line = "buying " + what + " for " + std::to_string(price) + " of " +
+                       std::to_string(coins_before_) + " coins";
+    if (item_) line += " with " + std::to_string(count_before_) + " held";
+    events.push_back(std::move(line));
 }
 
 std::vector<std::string> MenuAutopilot::look() {
@@ -100,7 +110,11 @@ void MenuAutopilot::shop_for_weapon(std::vector<std::string>& events) {
         return;
     }
     const std::string page = "weapon_page_" + std::to_string(weapon_);
-    if (hands_.is_active(page) && hands_.tap_when_active("buy_button")) return;
+    if (hands_.is_active(page) && hands_.tap_when_active("buy_button")) {
+        announce(events, "weapon " + std::to_string(weapon_),
+                 prices_.weapon_price(weapon_).value_or(0));
+        return;
+    }
     hands_.tap_when_active("next_button");
 }
 
@@ -123,7 +137,13 @@ void MenuAutopilot::shop_for_item(std::vector<std::string>& events) {
         hands_.tap_when_active(tab + "_tab");
         return;
     }
-    hands_.tap_when_active(tab + "_pack_1");
+    if (hands_.tap_when_active(tab + "_pack_1")) {
+        const ShopPack& pack = item_->packs->front();
+        announce(events,
+                 std::to_string(pack.number_of_items) + " " +
+                     (pack.number_of_items == 1 ? item_->one : item_->many),
+                 pack.price);
+    }
 }
 
 }  // namespace app

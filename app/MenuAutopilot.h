@@ -17,7 +17,9 @@ class MenuAutopilot {
 public:
     MenuAutopilot(engine::World& world, ScreenHands& hands);
 
-    // Taps the next step; answers a line for each purchase that went through.
+    // Taps the next step; answers a line for each purchase it starts ("buying weapon 3 for 800
+    // of 1234 coins", "buying 1 med kit for 50 of 1234 coins with 2 held") and for each that
+    // went through ("bought weapon 3 for 800 coins").
     std::vector<std::string> look();
 
 private:
@@ -35,6 +37,9 @@ private:
     const Item* item_to_stock_up() const;
     void shop_for_weapon(std::vector<std::string>& events);
     void shop_for_item(std::vector<std::string>& events);
+    // The purchase about to be made, told once per errand, so that whoever reads the lines
+    // knows what the save must hold if the game stops before it says the purchase went through.
+    void announce(std::vector<std::string>& events, const std::string& what, int price);
     int coins() const;
     int next_weapon_to_buy() const;
 
@@ -47,6 +52,7 @@ private:
     const Item* item_ = nullptr;
     int coins_before_ = 0;
     int count_before_ = 0;
+    bool announced_ = false;
 };
 
 }  // namespace app

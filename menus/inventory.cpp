@@ -71,19 +71,27 @@ void inventory::show_finished() {
     if (upgrade_price_text) upgrade_price_text->text = translated_words(upgraded_text);
 }
 
+// The price is the row's table's, not read back from its label.
 void inventory::upgrade_pressed() {
-    const int coins = shop::coins(world());
-    const std::optional<int> price = shop::price_on(upgrade_price_text);
+    const int level = saved_level().get(world().prefs());
+    if (level >= final_value) return;
+    const std::optional<int> price = upgrade_levels::price_of(upgrade_prices, level + 1);
     if (!price) return;
-    if (coins >= *price) {
-        saved_level().set(world().prefs(), next_invent_no);
+    if (shop::coins(world()) >= *price) {
+        pay_and_raise(level + 1, *price);
         fill_bar();
-        shop::set_coins(world(), coins - *price);
         show_total_coins();
         shop::play_purchase_sound(*this, ui_sounds::play_upgrade_sound);
     } else if (not_enough_coinobj) {
         refuse_upgrade();
     }
+}
+
+// The new level and its price are one purchase in the save.
+void inventory::pay_and_raise(int level, int price) {
+    engine::PreferenceStore::Transaction purchase(world().prefs());
+    saved_level().set(world().prefs(), level);
+    shop::set_coins(world(), shop::coins(world()) - price);
 }
 
 // The pop-up gives back the upgrade panel the row sits on, not whichever panel an earlier

@@ -41,5 +41,6 @@ private:
     saved::Composed<int> saved_level() const;
     void show_next_price(int level);
     void show_finished();
+    void pay_and_raise(int level, int price);
     void refuse_upgrade();
 };

@@ -120,11 +120,14 @@ bool store_selection::pay_for(const engine::SceneObject* obj_clicked, int& items
     return true;
 }
 
+// The coins and the items are one purchase in the save.
 void store_selection::buy_pack(engine::SceneObject* obj_clicked, const saved::Fixed<int>& count,
                                int count_held) {
+    engine::PreferenceStore::Transaction purchase(world().prefs());
     int items_in_pack = 0;
     if (pay_for(obj_clicked, items_in_pack)) {
         count.set(world().prefs(), count_held + items_in_pack);
+        purchase.commit();
         get_count_of_items();
         shop::play_purchase_sound(*this, ui_sounds::play_buy_sound);
     }
@@ -141,10 +144,12 @@ void store_selection::buy_air_strike_pack(engine::SceneObject* obj_clicked) {
 
 // One vest protects in every mission, so a second one would be paid for and give nothing.
 void store_selection::buy_armour_pack(engine::SceneObject* obj_clicked) {
+    engine::PreferenceStore::Transaction purchase(world().prefs());
     int items_in_pack = 0;
     if (!armour_equipped() && pay_for(obj_clicked, items_in_pack)) {
         saved::armour_selected.set(world().prefs(), 0);
         saved::armour_equipped.set(world().prefs(), 1);
+        purchase.commit();
         get_count_of_items();
         shop::play_purchase_sound(*this, ui_sounds::play_buy_sound);
     }

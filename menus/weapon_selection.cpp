@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "menus/ShopCoins.h"
+#include "menus/ShopPrices.h"
 #include "menus/guns.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
@@ -106,21 +107,28 @@ void weapon_selection::prev_weapon_btn_click() {
     turn_to(previous <= 0 ? total_weapons : previous);
 }
 
-void weapon_selection::buy_weapon(engine::Ref<engine::Text> coins_req) {
+// The price is the shop's own, not read back from the label the page shows.
+void weapon_selection::buy_weapon(engine::Ref<engine::Text> /*coins_req*/) {
     const int coins = shop::coins(world());
-    const std::optional<int> price = shop::price_on(coins_req);
+    const std::optional<int> price = shop_prices(world()).weapon_price(current_weapon);
     if (price && coins >= *price) {
-        saved::weapons_unlocked(current_weapon).set(world().prefs(), 1);
-        if (game_data* record = game_data::Instance()) record->set_ist_weapon_no(current_weapon);
+        pay_and_own(*price);
         disable_all();
         activate_weapon();
-        shop::set_coins(world(), coins - *price);
         show_total_coins();
         shop::play_purchase_sound(*this, ui_sounds::play_buy_sound);
     } else if (price) {
         refuse_purchase();
     }
     shop::click(*this);
+}
+
+// The weapon, its selection and its price are one purchase in the save.
+void weapon_selection::pay_and_own(int price) {
+    engine::PreferenceStore::Transaction purchase(world().prefs());
+    saved::weapons_unlocked(current_weapon).set(world().prefs(), 1);
+    if (game_data* record = game_data::Instance()) record->set_ist_weapon_no(current_weapon);
+    shop::set_coins(world(), shop::coins(world()) - price);
 }
 
 void weapon_selection::refuse_purchase() {

@@ -32,6 +32,7 @@ public:
     void next_weapon_btn_click();
     void next_weapon_btn_click(int wep_no);
     void prev_weapon_btn_click();
+    // The button passes the page's price label; what is charged is the shop's price.
     void buy_weapon(engine::Ref<engine::Text> coins_req);
     void next_pressed();
     void back_pressed();
@@ -46,6 +47,7 @@ private:
     void paging_button(int wep_no);
     void show_page(int weapon, bool shown);
     void turn_to(int weapon);
+    void pay_and_own(int price);
     void refuse_purchase();
     int last_page() const;
 };

@@ -74,10 +74,13 @@ void InGameGUI::check_is_heyzap_avail() {
     }
 }
 
+// The share and its reward are one change of the save.
 void InGameGUI::share_game() {
+    engine::PreferenceStore::Transaction reward(world().prefs());
     saved::share_us_propmt.set(world().prefs(), 1);
     on_first(world(), &ShareSheet::share_game);
     share_add_coins();
+    reward.commit();
     set_active(share_us_panel, false);
     set_active(share_added_coins, true);
     click();

@@ -54,8 +54,11 @@ void InGameGUI::hide_play_for_end() {
     set_play_layers_active(false);
 }
 
+// The award, the unlock and the grants of a win are one change of the save: a kill halfway
+// through must not leave the coins paid without the next level, or the reverse.
 void InGameGUI::pay_win() {
     auto& prefs = world().prefs();
+    engine::PreferenceStore::Transaction award(prefs);
     saved::total_coins.set(prefs, saved::total_coins.get(prefs) + total_coins);
     unlock_next_level();
     grant_gift_weapon();

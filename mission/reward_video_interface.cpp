@@ -172,10 +172,11 @@ void reward_video_interface::unlock_level() {
     set_active(LevelSelection, false);
 }
 
-// The unlocked weapon becomes the selected one.
+// The unlocked weapon becomes the selected one, in one change of the save.
 void reward_video_interface::unlock_weapon() {
     set_active(panel_to_enable_for_reward, true);
     auto& prefs = world().prefs();
+    engine::PreferenceStore::Transaction reward(prefs);
     saved::weapons_unlocked(num).set(prefs, 1);
     saved::weapon_sel_1.set(prefs, num);
 }

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -135,6 +137,7 @@ void career_round(const SoakSettings& settings, std::uint64_t seed, std::chrono:
                      {"--headless", "--save-dir", folder.string(), "--seed", std::to_string(seed),
                       "--missions", "1000", "--house-ads", "off"});
     std::optional<Killer> killer(std::in_place, game, delay, false);
+    ledger.start_round();
     std::string line;
     while (game.read_line(line)) {
         killer->start();
@@ -165,7 +168,8 @@ bool roll_back(const std::filesystem::path& save, const std::string& key, long o
 template <class Ledger>
 bool checker_finds_a_planted_loss(const std::filesystem::path& save_folder,
                                   const std::filesystem::path& scratch, const Ledger& ledger,
-                                  const std::string& key, long older, std::ostream& out) {
+                                  const std::string& key, long older, std::ostream& out,
+                                  const std::string& what = "the loss") {
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
     std::filesystem::copy(save_folder, scratch, ignored);
@@ -174,10 +178,11 @@ bool checker_finds_a_planted_loss(const std::filesystem::path& save_folder,
     const auto save = open_save(scratch);
     const std::vector<std::string> found = ledger.losses(*save->store);
     const bool caught = planted && found.size() == 1 && found[0].find(key) != std::string::npos;
-    out << "self-check: "
-        << (caught ? "the checker found the loss planted in " + key
-                   : "THE CHECKER MISSED THE LOSS PLANTED IN " + key)
-        << "\n";
+    std::string planted_text = what + " planted in " + key;
+    std::string missed_text = "THE CHECKER MISSED " + planted_text;
+    std::transform(missed_text.begin(), missed_text.end(), missed_text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    out << "self-check: " << (caught ? "the checker found " + planted_text : missed_text) << "\n";
     return caught;
 }
 
@@ -222,6 +227,38 @@ std::string WriteLedger::newest_key() const {
     return newest;
 }
 
+namespace {
+
+// The saved count an item's name in the play run's lines stands for.
+std::optional<std::string> count_key_of(const std::string& item) {
+    if (item.starts_with("med kit")) return std::string(saved::medic_pack_count.key());
+    if (item.starts_with("air strike")) return std::string(saved::air_strike_count.key());
+    return std::nullopt;
+}
+
+// "buying weapon 3 for 800 of 1234 coins" or "buying 1 med kit for 50 of 1234 coins with 2 held".
+std::optional<StartedPurchase> started_purchase(const std::string& text) {
+    StartedPurchase purchase;
+    char what[32] = {};
+    int number = 0;
+    if (std::sscanf(text.c_str(), "buying weapon %d for %d of %d coins", &number, &purchase.price,
+                    &purchase.coins) == 3) {
+        purchase.owned_key = std::string(saved::weapons_unlocked(number).key());
+        return purchase;
+    }
+    if (std::sscanf(text.c_str(), "buying %d %31[a-z ] for %d of %d coins with %d held", &number,
+                    what, &purchase.price, &purchase.coins, &purchase.held) == 5) {
+        const auto key = count_key_of(what);
+        if (!key) return std::nullopt;
+        purchase.owned_key = *key;
+        purchase.items = number;
+        return purchase;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void CareerLedger::read_line(const std::string& line) {
     const std::size_t level_at = line.find(": level ");
     if (line.find("] mission ") != std::string::npos && level_at != std::string::npos) {
@@ -232,12 +269,35 @@ void CareerLedger::read_line(const std::string& line) {
         }
         return;
     }
+    const std::size_t buying_at = line.find("] buying ");
+    if (buying_at != std::string::npos) {
+        if (auto purchase = started_purchase(line.substr(buying_at + 2))) started(*purchase);
+        return;
+    }
+    const std::size_t bought_at = line.find("] bought ");
+    if (bought_at != std::string::npos) started_.reset();
     const std::size_t weapon_at = line.find("] bought weapon ");
     if (weapon_at != std::string::npos) {
         weapons_.insert(std::atoi(line.c_str() + weapon_at + 16));
         return;
     }
     if (line.find("] consent answered: ") != std::string::npos) consent_ = true;
+}
+
+// The save holds the purchase whole or not at all: what it bought and its price together.
+std::optional<std::string> CareerLedger::half_done(const engine::PreferenceStore& store) const {
+    if (!started_) return std::nullopt;
+    const int count = store.get_int(started_->owned_key);
+    const int coins = saved::total_coins.get(store);
+    const bool whole =
+        count == started_->held + started_->items && coins == started_->coins - started_->price;
+    const bool none = count == started_->held && coins == started_->coins;
+    if (whole || none) return std::nullopt;
+    return "half a purchase: " + started_->owned_key + " holds " + std::to_string(count) +
+           " and total_coins " + std::to_string(coins) + ", but the purchase makes them " +
+           std::to_string(started_->held + started_->items) + " and " +
+           std::to_string(started_->coins - started_->price) + ", or leaves them " +
+           std::to_string(started_->held) + " and " + std::to_string(started_->coins);
 }
 
 std::vector<std::string> CareerLedger::losses(const engine::PreferenceStore& store) const {
@@ -257,8 +317,36 @@ std::vector<std::string> CareerLedger::losses(const engine::PreferenceStore& sto
     if (consent_ && !saved::PlayerConsent.present(store)) {
         found.push_back(std::string(saved::PlayerConsent.key()) + " is gone");
     }
+    if (auto purchase = half_done(store)) found.push_back(*purchase);
     return found;
 }
+
+namespace {
+
+// A copy of the save that paid for a weapon it does not own, as a kill in the middle of a
+// purchase written in two steps would leave it; false while the save holds no balance yet.
+bool checker_finds_a_half_done_purchase(const SoakSettings& settings, const CareerLedger& careers,
+                                        bool& trusted, std::ostream& out) {
+    StartedPurchase purchase;
+    {
+        const auto save = open_save(settings.folder / "careers");
+        if (!saved::total_coins.present(*save->store)) return false;
+        int weapon = 2;
+        while (saved::weapons_unlocked(weapon).get(*save->store) == 1) ++weapon;
+        purchase.owned_key = std::string(saved::weapons_unlocked(weapon).key());
+        purchase.price = 400;
+        purchase.coins = saved::total_coins.get(*save->store);
+    }
+    CareerLedger planted = careers;
+    planted.started(purchase);
+    trusted = checker_finds_a_planted_loss(settings.folder / "careers", settings.folder / "planted",
+                                           planted, std::string(saved::total_coins.key()),
+                                           purchase.coins - purchase.price, out,
+                                           "half a purchase of " + purchase.owned_key);
+    return true;
+}
+
+}  // namespace
 
 namespace {
 
@@ -303,9 +391,15 @@ bool soak_careers(const SoakSettings& settings, Random& random, std::ostream& ou
     Tally tally;
     bool planted = false;
     bool trusted = true;
+    bool purchase_planted = false;
+    bool purchase_trusted = false;
     for (int kill = 0; kill < settings.career_kills; ++kill) {
         career_round(settings, settings.seed + static_cast<std::uint64_t>(kill),
                      between(random, career_kill_least_ms, career_kill_most_ms), careers, tally);
+        if (!purchase_planted) {
+            purchase_planted =
+                checker_finds_a_half_done_purchase(settings, careers, purchase_trusted, out);
+        }
         if (!planted && careers.wins() > 0) {
             planted = true;
             trusted = checker_finds_a_planted_loss(settings.folder / "careers",
@@ -319,9 +413,11 @@ bool soak_careers(const SoakSettings& settings, Random& random, std::ostream& ou
     }
     out << "careers: " << tally.kills << " kills, " << careers.wins()
         << " wins acknowledged, levels unlocked reached " << careers.least_levels_unlocked() << ", "
-        << tally.checked << " facts checked, " << tally.losses.size() << " lost\n";
+        << careers.purchases() << " purchases started, " << tally.checked << " facts checked, "
+        << tally.losses.size() << " lost\n";
+    if (!purchase_planted) out << "self-check: no balance was saved to plant half a purchase in\n";
     print_losses(tally, out);
-    return trusted && tally.losses.empty();
+    return trusted && purchase_trusted && tally.losses.empty();
 }
 
 }  // namespace

@@ -102,21 +102,51 @@ bool PreferenceStore::set_string(std::string_view key, std::string_view value) {
 // The value is kept in memory even when the file refuses it, so the running game stays
 // consistent with what it was told; the key is remembered until it reaches the file.
 bool PreferenceStore::set(PrefEntry entry) {
-    bool saved = false;
-    if (file_) {
-        const auto failure = file_->save(entry);
-        saved = !failure;
-        if (failure) last_failure_ = *failure;
-    }
-    if (saved) {
-        const auto unsaved = unsaved_.find(entry.key);
-        if (unsaved != unsaved_.end()) unsaved_.erase(unsaved);
-    } else if (file_) {
-        unsaved_.insert(entry.key);
-    }
     std::string key = entry.key;
-    entries_.insert_or_assign(std::move(key), std::move(entry));
-    return saved;
+    entries_.insert_or_assign(key, std::move(entry));
+    if (!file_) return false;
+    if (open_transactions_ > 0) {
+        pending_.insert(std::move(key));
+        return false;
+    }
+    return save_together({std::move(key)});
+}
+
+bool PreferenceStore::save_together(const std::set<std::string, std::less<>>& keys) {
+    std::vector<PrefEntry> group;
+    for (const std::string& key : keys) {
+        const auto entry = entries_.find(key);
+        if (entry != entries_.end()) group.push_back(entry->second);
+    }
+    const auto failure = group.empty() ? std::nullopt : file_->save_all(group);
+    if (failure) {
+        last_failure_ = *failure;
+        unsaved_.insert(keys.begin(), keys.end());
+        return false;
+    }
+    for (const std::string& key : keys) {
+        const auto unsaved = unsaved_.find(key);
+        if (unsaved != unsaved_.end()) unsaved_.erase(unsaved);
+    }
+    return true;
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(&store) {
+    ++store.open_transactions_;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    if (store_) commit();
+}
+
+bool PreferenceStore::Transaction::commit() {
+    if (!store_) return false;
+    return std::exchange(store_, nullptr)->end_transaction();
+}
+
+bool PreferenceStore::end_transaction() {
+    if (--open_transactions_ > 0 || !file_) return false;
+    return save_together(std::exchange(pending_, {}));
 }
 
 std::vector<PrefEntry> PreferenceStore::entries() const {
@@ -129,6 +159,7 @@ std::vector<PrefEntry> PreferenceStore::entries() const {
 bool PreferenceStore::clear() {
     entries_.clear();
     unsaved_.clear();
+    pending_.clear();
     if (!file_) return false;
     const auto failure = file_->erase_all();
     clear_unsaved_ = failure.has_value();
@@ -154,7 +185,7 @@ void PreferenceStore::mark_safe_moment() {
     file_->keep_safe_moment();
 }
 
-// An emptying that failed goes first, then the keys set since, then any other key left over.
+// An emptying that failed goes first, then every key left over.
 void PreferenceStore::retry_unsaved() {
     if (clear_unsaved_) {
         if (const auto failure = file_->erase_all()) {
@@ -164,16 +195,8 @@ void PreferenceStore::retry_unsaved() {
         clear_unsaved_ = false;
         for (const auto& [key, entry] : entries_) unsaved_.insert(key);
     }
-    const std::set<std::string, std::less<>> retried = std::move(unsaved_);
-    unsaved_.clear();
-    for (const std::string& key : retried) {
-        const auto entry = entries_.find(key);
-        if (entry == entries_.end()) continue;
-        if (const auto failure = file_->save(entry->second)) {
-            unsaved_.insert(key);
-            last_failure_ = *failure;
-        }
-    }
+    // Together, since the keys left over may be the parts of one purchase.
+    save_together(std::set<std::string, std::less<>>(unsaved_));
 }
 
 void PreferenceStore::wait_for_background_work() {

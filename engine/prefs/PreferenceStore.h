@@ -72,7 +72,8 @@ public:
 
     // Each replaces whatever type the key held, and answers whether the value reached the file.
     // A write the file refuses (disk full, read-only file, locked) keeps the new value in memory,
-    // writes an error line naming the key, and is tried again at the next safe moment.
+    // writes an error line naming the key, and is tried again at the next safe moment. Inside a
+    // transaction a set answers false: its value reaches the file with the transaction's end.
     bool set_int(std::string_view key, int value);
     // A NaN is saved as SQL NULL and reads back, after a reopen, as a quiet NaN.
     bool set_float(std::string_view key, float value);
@@ -84,6 +85,27 @@ public:
     bool clear();
     // The file path, or ":memory:".
     std::string location() const;
+
+    // Several sets that belong together (a purchase: the weapon and its price) reach the file
+    // together when the transaction ends, in one SQLite transaction, so that a kill leaves all
+    // of them or none; reads see each value at once. A transaction opened inside another one
+    // joins it. A group the file refuses is kept in memory and tried again, whole, at the next
+    // safe moment, as a single set is.
+    class Transaction {
+    public:
+        explicit Transaction(PreferenceStore& store);
+        // Ends the transaction unless `commit` already did.
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // Ends the transaction; answers whether its sets reached the file (false inside an outer
+        // transaction, whose end writes them).
+        bool commit();
+
+    private:
+        PreferenceStore* store_;
+    };
 
     SaveMode mode() const { return mode_; }
     // What the player must be told: empty while every change reaches the file (or for a store
@@ -109,6 +131,9 @@ private:
     bool set(PrefEntry entry);
     void adopt(std::vector<PrefEntry> entries);
     void retry_unsaved();
+    bool end_transaction();
+    // Writes the entries of these keys in one transaction; answers whether they reached the file.
+    bool save_together(const std::set<std::string, std::less<>>& keys);
 
     std::unique_ptr<PrefsFile> file_;  // null unless on disk
     std::string location_;
@@ -118,6 +143,9 @@ private:
     // Keys whose value in memory has not reached the file, and whether an emptying has not.
     std::set<std::string, std::less<>> unsaved_;
     bool clear_unsaved_ = false;
+    // Open transactions, and the keys set inside them that wait for the outermost one's end.
+    int open_transactions_ = 0;
+    std::set<std::string, std::less<>> pending_;
     std::map<std::string, PrefEntry, std::less<>> entries_;
 };
 

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/prefs/DamagedFile.h"
+#include "engine/prefs/LostLogFrames.h"
+#include "engine/prefs/PlainFile.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/Salvage.h"
@@ -47,6 +49,18 @@ std::uintmax_t size_of(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     return error ? 0 : size;
+}
+
+// A folder, a device or a pipe where the save or one of its companions should be: SQLite cannot
+// use it, and nothing there may be moved aside or written over.
+std::optional<std::string> not_a_save_file(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path part = with_suffix(file, suffix);
+        if (auto problem = not_a_plain_file(part)) {
+            return (*suffix ? part.filename().string() : std::string("it")) + " " + *problem;
+        }
+    }
+    return std::nullopt;
 }
 
 // Why this run may not change the save, when it may not.
@@ -97,6 +111,18 @@ std::unique_ptr<PreferenceStore> unsaved(Log& log, const std::string& name,
     return PreferenceStore::open_unsaved(log, not_saved + reason, std::move(entries));
 }
 
+// A damaged last good copy goes aside as the damaged save does, before a new copy can take its
+// name; answers what to add to the line that says what happened.
+std::string move_damaged_copy_aside(const std::filesystem::path& file,
+                                    const RecoveredEntries& recovered) {
+    if (!recovered.copy_damaged) return "";
+    const MovedAside moved = move_damaged_file_aside(last_good_copy_of(file));
+    if (!moved.error.empty()) {
+        return "; the damaged last good copy cannot be moved aside (" + moved.error + ")";
+    }
+    return "; moved the damaged last good copy to " + moved.moved_to.string();
+}
+
 // Takes what can be had of the damaged file, moves it aside and writes what was had into a
 // fresh file, which becomes the new last good copy.
 std::unique_ptr<PreferenceStore> recover(const std::filesystem::path& file, Log& log,
@@ -115,8 +141,9 @@ std::unique_ptr<PreferenceStore> recover(const std::filesystem::path& file, Log&
     if (opened.problem != PrefsFileProblem::none) {
         return unsaved(log, name, opened.reason, std::move(recovered.entries));
     }
+    const std::string copy_moved = move_damaged_copy_aside(file, recovered);
     log.error("preference store: " + name + " is damaged (" + reason + "); moved it to " +
-              moved.moved_to.string() + " and " + recovered.summary);
+              moved.moved_to.string() + " and " + recovered.summary + copy_moved);
     std::unique_ptr<PreferenceStore> store = on_file(std::move(opened), name, log);
     store->mark_safe_moment();
     return store;
@@ -129,7 +156,8 @@ std::unique_ptr<PreferenceStore> restore_missing(const std::filesystem::path& fi
     if (opened.problem != PrefsFileProblem::none) {
         return unsaved(log, name, opened.reason, std::move(restored.entries));
     }
-    log.error("preference store: " + name + " is missing; " + restored.summary);
+    const std::string copy_moved = move_damaged_copy_aside(file, restored);
+    log.error("preference store: " + name + " is missing; " + restored.summary + copy_moved);
     return on_file(std::move(opened), name, log);
 }
 
@@ -145,9 +173,11 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::filesyste
                   "); using an in-memory store, nothing will be saved");
         return open_unsaved(log, not_saved + ("cannot create the save folder: " + error.message()));
     }
+    if (auto reason = not_a_save_file(file)) return unsaved(log, name, *reason);
     if (auto reason = read_only_reason(file)) return read_only(file, log, *reason);
     if (cut_to_nothing(file)) return recover(file, log, "it is empty");
     if (is_damaged_log(file)) return recover(file, log, "its write-ahead log is damaged");
+    if (auto lost = lost_log_frames(file)) return recover(file, log, *lost);
     if (!is_there(file) && is_there(last_good_copy_of(file))) return restore_missing(file, log);
 
     PrefsFile::Opened opened = PrefsFile::open(file, log);

@@ -17,6 +17,9 @@ namespace {
 // (a second copy of the game is kept out by the save folder's lock), so a write waits a little
 // for it and then fails, keeping the value in memory.
 constexpr int busy_timeout_ms = 200;
+// Opening is no frame: it may wait longer for another opener (a second start racing this one on
+// a busy machine) to let go, rather than give up on the save and play on nothing.
+constexpr int opening_busy_timeout_ms = 2000;
 // The write-ahead log is folded back into the file (a checkpoint, with its fsyncs) at safe
 // moments only, by the background connection, never because a write of the frame filled it:
 // every fsync also makes the file system commit its journal, which a write of the frame meeting
@@ -126,7 +129,7 @@ PrefsFile::Opened PrefsFile::open(const std::filesystem::path& path, Log& log,
     // exactly as found (SQLite would otherwise fold the log in and delete it), and nothing is
     // written to it: a damaged file is moved aside as it was.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(raw, busy_timeout_ms);
+    sqlite3_busy_timeout(raw, opening_busy_timeout_ms);
     if (sqlite::Step failure = check_and_prepare(raw, name, log, restored)) {
         return problem(*failure);
     }
@@ -150,6 +153,7 @@ PrefsFile::Opened PrefsFile::open(const std::filesystem::path& path, Log& log,
     }
 
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(raw, busy_timeout_ms);
     opened.file.reset(new PrefsFile(db.release(), save_statement.release(),
                                     erase_statement.release(), path, log));
     return opened;
@@ -183,15 +187,41 @@ int PrefsFile::log_grew(void* /*file*/, sqlite3* db, const char* database, int p
     return SQLITE_OK;
 }
 
-std::optional<std::string> PrefsFile::save(const PrefEntry& entry) {
+std::optional<std::string> PrefsFile::save_all(const std::vector<PrefEntry>& entries) {
     report_background_problems();
-    prefs_table::bind_entry(save_, entry);
-    auto message = run(save_);
+    auto message = write_together(entries);
     if (message) {
-        log_.error("preference store: could not save '" + entry.key + "' to " + path_ + ": " +
-                   *message);
+        std::string keys;
+        for (const PrefEntry& entry : entries) {
+            keys += (keys.empty() ? "'" : ", '") + entry.key + "'";
+        }
+        log_.error("preference store: could not save " + keys + " to " + path_ + ": " + *message);
     }
     return message;
+}
+
+// A single entry needs no transaction of its own: its statement is one.
+std::optional<std::string> PrefsFile::write_together(const std::vector<PrefEntry>& entries) {
+    if (entries.size() == 1) {
+        prefs_table::bind_entry(save_, entries.front());
+        return run(save_);
+    }
+    if (sqlite::Step failure = sqlite::execute(db_, "BEGIN IMMEDIATE")) {
+        roll_back_if_open();
+        return failure->message;
+    }
+    for (const PrefEntry& entry : entries) {
+        prefs_table::bind_entry(save_, entry);
+        if (auto message = step(save_)) {
+            roll_back_if_open();
+            return message;
+        }
+    }
+    if (sqlite::Step failure = sqlite::execute(db_, "COMMIT")) {
+        roll_back_if_open();
+        return failure->message;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> PrefsFile::erase_all() {
@@ -217,16 +247,23 @@ void PrefsFile::report_background_problems() {
     }
 }
 
-std::optional<std::string> PrefsFile::run(sqlite3_stmt* statement) {
+std::optional<std::string> PrefsFile::step(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
     std::optional<std::string> message;
     if (code != SQLITE_DONE) message = sqlite3_errmsg(db_);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    // Most failures roll the statement's transaction back by themselves; make sure no
-    // half-done transaction stays open to swallow the next write.
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return message;
+}
+
+std::optional<std::string> PrefsFile::run(sqlite3_stmt* statement) {
+    auto message = step(statement);
+    roll_back_if_open();
+    return message;
+}
+
+void PrefsFile::roll_back_if_open() {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace engine

@@ -44,8 +44,9 @@ public:
     PrefsFile(const PrefsFile&) = delete;
     PrefsFile& operator=(const PrefsFile&) = delete;
 
-    // Each is one transaction; a failure writes an error line and answers SQLite's message.
-    std::optional<std::string> save(const PrefEntry& entry);
+    // Each is one transaction; a failure writes an error line naming the keys and answers
+    // SQLite's message. Saving several entries writes all of them or none.
+    std::optional<std::string> save_all(const std::vector<PrefEntry>& entries);
     std::optional<std::string> erase_all();
 
     // Folds the log into the file and takes the last good copy of it, away from the frame.
@@ -56,7 +57,13 @@ private:
     PrefsFile(sqlite3* db, sqlite3_stmt* save_statement, sqlite3_stmt* erase_statement,
               std::filesystem::path path, Log& log);
     // Steps the statement to its end; SQLite's message when it failed.
+    std::optional<std::string> step(sqlite3_stmt* statement);
+    // The same, as a transaction of its own.
     std::optional<std::string> run(sqlite3_stmt* statement);
+    std::optional<std::string> write_together(const std::vector<PrefEntry>& entries);
+    // Most failures roll their transaction back by themselves; this makes sure no half-done
+    // transaction stays open to swallow the next write.
+    void roll_back_if_open();
     // Called by SQLite after each commit with the pages the write-ahead log holds.
     static int log_grew(void* unused, sqlite3* db, const char* database, int pages);
     void report_background_problems();

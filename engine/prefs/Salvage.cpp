@@ -6,13 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <system_error>
 
+#include "engine/prefs/PlainFile.h"
 #include "engine/prefs/PrefsTable.h"
 #include "engine/prefs/Sqlite.h"
 
@@ -25,9 +25,6 @@ constexpr std::uint32_t wal_magic = 0x377f0682;
 // Page sizes SQLite can use, the usual one first.
 constexpr std::array<std::uint32_t, 8> page_sizes = {4096,  1024,  2048,  8192,
                                                      16384, 32768, 65536, 512};
-// A save holds a few hundred small entries; a file far larger than that is no save of ours, and
-// reading it (and trying each page size on it) would cost more than it could give back.
-constexpr std::uintmax_t largest_salvaged = 64 * 1024 * 1024;
 // How far past the highest row number known the reading looks for rows behind a damaged page.
 constexpr sqlite3_int64 rows_looked_past = 4096;
 
@@ -56,12 +53,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-std::optional<std::string> read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void write_file(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -248,28 +239,23 @@ std::filesystem::file_time_type written_at(const std::filesystem::path& file) {
 }  // namespace
 
 bool is_damaged_log(const std::filesystem::path& file) {
-    const std::string log = read_file(with_suffix(file, "-wal")).value_or("");
+    const std::string log =
+        read_plain_file(with_suffix(file, "-wal"), largest_save_part).bytes.value_or("");
     return !log.empty() && !log_page_size(log);
 }
 
 SalvagedEntries salvage_entries(const std::filesystem::path& file) {
     SalvagedEntries salvaged;
-    std::error_code error;
-    const std::filesystem::path log_file = with_suffix(file, "-wal");
-    for (const std::filesystem::path& part : {file, log_file}) {
-        const std::uintmax_t size = std::filesystem::file_size(part, error);
-        if (!error && size > largest_salvaged) {
-            salvaged.problem = part.filename().string() + " is too large to be a save";
-            return salvaged;
-        }
-    }
-    const std::optional<std::string> bytes = read_file(file);
-    if (!bytes) {
-        salvaged.problem = "it cannot be read";
+    const FileBytes bytes = read_plain_file(file, largest_save_part);
+    if (!bytes.bytes) {
+        salvaged.problem = bytes.problem.empty() ? "it cannot be read"
+                                                 : file.filename().string() + " " + bytes.problem;
         return salvaged;
     }
-    std::string log = read_file(log_file).value_or("");
-    const bool log_usable = log.empty() || log_page_size(log);
+    const std::filesystem::path log_file = with_suffix(file, "-wal");
+    const FileBytes log_bytes = read_plain_file(log_file, largest_save_part);
+    std::string log = log_bytes.bytes.value_or("");
+    const bool log_usable = log_bytes.problem.empty() && (log.empty() || log_page_size(log));
     if (!log_usable) log.clear();
     salvaged.written =
         std::max(written_at(file),
@@ -279,21 +265,25 @@ SalvagedEntries salvage_entries(const std::filesystem::path& file) {
         salvaged.problem = "no temporary folder to read it in";
         return salvaged;
     }
-    Reading best = read_bytes(scratch.path(), *bytes, log);
+    const std::string& file_bytes = *bytes.bytes;
+    Reading best = read_bytes(scratch.path(), file_bytes, log);
     if (!best.complete()) {
         // The size the file or its log still gives, else each size SQLite can use.
-        auto known = header_page_size(*bytes);
+        auto known = header_page_size(file_bytes);
         if (!known) known = log_page_size(log);
         for (const std::uint32_t size : page_sizes) {
             if (known && size != *known) continue;
             Reading repaired =
-                read_bytes(scratch.path(), with_sound_header(*bytes, size, !log.empty()), log);
+                read_bytes(scratch.path(), with_sound_header(file_bytes, size, !log.empty()), log);
             if (repaired.better_than(best)) best = std::move(repaired);
             if (best.complete()) break;
         }
     }
     salvaged.complete = best.complete() && log_usable;
-    salvaged.problem = log_usable ? best.problem : "its write-ahead log is damaged";
+    salvaged.problem = log_usable ? best.problem
+                       : log_bytes.problem.empty()
+                           ? "its write-ahead log is damaged"
+                           : log_file.filename().string() + " " + log_bytes.problem;
     for (auto& [rowid, entry] : best.rows) salvaged.entries.push_back(std::move(entry));
     return salvaged;
 }

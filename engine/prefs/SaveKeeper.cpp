@@ -44,9 +44,10 @@ void remove_with_journal(const std::filesystem::path& file) {
 sqlite::Step sync_file(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY);
     const bool synced = fd >= 0 && fsync(fd) == 0;
+    const int reason = errno;  // before the close can change it
     if (fd >= 0) ::close(fd);
     if (synced) return std::nullopt;
-    return sqlite::Failure{SQLITE_IOERR, std::strerror(errno)};
+    return sqlite::Failure{SQLITE_IOERR, std::strerror(reason)};
 }
 
 // Makes the rename itself survive a power cut, as the copy's content already does.
@@ -62,7 +63,9 @@ sqlite::Step backup_into(sqlite3* source, sqlite3* target) {
     if (!backup) return sqlite::failure_of(target, sqlite3_errcode(target));
     const int stepped = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE) return sqlite::failure_of(source, stepped);
+    // A failed step sets no message on either connection (the source's reads "not an error"):
+    // the code itself says what went wrong.
+    if (stepped != SQLITE_DONE) return sqlite::Failure{stepped, sqlite3_errstr(stepped)};
     if (finished != SQLITE_OK) return sqlite::failure_of(target, finished);
     return std::nullopt;
 }
@@ -113,16 +116,19 @@ void remove_abandoned_copies(const std::filesystem::path& copy) {
     const std::string prefix = copy.filename().string() + std::string(unfinished_mark);
     std::error_code error;
     const std::filesystem::path folder = copy.has_parent_path() ? copy.parent_path() : ".";
-    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = item.path().filename().string();
+    // Stepped with an error code: a range-for would throw on a folder that fails mid-listing.
+    for (std::filesystem::directory_iterator item(folder, error), last; !error && item != last;
+         item.increment(error)) {
+        const std::string name = item->path().filename().string();
         if (!name.starts_with(prefix)) continue;
         const std::string process =
             name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
-        char* end = nullptr;
-        const long pid = std::strtol(process.c_str(), &end, 10);
-        if (pid <= 0 || *end != '\0') continue;
+        char* digits_end = nullptr;
+        const long pid = std::strtol(process.c_str(), &digits_end, 10);
+        if (pid <= 0 || *digits_end != '\0') continue;
+        std::error_code ignored;
         if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            std::filesystem::remove(item.path(), error);
+            std::filesystem::remove(item->path(), ignored);
         }
     }
 }

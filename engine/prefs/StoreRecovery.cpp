@@ -57,6 +57,20 @@ std::vector<PrefEntry> overlaid(std::vector<PrefEntry> under, std::vector<PrefEn
     return entries;
 }
 
+// What the summary says of a copy that gave nothing; `as_well` when the save is damaged too.
+std::string no_copy(const Copy& copy, bool as_well) {
+    if (!copy.exists) return "there is no last good copy";
+    return std::string("the last good copy is damaged") + (as_well ? " as well" : "") + " (" +
+           copy.read.problem + ")";
+}
+
+std::string copy_restored(const Copy& copy) {
+    const bool damaged = !copy.read.complete;
+    return std::string(damaged ? "restored what could be read of the damaged last good copy of "
+                               : "restored the last good copy of ") +
+           copy.taken + " (" + entries_text(copy.read.entries.size()) + ")";
+}
+
 }  // namespace
 
 RecoveredEntries recover_entries(const std::filesystem::path& save) {
@@ -67,11 +81,10 @@ RecoveredEntries recover_entries(const std::filesystem::path& save) {
                 "kept all " + entries_text(readable) + " still in it"};
     }
     Copy copy = read_last_good_copy(save);
-    const std::size_t copied = copy.read.entries.size();
-    if (copy.exists && copied > 0) {
-        std::string summary =
-            "restored the last good copy of " + copy.taken + " (" + entries_text(copied) + ")";
-        if (readable == 0) return {std::move(copy.read.entries), summary};
+    const bool copy_damaged = copy.exists && !copy.read.complete;
+    if (copy.exists && !copy.read.entries.empty()) {
+        std::string summary = copy_restored(copy);
+        if (readable == 0) return {std::move(copy.read.entries), summary, copy_damaged};
         // What is newer wins: the rows still readable, unless they were written before the copy
         // (a save whose log was lost is only as new as its last fold).
         const bool rows_newer = still_there.written > copy.written;
@@ -79,22 +92,28 @@ RecoveredEntries recover_entries(const std::filesystem::path& save) {
         summary += entries_text(readable) + " still readable in it";
         return {rows_newer ? overlaid(std::move(copy.read.entries), std::move(still_there.entries))
                            : overlaid(std::move(still_there.entries), std::move(copy.read.entries)),
-                summary};
+                summary, copy_damaged};
     }
     if (readable > 0) {
         return {std::move(still_there.entries),
-                "kept the " + entries_text(readable) + " still readable in it (no last good copy)"};
+                "kept the " + entries_text(readable) + " still readable in it (" +
+                    no_copy(copy, true) + ")",
+                copy_damaged};
     }
     return {{},
-            "started a fresh store (nothing in it could be read and there is no last good copy)"};
+            "started a fresh store (nothing in it could be read and " + no_copy(copy, true) + ")",
+            copy_damaged};
 }
 
 RecoveredEntries entries_of_last_good_copy(const std::filesystem::path& save) {
     Copy copy = read_last_good_copy(save);
     if (!copy.exists) return {{}, "there is no last good copy"};
-    const std::size_t copied = copy.read.entries.size();
-    return {std::move(copy.read.entries),
-            "restored the last good copy of " + copy.taken + " (" + entries_text(copied) + ")"};
+    const bool copy_damaged = !copy.read.complete;
+    if (copy_damaged && copy.read.entries.empty()) {
+        return {{}, "started a fresh store (" + no_copy(copy, false) + ")", true};
+    }
+    std::string summary = copy_restored(copy);
+    return {std::move(copy.read.entries), std::move(summary), copy_damaged};
 }
 
 }  // namespace engine

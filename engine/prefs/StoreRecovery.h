@@ -12,6 +12,9 @@ struct RecoveredEntries {
     std::vector<PrefEntry> entries;
     // Where the entries came from, to end a log line: "kept all 39 entries still in it".
     std::string summary;
+    // The last good copy was looked at and is damaged itself: the opener moves it aside, so that
+    // the next copy does not write over what is left in it.
+    bool copy_damaged = false;
 };
 
 // What can be brought back of a save that cannot be used as it is: every row still readable in

@@ -410,6 +410,8 @@ TEST(ConsoleTest, APrefTheSaveRefusesIsAnErrorAndShownOnScreen) {
     console.run_line("launch");
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((folder.path() / "save.db").c_str(), &other), SQLITE_OK);
+    // The launch's safe moment may still be writing in the background for a moment.
+    sqlite3_busy_timeout(other, 5000);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     for (const char* line : {"pref set int total_coins 5", "frames 1", "text save_notice_text"}) {
         console.run_line(line);

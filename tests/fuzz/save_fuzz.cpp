@@ -1,5 +1,6 @@
 // The save opener on arbitrary bytes: the save file and, when the input asks for one, its
-// write-ahead log and its last good copy. The store that opens must then take a write and close.
+// write-ahead log, its last good copy and the log's index. The store that opens must then take a
+// write and close.
 
 #include <cstring>
 #include <system_error>
@@ -16,6 +17,7 @@ struct Layout {
     std::string_view save;
     std::string_view log;
     std::string_view copy;
+    std::string_view index;
 };
 
 std::string_view take_part(std::string_view& input) {
@@ -35,6 +37,7 @@ Layout layout_of(std::string_view input) {
     input.remove_prefix(1);
     if (flags & 1) layout.log = take_part(input);
     if (flags & 2) layout.copy = take_part(input);
+    if (flags & 4) layout.index = take_part(input);
     layout.save = input;
     return layout;
 }
@@ -53,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write("save.db", layout.save);
     if (!layout.log.empty()) write("save.db-wal", layout.log);
     if (!layout.copy.empty()) write("save.db.last-good", layout.copy);
+    if (!layout.index.empty()) write("save.db-shm", layout.index);
 
     engine::Log log;
     auto store = engine::PreferenceStore::open_file(folder / "save.db", log);

@@ -16,7 +16,8 @@ ENGINE_DESCRIBE(ReturnRecorder) {
     t.operation(ENGINE_NAMED(set_prev_panel));
 }
 
-ShopScene::ShopScene() : root(scene.create_object("menu")) {
+ShopScene::ShopScene(std::unique_ptr<engine::PreferenceStore> prefs)
+    : world(std::move(prefs)), root(scene.create_object("menu")) {
     auto& camera = scene.create_object("main_camera");
     camera.add<engine::Camera>();
     sound = &camera.add<ClickCounter>();

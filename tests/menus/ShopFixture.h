@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ public:
 // A menu scene with a main camera that hears clicks, and helpers for the displays and widgets
 // the shop tests look at.
 struct ShopScene {
-    ShopScene();
+    // On a store in memory, or on the one given (a save on a file).
+    explicit ShopScene(std::unique_ptr<engine::PreferenceStore> prefs = nullptr);
 
     // A coin or count display under the scene's root.
     show_values& display(value_type type, const std::string& name);

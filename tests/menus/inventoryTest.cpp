@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,13 +10,16 @@
 #include "menus/weapons_upgrade.h"
 #include "mission/GameManager.h"
 #include "startup/game_data.h"
+#include "tests/support/SaveOnFile.h"
 
 namespace {
 
 // One upgrade row of weapon 2's damage, levels 1 to 3, with a bar, a price label, an upgrade
 // button, a not-enough-coins panel and a coin display.
 struct UpgradeRowScene : ShopScene {
-    explicit UpgradeRowScene(std::optional<int> stored_level) {
+    explicit UpgradeRowScene(std::optional<int> stored_level,
+                             std::unique_ptr<engine::PreferenceStore> prefs = nullptr)
+        : ShopScene(std::move(prefs)) {
         if (stored_level) world.prefs().set_int("weapon_2_damage", *stored_level);
         display(value_type::coins, "coins");
         row_object.set_active(false);
@@ -91,6 +95,34 @@ TEST(UpgradeRow, APriceTableShorterThanTheRowSellsNothing) {
     scene.row->upgrade_pressed();
     EXPECT_EQ(scene.world.prefs().get_int("weapon_2_damage"), 1);
     EXPECT_EQ(scene.world.prefs().get_int("total_coins"), 1000);
+}
+
+// The label only shows the price; the row charges its table's.
+TEST(UpgradeRow, ThePriceIsTheTablesNotTheLabels) {
+    UpgradeRowScene scene(1);
+    scene.world.prefs().set_int("total_coins", 149);
+    scene.row->upgrade_price_text->text = "1";
+    scene.row->upgrade_pressed();
+    EXPECT_EQ(scene.world.prefs().get_int("weapon_2_damage"), 1);
+    EXPECT_EQ(scene.world.prefs().get_int("total_coins"), 149);
+    scene.world.prefs().set_int("total_coins", 150);
+    scene.row->upgrade_price_text->text = "UPGRADED";
+    scene.row->upgrade_pressed();
+    EXPECT_EQ(scene.world.prefs().get_int("weapon_2_damage"), 2);
+    EXPECT_EQ(scene.world.prefs().get_int("total_coins"), 0);
+}
+
+// The save refuses the coins after it took the new level: neither stays.
+TEST(UpgradeRow, AnUpgradeReachesTheSaveWholeOrNotAtAll) {
+    test_support::SaveOnFile save;
+    UpgradeRowScene scene(1, save.open());
+    scene.world.prefs().set_int("total_coins", 200);
+    save.refuse_writes_of("total_coins");
+    scene.row->upgrade_pressed();
+    EXPECT_THAT(save.stored(), testing::IsSupersetOf({"total_coins=200", "weapon_2_damage=1"}));
+    save.refuse_writes_of("");
+    scene.world.prefs().mark_safe_moment();
+    EXPECT_THAT(save.stored(), testing::IsSupersetOf({"total_coins=50", "weapon_2_damage=2"}));
 }
 
 TEST(LevelDisplays, ABarAndAnUpgradeRowOfTheSameEntryFillAlike) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "menus/purchase_meta.h"
 #include "menus/store_selection.h"
 #include "mission/GameManager.h"
+#include "tests/support/SaveOnFile.h"
 
 namespace {
 
@@ -14,7 +16,9 @@ constexpr int tab_count = 3;
 // The item store with three tabs, a buy button per kind of item, the loading screen, a panel
 // that opened the store, and coin, med-kit and air-strike displays in two places each.
 struct ItemStore : ShopScene {
-    explicit ItemStore(bool in_mission = false, int opening_tab = 0) {
+    explicit ItemStore(bool in_mission = false, int opening_tab = 0,
+                       std::unique_ptr<engine::PreferenceStore> prefs = nullptr)
+        : ShopScene(std::move(prefs)) {
         if (in_mission) child("player").set_tag("Player");
         for (const char* place : {"header", "footer"}) {
             const std::string at(place);
@@ -116,6 +120,51 @@ TEST(ItemStore, PacksBoughtWithExactlyTheBalance) {
         EXPECT_EQ(prefs.get_int(c.count_key), c.count_after);
         shop.expect_displays(0, medic ? 4 : 1, medic ? 1 : 3);
         EXPECT_EQ(shop.sound->clicks, 1);
+    }
+}
+
+// The save refuses the items after it took the coins, as a disk filling up in the middle of the
+// purchase would: neither stays, so no coins are lost, and both are written once it takes them.
+TEST(ItemStore, APurchaseReachesTheSaveWholeOrNotAtAll) {
+    const struct {
+        const char* refused;
+        void (store_selection::*buy)(engine::SceneObject*);
+        engine::SceneObject* ItemStore::*button;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"medic_pack_count",
+         &store_selection::buy_medic_pack,
+         &ItemStore::medic_pack,
+         {"total_coins=700", "medic_pack_count=1"},
+         {"total_coins=550", "medic_pack_count=4"}},
+        {"air_strike_count",
+         &store_selection::buy_air_strike_pack,
+         &ItemStore::air_strike_pack,
+         {"total_coins=700", "air_strike_count=1"},
+         {"total_coins=500", "air_strike_count=3"}},
+        {"armour_equipped",
+         &store_selection::buy_armour_pack,
+         &ItemStore::armour,
+         {"total_coins=700"},
+         {"total_coins=100", "armour_selected=0", "armour_equipped=1"}},
+    };
+    for (const auto& c : cases) {
+        test_support::SaveOnFile save;
+        ItemStore shop(false, 0, save.open());
+        auto& prefs = shop.world.prefs();
+        prefs.set_int("total_coins", 700);
+        prefs.set_int("medic_pack_count", 1);
+        prefs.set_int("air_strike_count", 1);
+        shop.open();
+        save.refuse_writes_of(c.refused);
+        (shop.store->*c.buy)(shop.*c.button);
+        SCOPED_TRACE(c.refused);
+        EXPECT_THAT(save.stored(), testing::IsSupersetOf(c.before));
+        EXPECT_THAT(save.stored(), testing::Not(testing::Contains(testing::StartsWith("armour"))));
+        save.refuse_writes_of("");
+        prefs.mark_safe_moment();
+        EXPECT_THAT(save.stored(), testing::IsSupersetOf(c.after));
     }
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "menus/weapon_selection.h"
 #include "mission/GameManager.h"
 #include "startup/game_data.h"
+#include "tests/support/SaveOnFile.h"
 
 namespace {
 
@@ -16,7 +18,8 @@ constexpr int weapon_count = 4;
 // and an owned face, page indicators, a not-enough-coins panel, the loading screen, the upgrade
 // panel and a coin display.
 struct WeaponShop : ShopScene {
-    WeaponShop() {
+    explicit WeaponShop(std::unique_ptr<engine::PreferenceStore> prefs = nullptr)
+        : ShopScene(std::move(prefs)) {
         for (int weapon = 1; weapon <= weapon_count; ++weapon) add_page(weapon);
         not_enough = &child("not_enough", false).add<ReturnRecorder>();
         loading = &child("loading", false).add<LoadingRecorder>();
@@ -169,18 +172,46 @@ TEST(WeaponSelection, ShortOfCoinsShowsTheNotEnoughPanelAndBuysNothing) {
     EXPECT_FALSE(shop.panel.active_self());
 }
 
-TEST(WeaponSelection, APriceLabelWithoutANumberBuysNothing) {
-    for (const char* text : {"", "abc", "40 0", "-5", "99999999999999"}) {
+// The label only shows the price: whatever it reads, the shop charges its own price (400).
+TEST(WeaponSelection, ThePriceIsTheShopsNotTheLabels) {
+    const struct {
+        const char* label;
+        int coins;
+        bool bought;
+    } cases[] = {{"", 400, true},   {"abc", 400, true}, {"1", 399, false},
+                 {"0", 399, false}, {"-5", 400, true},  {"99999999999999", 400, true}};
+    for (const auto& c : cases) {
         WeaponShop shop;
-        shop.world.prefs().set_int("total_coins", 1000);
+        shop.world.prefs().set_int("total_coins", c.coins);
         shop.open();
         shop.selection->next_weapon_btn_click();
-        shop.price_labels[2]->text = text;
+        shop.price_labels[2]->text = c.label;
         shop.selection->buy_weapon(shop.price_labels[2]);
-        EXPECT_EQ(shop.world.prefs().get_int("total_coins"), 1000) << text;
-        EXPECT_EQ(shop.world.prefs().get_int("weapons_unlocked_2"), 0) << text;
-        EXPECT_FALSE(shop.not_enough->object().active_self()) << text;
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(shop.world.prefs().get_int("total_coins"), c.bought ? c.coins - 400 : c.coins);
+        EXPECT_EQ(shop.world.prefs().get_int("weapons_unlocked_2"), c.bought ? 1 : 0);
+        EXPECT_EQ(shop.not_enough->object().active_self(), !c.bought);
     }
+}
+
+// The save refuses the coins after it took the weapon, as a disk filling up in the middle of the
+// purchase would: neither stays, so the weapon is not had for free, and both are written once
+// the save takes them.
+TEST(WeaponSelection, APurchaseReachesTheSaveWholeOrNotAtAll) {
+    test_support::SaveOnFile save;
+    WeaponShop shop(save.open());
+    shop.world.prefs().set_int("total_coins", 500);
+    shop.open();
+    shop.selection->next_weapon_btn_click();
+    save.refuse_writes_of("total_coins");
+    shop.selection->buy_weapon(shop.price_labels[2]);
+    EXPECT_THAT(save.stored(), testing::IsSupersetOf(
+                                   {"total_coins=500", "weapons_unlocked_2=0", "weapon_sel_1=1"}));
+
+    save.refuse_writes_of("");
+    shop.world.prefs().mark_safe_moment();
+    EXPECT_THAT(save.stored(), testing::IsSupersetOf(
+                                   {"total_coins=100", "weapons_unlocked_2=1", "weapon_sel_1=2"}));
 }
 
 TEST(WeaponSelection, StartingTheMissionSelectsTheBrowsedWeaponWithItsLevels) {

@@ -15,7 +15,8 @@ ENGINE_DESCRIBE(StorePanelProbe) {
 
 ENGINE_DESCRIBE(AdsProbe) {}
 
-HudFixture::HudFixture(bool with_ads, int level) : root(scene.create_object("mission")) {
+HudFixture::HudFixture(bool with_ads, int level, std::unique_ptr<engine::PreferenceStore> prefs)
+    : world(std::move(prefs)), root(scene.create_object("mission")) {
     engine::reset_run_statics();
     GameManager::level_no = level;
     InGameGUI::IsGiftShown = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,7 +55,9 @@ public:
 // controller beside it, the wave system, the player with the auto-shoot aid, the radar holder
 // and the loading screen. The HUD wakes when the scene is complete, as in a scene load.
 struct HudFixture {
-    explicit HudFixture(bool with_ads = false, int level = 1);
+    // On a store in memory, or on the one given (a save on a file).
+    explicit HudFixture(bool with_ads = false, int level = 1,
+                        std::unique_ptr<engine::PreferenceStore> prefs = nullptr);
 
     engine::SceneObject& object(const std::string& name) const;
     bool active(const std::string& name) const { return object(name).active_self(); }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "mission/PromptPartners.h"
 #include "startup/GameManager1.h"
 #include "startup/LinkTable.h"
+#include "tests/support/SaveOnFile.h"
 
 namespace {
 
@@ -219,6 +221,54 @@ TEST(InGameGUIEndPanels, SharingAddsAHundredToTheBalanceAndTheShownAward) {
     EXPECT_EQ(f.world.prefs().get_int("share_us_propmt"), 1);
     EXPECT_FALSE(f.active("share_us_panel"));
     EXPECT_TRUE(f.active("share_added_coins"));
+}
+
+// The save refuses one entry of a win's award, or of the share's reward, after it took the ones
+// before it, as a disk filling up halfway would: nothing of it stays, and all of it is written
+// once the save takes it.
+TEST(InGameGUIMissionEnd, AnAwardReachesTheSaveWholeOrNotAtAll) {
+    const struct {
+        const char* name;
+        const char* refused;
+        bool share;
+        const char* absent;  // the start of an entry the refused change would have written
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"win",
+         "levels_unlocked",
+         false,
+         "RunningLevel=",
+         {"total_coins=10", "levels_unlocked=9", "air_strike_count=2"},
+         {"levels_unlocked=10", "air_strike_count=5", "RunningLevel=2"}},
+        {"share",
+         "total_coins",
+         true,
+         "share_us_propmt=",
+         {"levels_unlocked=10"},
+         {"share_us_propmt=1"}},
+    };
+    for (const auto& c : cases) {
+        test_support::SaveOnFile save;
+        HudFixture f(false, 9, save.open());
+        f.world.prefs().set_int("total_coins", 10);
+        f.world.prefs().set_int("levels_unlocked", 9);
+        f.world.prefs().set_int("air_strike_count", 2);
+        if (c.share) f.end_mission(true);
+        save.refuse_writes_of(c.refused);
+        if (c.share) {
+            f.gui->share_game();
+        } else {
+            f.end_mission(true);
+        }
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT(save.stored(), testing::IsSupersetOf(c.before));
+        EXPECT_THAT(save.stored(), testing::Not(testing::Contains(testing::StartsWith(c.absent))));
+        save.refuse_writes_of("");
+        f.world.prefs().mark_safe_moment();
+        EXPECT_THAT(save.stored(), testing::IsSupersetOf(c.after));
+        EXPECT_THAT(save.stored(), testing::Contains("total_coins=" + std::to_string(coins(f))));
+    }
 }
 
 TEST(InGameGUIEndPanels, NextGoesToTheMenuForTheNextLevel) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "mission/reward_video_interface.h"
 #include "tests/mission/HudFixture.h"
 #include "tests/mission/MissionTestSupport.h"
+#include "tests/support/SaveOnFile.h"
 
 namespace {
 
@@ -44,7 +46,9 @@ ENGINE_DESCRIBE(VideoProbe) {}
 // whose flags the test sets before the button wakes.
 class OfferTest : public ::testing::Test {
 protected:
-    OfferTest() {
+    // On a store in memory, or on the one given (a save on a file).
+    explicit OfferTest(std::unique_ptr<engine::PreferenceStore> prefs = nullptr)
+        : world(std::move(prefs)) {
         engine::reset_run_statics();
         auto& ads = scene.create_object("ads");
         ads.set_tag("ads_obj");
@@ -137,6 +141,31 @@ TEST_F(OfferTest, AWeaponUnlockOwnsAndSelectsTheWeapon) {
     EXPECT_EQ(world.prefs().get_int("weapon_sel_1"), 4);
     offer.Weaponpanel_close_button();
     EXPECT_FALSE(reward_panel.active_self());
+}
+
+// The save a reward is written to comes first, so that it is there when the screen is built.
+struct SaveFirst {
+    test_support::SaveOnFile save;
+};
+
+class OfferOnFileTest : public SaveFirst, public OfferTest {
+protected:
+    OfferOnFileTest() : OfferTest(save.open()) {}
+};
+
+// The save refuses the selection after it took the weapon: neither stays, and both are written
+// once it takes them.
+TEST_F(OfferOnFileTest, AWeaponUnlockReachesTheSaveWholeOrNotAtAll) {
+    offer.IsUnlockCarsOrWeapons = true;
+    offer.num = 4;
+    wake_button();
+    offer.double_coins_pressed();
+    save.refuse_writes_of("weapon_sel_1");
+    offer.VideoAdCompleted();
+    EXPECT_THAT(save.stored(), ::testing::Not(::testing::Contains("weapons_unlocked_4=1")));
+    save.refuse_writes_of("");
+    world.prefs().mark_safe_moment();
+    EXPECT_THAT(save.stored(), ::testing::IsSupersetOf({"weapons_unlocked_4=1", "weapon_sel_1=4"}));
 }
 
 TEST_F(OfferTest, TheInMissionOfferHoldsTheWaveUntilItsVideoIsWatched) {

@@ -29,6 +29,10 @@ using prefs_test::write_bytes;
 using Values = std::map<std::string, std::string>;
 
 constexpr std::size_t page_size = 4096;
+// SQLite's write-ahead log: its header, then frames of a header and a page each.
+constexpr std::size_t log_header = 32;
+constexpr std::size_t frame_header = 24;
+constexpr std::size_t frame_size = frame_header + page_size;
 
 // The entries at the last safe moment: a few of the game's own and enough longer ones to fill
 // several pages of the table.
@@ -125,6 +129,7 @@ struct DamageCase {
     Keeps keeps;
     // Whether the start says what happened; damage SQLite mends by itself needs no word.
     bool reported = true;
+    const char* says = "";  // part of the line, where the case names one
 };
 
 class DamageTable : public ::testing::TestWithParam<DamageCase> {};
@@ -167,6 +172,7 @@ TEST_P(DamageTable, KeepsTheLastSafeMomentAndWhatIsStillReadable) {
         EXPECT_TRUE(errors[0].find(" is damaged (") != std::string::npos ||
                     errors[0].find(" is missing; restored the last good copy") != std::string::npos)
             << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
     }
 
     // What was recovered is the save from now on, and the new last good copy.
@@ -208,7 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Keeps::the_safe_moment},
         DamageCase{"log_cut_short", false,
                    [](const auto& f) { cut_to(log_of(f), size_of(log_of(f)) / 2); },
-                   Keeps::the_safe_moment, false},
+                   Keeps::the_safe_moment, true, "committed frames damaged or cut off"},
+        DamageCase{"log_frame_body_garbage", false,
+                   [](const auto& f) {
+                       overwrite(log_of(f), log_header + frame_size * 2 + frame_header + 100, 64);
+                   },
+                   Keeps::the_safe_moment, true, "committed frames damaged or cut off"},
         DamageCase{"log_index_garbage", false,
                    [](const auto& f) { overwrite(f.string() + "-shm", 0, 32768); },
                    Keeps::everything, false}),

@@ -167,6 +167,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "its prefs view has another shape"}),
     prefs_test::case_name<DamageCase>);
 
+// The save and its last good copy are both damaged (or the save is gone): the line says that the
+// copy is damaged, not that there is none, and the copy is moved aside like the save, so that
+// the new copy does not write over what is left in it.
+TEST(DamagedFileEdgeTest, ADamagedLastGoodCopyIsNamedAndMovedAside) {
+    const struct {
+        const char* name;
+        bool save_gone;
+        const char* summary;
+    } cases[] = {
+        {"save_damaged", false,
+         "started a fresh store (nothing in it could be read and the last good copy is damaged "
+         "as well (file is not a database)); moved the damaged last good copy to "},
+        {"save_gone", true,
+         " is missing; started a fresh store (the last good copy is damaged (file is not a "
+         "database)); moved the damaged last good copy to "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto file = folder / "save.db";
+        const auto copy = folder / "save.db.last-good";
+        write_bytes(copy, garbage(8192));
+        if (!c.save_gone) write_bytes(file, garbage(10000));
+
+        Log log;
+        auto store = PreferenceStore::open_file(file, log);
+        store->wait_for_background_work();
+        const auto moved = files_starting_with(folder.path(), "save.db.last-good.damaged-");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_TRUE(read_bytes(moved[0]) == garbage(8192));
+        const std::vector<std::string> errors = error_lines(log);
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find(c.summary + moved[0].string()), std::string::npos) << errors[0];
+        EXPECT_EQ(errors[0].find("there is no last good copy"), std::string::npos) << errors[0];
+        EXPECT_EQ(store->location(), file.string());
+    }
+}
+
 TEST(DamagedFileEdgeTest, EachDamageGetsANameOfItsOwn) {
     TempFolder folder;
     const auto file = folder / "save.db";
@@ -383,9 +421,19 @@ struct UnreadableCase {
 
 class UnreadablePathTest : public ::testing::TestWithParam<UnreadableCase> {};
 
+// The bytes of every plain file in the folder and below it, by path.
+std::map<std::filesystem::path, std::string> plain_files(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+        if (item.is_regular_file() && !item.is_symlink()) files[item.path()] = read_bytes(item);
+    }
+    return files;
+}
+
 TEST_P(UnreadablePathTest, GivesAnInMemoryStoreAndLeavesThePathAlone) {
     TempFolder folder;
     const auto path = GetParam().make(folder);
+    const auto files_before = plain_files(folder.path());
     Log log;
     auto store = PreferenceStore::open_file(path, log);
 
@@ -399,9 +447,8 @@ TEST_P(UnreadablePathTest, GivesAnInMemoryStoreAndLeavesThePathAlone) {
     EXPECT_NE(errors[0].find(GetParam().reason), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("using an in-memory store, nothing will be saved"), std::string::npos)
         << errors[0];
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder.path())) {
-        EXPECT_EQ(item.path().string().find(".damaged"), std::string::npos) << item.path();
-    }
+    store.reset();
+    EXPECT_EQ(plain_files(folder.path()), files_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -412,6 +459,29 @@ INSTANTIATE_TEST_SUITE_P(
                                          return folder / "save.db";
                                      },
                                      "cannot open"},
+                      UnreadableCase{"path_is_a_folder_beside_a_last_good_copy",
+                                     [](const TempFolder& folder) {
+                                         write_bytes(folder / "save.db.last-good", "a copy");
+                                         std::filesystem::create_directories(folder / "save.db");
+                                         return folder / "save.db";
+                                     },
+                                     "it is a folder"},
+                      UnreadableCase{"log_is_a_folder",
+                                     [](const TempFolder& folder) {
+                                         make_healthy_store(folder / "save.db");
+                                         std::filesystem::create_directories(folder /
+                                                                             "save.db-wal");
+                                         return folder / "save.db";
+                                     },
+                                     "save.db-wal is a folder"},
+                      UnreadableCase{"log_is_a_device",
+                                     [](const TempFolder& folder) {
+                                         make_healthy_store(folder / "save.db");
+                                         std::filesystem::create_symlink("/dev/zero",
+                                                                         folder / "save.db-wal");
+                                         return folder / "save.db";
+                                     },
+                                     "save.db-wal is not a regular file"},
                       UnreadableCase{"parent_is_a_file",
                                      [](const TempFolder& folder) {
                                          write_bytes(folder / "tamberlo", "not a folder");

@@ -125,5 +125,35 @@ TEST(FullDiskTest, KeepsTheValueInMemoryAndLogsTheKey) {
     EXPECT_EQ(PreferenceStore::open_file(file, log)->get_int("total_coins"), 10);
 }
 
+// The disk fills up while the last good copy is written (a file may not grow past 6000 bytes,
+// the middle of its second page): the line says what went wrong.
+[[noreturn]] void take_a_copy_on_a_full_disk(const std::filesystem::path& file) {
+    Log log;
+    auto store = PreferenceStore::open_file(file, log);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit nearly_full{6000, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nearly_full);
+    store->mark_safe_moment();
+    store->wait_for_background_work();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string line = error_with(log, {"could not take the last good copy "});
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::_Exit(line.empty() ? 1 : 0);
+}
+
+TEST(FullDiskTest, ALastGoodCopyThatCannotBeWrittenSaysWhy) {
+    TempFolder folder;
+    const auto file = folder / "save.db";
+    {
+        Log log;
+        auto store = PreferenceStore::open_file(file, log);
+        for (int i = 0; i < 200; ++i) store->set_string("filler_" + std::to_string(i), "value");
+    }
+    EXPECT_EXIT(take_a_copy_on_a_full_disk(file), ::testing::ExitedWithCode(0),
+                "could not take the last good copy .*: (database or disk is full|disk I/O error)");
+}
+
 }  // namespace
 }  // namespace engine
