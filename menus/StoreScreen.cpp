@@ -1,6 +1,7 @@
 #include "menus/StoreScreen.h"
 
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/ShopCoins.h"
 #include "startup/CounterDisplays.h"
@@ -35,7 +36,9 @@ constexpr engine::Color bought_green{0.55f, 0.95f, 0.55f, 1.0f};
 
 // Every entry a purchase changes is written here, one after the other, so that the purchase
 // can be made one step of the save as a whole.
+// The coins and the goods of one purchase reach the save together or not at all.
 void deliver(engine::PreferenceStore& prefs, const StoreOffer& offer, int coins_left) {
+    engine::PreferenceStore::Transaction purchase(prefs);
     saved::total_coins.set(prefs, coins_left);
     switch (offer.goods) {
         case StoreGoods::medic:

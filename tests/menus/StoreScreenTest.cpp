@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "ShopFixture.h"
 #include "menus/store.h"
@@ -8,14 +11,16 @@
 #include "menus/test_weapon_selection.h"
 #include "menus/weapon_selection.h"
 #include "startup/SavedGame.h"
+#include "tests/support/SaveOnFile.h"
 
 namespace {
 
 // A closed store screen of either kind in a menu scene with a coin display; opening it runs a
 // frame, so the screen has drawn itself once.
 struct StoreScreenScene : ShopScene {
-    explicit StoreScreenScene(bool packs)
-        : screen(packs ? static_cast<StoreScreen*>(&screen_object.add<store1>())
+    explicit StoreScreenScene(bool packs, std::unique_ptr<engine::PreferenceStore> prefs = nullptr)
+        : ShopScene(std::move(prefs)),
+          screen(packs ? static_cast<StoreScreen*>(&screen_object.add<store1>())
                        : &screen_object.add<store>()) {}
 
     void open() {
@@ -103,6 +108,21 @@ TEST(StoreScreens, ABuyButtonPaysWithCoinsAndAddsTheItemsOrBuysNothingWhenCoinsA
         scene.world.run_frame();
         EXPECT_EQ(scene.drawn("screen_coins"), "Coins: " + std::to_string(p.coins_after)) << p.what;
     }
+}
+
+// The save refuses the goods after it took the coins, as a disk filling up in the middle of the
+// purchase would: neither stays, and both are written once it takes them.
+TEST(StoreScreens, APurchaseReachesTheSaveWholeOrNotAtAll) {
+    test_support::SaveOnFile save;
+    StoreScreenScene scene(false, save.open());
+    scene.set(saved::total_coins, 100);
+    scene.open();
+    save.refuse_writes_of("medic_pack_count");
+    scene.press("screen_buy_medic");
+    EXPECT_THAT(save.stored(), testing::IsSupersetOf({"total_coins=100", "medic_pack_count=3"}));
+    save.refuse_writes_of("");
+    scene.world.prefs().mark_safe_moment();
+    EXPECT_THAT(save.stored(), testing::IsSupersetOf({"total_coins=50", "medic_pack_count=4"}));
 }
 
 TEST(StoreScreens, AWornVestIsNotSoldAgain) {
