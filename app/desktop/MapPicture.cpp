@@ -41,18 +41,35 @@ void draw_box(const std::string& kind, const glm::mat4& frame, glm::vec3 size, c
 
 }  // namespace
 
-void draw_map(const engine::World& world, const Looks& looks, DrawList& list) {
+void MapPicture::add_map(const engine::World& world, const Looks& looks, DrawList& list) {
+    pieces_.clear();
     for (const engine::BoxCollider* box : world.find_components<engine::BoxCollider>()) {
         const engine::SceneObject& object = box->object();
-        draw_box(object.tag(), glm::translate(object.transform().to_world(), box->centre.value()),
-                 box->size, looks, list);
+        pieces_.push_back({object.tag(),
+                           glm::translate(object.transform().to_world(), box->centre.value()),
+                           box->size});
     }
+    add(looks, list);
 }
 
-void draw_map(const std::vector<MapBox>& boxes, const Looks& looks, DrawList& list) {
-    for (const MapBox& box : boxes) {
-        draw_box(box.kind, glm::translate(glm::mat4(1.0f), box.position), box.size, looks, list);
+void MapPicture::add_scenery(const std::vector<engine::SceneryBox>& boxes, const Looks& looks,
+                             DrawList& list) {
+    pieces_.clear();
+    for (const engine::SceneryBox& box : boxes) {
+        pieces_.push_back({box.kind, glm::translate(glm::mat4(1.0f), box.position), box.size});
     }
+    add(looks, list);
+}
+
+void MapPicture::add(const Looks& looks, DrawList& list) {
+    if (pieces_ != drawn_pieces_) {
+        drawn_.clear();
+        for (const Piece& piece : pieces_) {
+            draw_box(piece.kind, piece.frame, piece.size, looks, drawn_);
+        }
+        drawn_pieces_ = pieces_;
+    }
+    list.insert(list.end(), drawn_.begin(), drawn_.end());
 }
 
 }  // namespace desktop
