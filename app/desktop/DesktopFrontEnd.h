@@ -40,6 +40,8 @@ public:
     void after_frame() override;
     float real_step() override;
     bool screenshot(const std::filesystem::path& file, std::string& why) override;
+    // The times and draws of the frames shown so far.
+    const FrameReport& frames() const { return *frames_; }
 
 private:
     explicit DesktopFrontEnd(engine::World& world) : world_(world) {}

@@ -11,8 +11,8 @@ namespace desktop {
 
 namespace {
 
-constexpr float text_size = 15.0f;
-constexpr float line_gap = 3.0f;
+constexpr float text_size = 13.0f;
+constexpr float line_gap = 1.0f;
 constexpr float padding = 6.0f;
 constexpr float edge_gap = 4.0f;
 constexpr float search_step = 10.0f;
@@ -49,16 +49,17 @@ std::string number(long long count) {
 }  // namespace
 
 std::vector<std::string> frame_overlay_lines(const FrameTimes& recent) {
-    char frame[80];
-    char parts[120];
+    const auto milliseconds = [](const char* what, double ms) {
+        char line[48];
+        std::snprintf(line, sizeof line, "%s %.1f ms", what, ms);
+        return std::string(line);
+    };
     const double total = recent.total_ms();
-    std::snprintf(frame, sizeof frame, "frame %.1f ms  %.0f fps", total,
-                  total > 0.0 ? 1000.0 / total : 0.0);
-    std::snprintf(parts, sizeof parts, "game %.1f  drawing %.1f  waiting %.1f ms", recent.game_ms,
-                  recent.drawing_ms, recent.waiting_ms);
-    return {frame, parts,
-            std::to_string(recent.draw_calls) + " draw calls  " + number(recent.triangles) +
-                " triangles"};
+    char rate[24];
+    std::snprintf(rate, sizeof rate, "  %.0f fps", total > 0.0 ? 1000.0 / total : 0.0);
+    return {milliseconds("frame", total) + rate, milliseconds("game", recent.game_ms),
+            milliseconds("drawing", recent.drawing_ms), milliseconds("waiting", recent.waiting_ms),
+            std::to_string(recent.draw_calls) + " draws  " + number(recent.triangles) + " tris"};
 }
 
 std::optional<engine::ScreenRect> free_spot(const engine::World& world, glm::vec2 size) {

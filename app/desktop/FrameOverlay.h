@@ -14,7 +14,8 @@
 
 namespace desktop {
 
-// The F3 overlay's lines: the frame and its parts in milliseconds, and what was drawn.
+// The F3 overlay's lines: the frame and its parts in milliseconds, and the draw calls and
+// triangles; short, so that the overlay fits between the HUD's widgets.
 std::vector<std::string> frame_overlay_lines(const FrameTimes& recent);
 
 // A place for a box of `size` on the reference canvas that covers none of the scene's widgets

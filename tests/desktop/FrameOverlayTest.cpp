@@ -55,8 +55,8 @@ TEST_F(FreeSpotTest, WithTheTopTakenItGoesToTheFootAndWithBothTakenNowhere) {
 
 TEST(FrameOverlayLinesTest, SayTheFrameItsPartsAndWhatWasDrawn) {
     EXPECT_THAT(frame_overlay_lines({2.0, 8.5, 6.5, 212, 31400}),
-                ElementsAre("frame 17.0 ms  59 fps", "game 2.0  drawing 8.5  waiting 6.5 ms",
-                            "212 draw calls  31.4k triangles"));
+                ElementsAre("frame 17.0 ms  59 fps", "game 2.0 ms", "drawing 8.5 ms",
+                            "waiting 6.5 ms", "212 draws  31.4k tris"));
 }
 
 }  // namespace
