@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/Looks.h"
+#include "app/desktop/Palette.h"
 #include "engine/core/World.h"
 
 namespace desktop {
@@ -8,7 +8,7 @@ namespace desktop {
 // What the fight's marks looks declare: bullet holes and dust where shots struck the map, a red
 // spray where they struck an enemy, the fire and smoke of bombs and their scorch; and the
 // air-strike jet overhead. Cards of fire and smoke face `eye`.
-void draw_effects(const engine::World& world, const Looks& looks, const glm::vec3& eye,
+void draw_effects(const engine::World& world, const Palette& palette, const glm::vec3& eye,
                   DrawList& list);
 // Scaled seconds since a shot last struck an enemy, for the hit marker.
 double since_enemy_hit(const engine::World& world);

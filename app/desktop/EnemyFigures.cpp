@@ -8,7 +8,7 @@ namespace desktop {
 namespace {
 
 struct FigureParts {
-    const Looks& looks;
+    const Palette& palette;
     DrawList& list;
     engine::render::Material cloth;
     engine::render::Material dark;
@@ -16,7 +16,7 @@ struct FigureParts {
 
     void part(const glm::mat4& frame, glm::vec3 centre, glm::vec3 size,
               const engine::render::Material& material) {
-        add(list, *looks.box, box_at(frame, centre, size), material);
+        add(list, *palette.box, box_at(frame, centre, size), material);
     }
 };
 
@@ -39,19 +39,19 @@ void rifle(FigureParts& p, const glm::mat4& body, bool aiming, bool flashing) {
     p.part(body, {-0.16f, aiming ? 0.36f : 0.2f, -0.22f}, {0.12f, 0.12f, 0.34f}, p.cloth);
     if (flashing) {
         const glm::mat4 tip = glm::translate(hold, {0, 0, -0.45f});
-        add(p.list, *p.looks.sphere, glm::scale(tip, glm::vec3(0.28f)),
-            p.looks.glow({1.0f, 0.75f, 0.3f}, 0.9f));
+        add(p.list, *p.palette.sphere, glm::scale(tip, glm::vec3(0.28f)),
+            p.palette.glow({1.0f, 0.75f, 0.3f}, 0.9f));
     }
 }
 
 }  // namespace
 
-void draw_figures(const engine::World& world, const Looks& looks, DrawList& list) {
-    FigureParts parts{looks, list, looks.surface("camo", {2.0f, 2.0f}, glm::vec3(1.0f), false),
-                      looks.plain({0.12f, 0.11f, 0.1f}), looks.surface("metal", {4.0f, 4.0f})};
-    const auto skin = looks.surface("skin", {1.0f, 1.0f}, glm::vec3(1.0f), false);
-    const auto helmet = looks.surface("camo", {1.5f, 1.5f}, glm::vec3(0.8f, 0.85f, 0.7f), false);
-    auto shadow = looks.plain({0.0f, 0.0f, 0.0f});
+void draw_figures(const engine::World& world, const Palette& palette, DrawList& list) {
+    FigureParts parts{palette, list, palette.surface("camo", {2.0f, 2.0f}, glm::vec3(1.0f), false),
+                      palette.plain({0.12f, 0.11f, 0.1f}), palette.surface("metal", {4.0f, 4.0f})};
+    const auto skin = palette.surface("skin", {1.0f, 1.0f}, glm::vec3(1.0f), false);
+    const auto helmet = palette.surface("camo", {1.5f, 1.5f}, glm::vec3(0.8f, 0.85f, 0.7f), false);
+    auto shadow = palette.plain({0.0f, 0.0f, 0.0f});
     shadow.alpha = 0.35f;
 
     for (const engine::FigureLook* figure : fresh_looks<engine::FigureLook>(world)) {
@@ -63,10 +63,11 @@ void draw_figures(const engine::World& world, const Looks& looks, DrawList& list
         leg(parts, trunk, -0.13f, -figure->stride_swing);
         rifle(parts, trunk, figure->aiming, figure->muzzle_flash);
 
-        add(list, *looks.sphere, glm::scale(figure->head, glm::vec3(0.34f)), skin);
-        add(list, *looks.sphere, box_at(figure->head, {0, 0.07f, 0}, {0.4f, 0.26f, 0.42f}), helmet);
+        add(list, *palette.sphere, glm::scale(figure->head, glm::vec3(0.34f)), skin);
+        add(list, *palette.sphere, box_at(figure->head, {0, 0.07f, 0}, {0.4f, 0.26f, 0.42f}),
+            helmet);
         if (figure->shadow) {
-            add(list, *looks.cylinder,
+            add(list, *palette.cylinder,
                 box_at(glm::translate(glm::mat4(1.0f), figure->feet), {0, 0.02f, 0},
                        {0.9f, 0.01f, 0.9f}),
                 shadow);

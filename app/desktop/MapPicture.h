@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/Looks.h"
+#include "app/desktop/Palette.h"
 #include "engine/core/World.h"
 #include "engine/looks/BackdropLook.h"
 
@@ -15,9 +15,9 @@ namespace desktop {
 class MapPicture {
 public:
     // The mission's boxes, from its colliders.
-    void add_map(const engine::World& world, const Looks& looks, DrawList& list);
+    void add_map(const engine::World& world, const Palette& palette, DrawList& list);
     // A backdrop's boxes, for a scene that has not built the map (the menus).
-    void add_scenery(const std::vector<engine::SceneryBox>& boxes, const Looks& looks,
+    void add_scenery(const std::vector<engine::SceneryBox>& boxes, const Palette& palette,
                      DrawList& list);
 
 private:
@@ -27,7 +27,7 @@ private:
         glm::vec3 size;
         friend bool operator==(const Piece&, const Piece&) = default;
     };
-    void add(const Looks& looks, DrawList& list);
+    void add(const Palette& palette, DrawList& list);
 
     std::vector<Piece> pieces_;
     std::vector<Piece> drawn_pieces_;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/desktop/Looks.h"
+#include "app/desktop/Palette.h"
 #include "engine/core/World.h"
 #include "engine/looks/ModelLook.h"
 #include "engine/render/SceneRenderer.h"
@@ -17,7 +17,8 @@ public:
     static std::vector<const engine::ModelLook*> models_on_show(const engine::World& world);
 
     void draw(const engine::World& world, const std::vector<const engine::ModelLook*>& models,
-              engine::render::SceneRenderer& renderer, const Looks& looks, DrawList& list) const;
+              engine::render::SceneRenderer& renderer, const Palette& palette,
+              DrawList& list) const;
 };
 
 }  // namespace desktop

@@ -6,7 +6,8 @@
 
 namespace desktop {
 
-void draw_weapon_in_view(const engine::HeldWeaponLook& held, const Looks& looks, DrawList& list) {
+void draw_weapon_in_view(const engine::HeldWeaponLook& held, const Palette& palette,
+                         DrawList& list) {
     if (held.weapon_number <= 0) return;
     const glm::vec3 hip{0.22f, -0.2f, -0.62f};
     const glm::vec3 sights{0.0f, -0.1f, -0.4f};
@@ -22,14 +23,14 @@ void draw_weapon_in_view(const engine::HeldWeaponLook& held, const Looks& looks,
     frame = glm::rotate(frame, 0.06f * (1.0f - held.zoom), {0, 1, 0});
     frame = glm::scale(frame, glm::vec3(0.65f));
 
-    add_weapon(looks, list, frame, held.weapon_number);
+    add_weapon(palette, list, frame, held.weapon_number);
     if (held.flash > 0.0f) {
         const glm::vec3 ahead{0.0f, 0.0f, -0.05f};
         const glm::mat4 tip = glm::translate(frame, shape_of(held.weapon_number).muzzle() + ahead);
-        add(list, *looks.sphere, glm::scale(tip, glm::vec3(0.16f * held.flash + 0.05f)),
-            looks.glow({1.0f, 0.85f, 0.45f}, held.flash));
-        add(list, *looks.sphere, glm::scale(tip, glm::vec3(0.05f, 0.05f, 0.25f * held.flash)),
-            looks.glow({1.0f, 0.95f, 0.8f}, held.flash));
+        add(list, *palette.sphere, glm::scale(tip, glm::vec3(0.16f * held.flash + 0.05f)),
+            palette.glow({1.0f, 0.85f, 0.45f}, held.flash));
+        add(list, *palette.sphere, glm::scale(tip, glm::vec3(0.05f, 0.05f, 0.25f * held.flash)),
+            palette.glow({1.0f, 0.95f, 0.8f}, held.flash));
     }
 }
 

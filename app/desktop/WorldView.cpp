@@ -38,7 +38,7 @@ engine::render::ViewPoint view_from(const glm::mat4& eye_to_world, float field_o
 }  // namespace
 
 WorldView::WorldView(engine::render::TextureStore& textures, std::string& why)
-    : renderer_(why), looks_(textures) {
+    : renderer_(why), palette_(textures) {
     light_.sun_direction = glm::normalize(glm::vec3(0.45f, 0.75f, 0.3f));
 }
 
@@ -48,7 +48,7 @@ void WorldView::draw(const engine::World& world) {
         return;
     }
     if (const auto models = ShopStage::models_on_show(world); !models.empty()) {
-        shop_.draw(world, models, renderer_, looks_, list_);
+        shop_.draw(world, models, renderer_, palette_, list_);
         return;
     }
     draw_backdrop(world);
@@ -64,9 +64,9 @@ void WorldView::draw_through_eye(const engine::World& world, const engine::Scene
     const engine::render::ViewPoint view =
         view_from(eye_frame, eye.get<engine::Camera>()->field_of_view);
     list_.clear();
-    map_.add_map(world, looks_, list_);
-    draw_figures(world, looks_, list_);
-    draw_effects(world, looks_, view.eye, list_);
+    map_.add_map(world, palette_, list_);
+    draw_figures(world, palette_, list_);
+    draw_effects(world, palette_, view.eye, list_);
     renderer_.draw(view, light_, list_, engine::render::SceneRenderer::Backdrop::sky);
     draw_weapon_in_hand(world, view);
 }
@@ -76,7 +76,7 @@ void WorldView::draw_weapon_in_hand(const engine::World& world,
                                     const engine::render::ViewPoint& view) {
     list_.clear();
     for (const engine::HeldWeaponLook* held : fresh_looks<engine::HeldWeaponLook>(world)) {
-        draw_weapon_in_view(*held, looks_, list_);
+        draw_weapon_in_view(*held, palette_, list_);
     }
     if (list_.empty()) return;
     engine::render::SceneRenderer::clear_depth();
@@ -96,7 +96,7 @@ void WorldView::draw_backdrop(const engine::World& world) {
     const engine::render::ViewPoint view = view_from(eye_frame, 60.0f);
     list_.clear();
     for (const engine::BackdropLook* backdrop : fresh_looks<engine::BackdropLook>(world)) {
-        map_.add_scenery(backdrop->boxes, looks_, list_);
+        map_.add_scenery(backdrop->boxes, palette_, list_);
     }
     renderer_.draw(view, light_, list_, engine::render::SceneRenderer::Backdrop::sky);
 }

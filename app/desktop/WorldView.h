@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/desktop/Looks.h"
 #include "app/desktop/MapPicture.h"
+#include "app/desktop/Palette.h"
 #include "app/desktop/ShopStage.h"
 #include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
@@ -28,7 +28,7 @@ private:
     void draw_backdrop(const engine::World& world);
 
     engine::render::SceneRenderer renderer_;
-    Looks looks_;
+    Palette palette_;
     ShopStage shop_;
     MapPicture map_;
     engine::render::Lighting light_;
