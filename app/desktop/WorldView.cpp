@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/desktop/Effects.h"
-#include "app/desktop/EnemyFigures.h"
+#include "app/desktop/Figures.h"
 #include "app/desktop/FreshLooks.h"
 #include "app/desktop/WeaponInView.h"
 #include "engine/looks/BackdropLook.h"

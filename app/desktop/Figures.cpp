@@ -1,4 +1,4 @@
-#include "app/desktop/EnemyFigures.h"
+#include "app/desktop/Figures.h"
 
 #include "app/desktop/FreshLooks.h"
 #include "engine/looks/FigureLook.h"
