@@ -11,6 +11,7 @@ namespace services {
 class VideoAdScreen : public engine::OverlayLook {
 public:
     ENGINE_DESCRIBED(VideoAdScreen)
+    // Over every other overlay, as the device's ad screen stands over the whole game.
     VideoAdScreen() { layer = 100; }
 
     void refresh() override;
