@@ -3,8 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 
 #include "app/WindowModule.h"
 #include "app/desktop/AssetFolders.h"
