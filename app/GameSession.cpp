@@ -22,7 +22,8 @@ std::uint64_t seed_from_clock() {
 
 GameSession::GameSession(const SessionSettings& settings, const SceneFiller& fill_build_list)
     : world_(std::make_unique<engine::World>(open_save(settings))),
-      pilot_mode_(settings.pilot_mode) {
+      pilot_mode_(settings.pilot_mode),
+      frame_report_(settings.frame_report) {
     // A run starts from the launch values of every run-wide static.
     engine::reset_run_statics();
     if (settings.log_sink) world_->log().set_sink(settings.log_sink);

@@ -36,6 +36,8 @@ struct SessionSettings {
     bool without_saving = false;
     // How the autopilot fights when it plays, unless told otherwise.
     PilotMode pilot_mode = PilotMode::human;
+    // Where the window writes its frame report, if one is asked for.
+    std::optional<std::filesystem::path> frame_report = std::nullopt;
 };
 
 // One run of the game: the world, its save file, its random seed and its scenes, up to the
@@ -53,6 +55,7 @@ public:
     const std::string& refusal() const { return refusal_; }
     bool launched() const { return launched_; }
     PilotMode pilot_mode() const { return pilot_mode_; }
+    const std::optional<std::filesystem::path>& frame_report() const { return frame_report_; }
     // Opens the first scene of the build list; false, saying why, when the session is already
     // launched or has no scenes.
     bool launch(std::string& why);
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<engine::World> world_;
     bool launched_ = false;
     PilotMode pilot_mode_;
+    std::optional<std::filesystem::path> frame_report_;
     FrontEnd* front_end_ = nullptr;
     bool window_closed_ = false;
 };

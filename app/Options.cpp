@@ -23,6 +23,7 @@ enum class OptionId {
     headless,
     autopilot,
     autopilot_mode,
+    frame_report,
     help,
     version
 };
@@ -34,7 +35,7 @@ struct OptionEntry {
     std::string_view meaning;
 };
 
-constexpr std::array<OptionEntry, 15> option_table{{
+constexpr std::array<OptionEntry, 16> option_table{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
@@ -53,6 +54,8 @@ constexpr std::array<OptionEntry, 15> option_table{{
     {OptionId::autopilot, "--autopilot", "", "in a window, let the autopilot play while you watch"},
     {OptionId::autopilot_mode, "--autopilot-mode", "MODE",
      "human (the default: reacts, misses, takes cover) or precise (a sure aim)"},
+    {OptionId::frame_report, "--frame-report", "FILE",
+     "in a window, write each frame's times and draws to FILE, and their summary at exit"},
     {OptionId::help, "--help", "", "print this help and exit"},
     {OptionId::version, "--version", "", "print the version and exit"},
 }};
@@ -118,6 +121,9 @@ void apply(const OptionEntry& option, std::string_view value, Options& options, 
             } else {
                 why = "--autopilot-mode needs human or precise, not " + std::string(value);
             }
+            break;
+        case OptionId::frame_report:
+            options.frame_report = std::filesystem::path(value);
             break;
         case OptionId::help:
             options.help = true;

@@ -33,6 +33,8 @@ struct Options {
     bool autopilot = false;
     // How the autopilot fights: as a person would, or with a sure aim.
     PilotMode pilot_mode = PilotMode::human;
+    // In a window, where each frame's times and draws go, with their summary at exit.
+    std::optional<std::filesystem::path> frame_report;
     bool help = false;
     bool version = false;
 };

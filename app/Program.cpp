@@ -23,6 +23,7 @@ SessionSettings settings_for(const Options& options, std::ostream& err) {
     settings.house_ads = options.house_ads;
     settings.analytics = options.analytics;
     settings.without_saving = options.without_saving;
+    settings.frame_report = options.frame_report;
     // The console reads its log through `log`; a play run shows it to the person watching.
     if (!options.console) {
         settings.log_sink = [&err](const engine::LogLine& line) { err << log_text(line) << '\n'; };

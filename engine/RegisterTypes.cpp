@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/looks/EyeLook.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scenes/Camera.h"
@@ -22,6 +23,7 @@ void register_engine_types() {
     register_type<CapsuleCollider>();
     register_type<RigidBody>();
     register_type<Camera>();
+    register_type<EyeLook>();
     register_type<RectArea>();
     register_type<Canvas>();
     register_type<Graphic>();

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/looks/EyeLook.h"
 #include "engine/physics/Collider.h"
 #include "engine/scenes/Camera.h"
 #include "kit/PlayerHealth.h"
+#include "kit/PlayerLooks.h"
 #include "kit/Walker.h"
 #include "kit/WeaponSlots.h"
 
@@ -40,11 +42,14 @@ engine::SceneObject& build_player(engine::SceneObject& root, const GameNames& na
     slots.current_weapon_tag = names.current_weapon_tag;
     slots.selected_weapon_key = names.selected_weapon_key;
     slots.upgrade_key = names.upgrade_key;
+    root.add<HeldWeapon>();
+    root.add<FightMarks>();
 
     engine::SceneObject& camera = root.add_child("camera");
     camera.set_layer(player_layer);
     camera.transform().set_local_position({0.0f, Walker::standing_eye_height, 0.0f});
     camera.add<engine::Camera>();
+    camera.add<engine::EyeLook>();
 
     // The shop's weapon is chosen when the player starts; weapon 1 until then.
     slots.weapons.push_back(&add_weapon(camera, 0, 1));

@@ -4,6 +4,8 @@
 #include "kit/AirStrikeJet.h"
 #include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
+#include "kit/EnemyLook.h"
+#include "kit/JetLook.h"
 
 namespace kit {
 namespace {
@@ -25,6 +27,7 @@ void build_enemy(engine::SceneObject& root, const GameNames& names, const Soldie
     mind.player_tag = names.player_tag;
     mind.damage_per_shot = tuning.damage_per_shot;
     mind.spread_degrees = tuning.spread_degrees;
+    root.add<EnemyLook>();
 
     engine::SceneObject& body = root.add_child("body");
     body.set_layer(EnemyAI::enemy_layer);
@@ -49,6 +52,7 @@ engine::Template enemy_template(const GameNames& names, const SoldierTuning& tun
 engine::Template air_strike_jet_template(const GameNames& names) {
     return {"air_strike_jet", [player_tag = names.player_tag](engine::SceneObject& root) {
                 root.add<AirStrikeJet>().player_tag = player_tag;
+                root.add<JetLook>();
             }};
 }
 

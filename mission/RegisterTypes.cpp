@@ -12,6 +12,7 @@
 #include "mission/LevelMarkers.h"
 #include "mission/MakeCrossHairRed.h"
 #include "mission/MissionClock.h"
+#include "mission/MissionPointer.h"
 #include "mission/PainFade.h"
 #include "mission/PlayerSpeedSlider.h"
 #include "mission/RadarHandler.h"
@@ -36,6 +37,7 @@ void register_mission_types() {
     engine::register_type<WinReport>();
     engine::register_type<HealthReadout>();
     engine::register_type<InGameGUI>();
+    engine::register_type<MissionPointer>();
     engine::register_type<LevelMarker>();
     engine::register_type<EnemyGizmo>();
     engine::register_type<draw_gizmos>();

@@ -3,20 +3,20 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <numeric>
+#include <algorithm>
 
 #include "app/WindowModule.h"
 #include "app/desktop/AssetFolders.h"
+#include "app/desktop/Effects.h"
+#include "app/desktop/FrameOverlay.h"
+#include "app/desktop/FreshLooks.h"
 #include "app/desktop/HudPainter.h"
 #include "app/desktop/MixerAudio.h"
+#include "app/desktop/OverlayPainter.h"
+#include "engine/looks/PointerLook.h"
 #include "engine/render/ReadPixels.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
-#include "mission/InGameGUI.h"
-#include "services/VideoAdNetwork.h"
-#include "startup/GameTags.h"
 
 namespace desktop {
 
@@ -24,7 +24,6 @@ namespace {
 
 constexpr glm::ivec2 first_window_size{1280, 720};
 constexpr float longest_step = 0.1f;
-constexpr std::size_t counted_frames = 30;
 
 // The touch screen's own controls: a mouse and keys (or a gamepad) do their work here.
 constexpr const char* touch_controls[] = {"JoyStickPanel", "FirePanel", "JumpButton",
@@ -49,6 +48,10 @@ double seconds_between(std::uint64_t from, std::uint64_t to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+double milliseconds_between(std::uint64_t from, std::uint64_t to) {
+    return seconds_between(from, to) * 1000.0;
+}
+
 void set_window_icon(SDL_Window* window, const std::filesystem::path& art) {
     std::string why;
     const auto icon = engine::render::read_picture(art / "tamberlo_icon.png", why);
@@ -71,8 +74,16 @@ void set_window_icon(SDL_Window* window, const std::filesystem::path& art) {
 
 }  // namespace
 
-std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(engine::World& world, std::string& why) {
+std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(
+    engine::World& world, std::string& why,
+    const std::optional<std::filesystem::path>& frame_report) {
     std::unique_ptr<DesktopFrontEnd> front_end(new DesktopFrontEnd(world));
+    if (frame_report) {
+        front_end->frames_ = FrameReport::open(*frame_report, why);
+        if (!front_end->frames_) return nullptr;
+    } else {
+        front_end->frames_ = std::make_unique<FrameReport>();
+    }
     if (!front_end->set_up(why)) return nullptr;
     return front_end;
 }
@@ -96,7 +107,6 @@ bool DesktopFrontEnd::set_up(std::string& why) {
     view_ = std::make_unique<WorldView>(*textures_, why);
     if (!view_->ok()) return false;
     input_ = std::make_unique<InputFeed>(*window_, world_.input());
-    ad_ = std::make_unique<AdOverlay>(world_.service<services::VideoAdNetwork>());
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     set_window_icon(window_->handle(), art);
 
@@ -126,23 +136,26 @@ float DesktopFrontEnd::real_step() {
     return static_cast<float>(std::min(seconds, static_cast<double>(longest_step)));
 }
 
-bool DesktopFrontEnd::in_play() const {
-    const auto* gui = world_.find_component<InGameGUI>();
-    return gui && !gui->is_game_ended && world_.clock().time_scale() > 0.0f &&
-           world_.find_with_tag(tags::Player) != nullptr;
+bool DesktopFrontEnd::pointer_held() const {
+    const auto holders = fresh_looks<engine::PointerLook>(world_);
+    return std::any_of(holders.begin(), holders.end(),
+                       [](const engine::PointerLook* look) { return look->holds; });
 }
 
 bool DesktopFrontEnd::before_frame() {
     frame_began_ = SDL_GetPerformanceCounter();
     apply_screen_settings();
+    engine::OverlayLook* cover = covering(fresh_overlays(world_));
     const bool focused = (SDL_GetWindowFlags(window_->handle()) & SDL_WINDOW_INPUT_FOCUS) != 0;
-    const bool capture = in_play() && focused && !ad_->showing();
+    const bool capture = !cover && focused && pointer_held();
     if (capture != window_->mouse_captured()) window_->capture_mouse(capture);
     const bool open = input_->poll(capture, world_.clock().unscaled_step());
     handle_window_keys();
-    // The ad screen takes the clicks and the back key while it stands over the game.
-    if (const auto click = input_->take_click()) ad_->click(*click);
-    if (input_->take_key(SDLK_ESCAPE)) ad_->back();
+    // An overlay that covers the game takes the clicks and the back key while it stands over it.
+    const auto click = input_->take_click();
+    const bool back = input_->take_key(SDLK_ESCAPE);
+    if (cover && click) cover->click(*click);
+    if (cover && back) cover->back();
     return open;
 }
 
@@ -163,7 +176,7 @@ void DesktopFrontEnd::handle_window_keys() {
     if (input_->take_key(SDLK_F11) || (alt && input_->take_key(SDLK_RETURN))) {
         window_->set_fullscreen(!window_->is_fullscreen());
     }
-    if (input_->take_key(SDLK_F3)) show_frame_counter_ = !show_frame_counter_;
+    if (input_->take_key(SDLK_F3)) show_frame_report_ = !show_frame_report_;
 }
 
 void DesktopFrontEnd::press_back_button() {
@@ -177,15 +190,22 @@ void DesktopFrontEnd::press_back_button() {
 }
 
 void DesktopFrontEnd::after_frame() {
-    if (!ad_->showing() && world_.input().action_pressed(engine::Action::back)) {
-        press_back_button();
-    }
-    view_->update(world_);
+    const std::uint64_t game_done = SDL_GetPerformanceCounter();
+    const bool covered = covering(fresh_overlays(world_)) != nullptr;
+    if (!covered && world_.input().action_pressed(engine::Action::back)) press_back_button();
     if (audio_) audio_->follow_sources(world_);
     draw();
+    const std::uint64_t drawn = SDL_GetPerformanceCounter();
     window_->swap();
     if (paced_) hold_frame_rate();
-    count_frame(seconds_between(frame_began_, SDL_GetPerformanceCounter()));
+    const std::uint64_t shown = SDL_GetPerformanceCounter();
+    FrameTimes frame;
+    frame.game_ms = milliseconds_between(frame_began_, game_done);
+    frame.drawing_ms = milliseconds_between(game_done, drawn);
+    frame.waiting_ms = milliseconds_between(drawn, shown);
+    frame.draw_calls = drawn_.draw_calls;
+    frame.triangles = drawn_.triangles;
+    frames_->add(frame);
 }
 
 void DesktopFrontEnd::hold_frame_rate() {
@@ -194,11 +214,6 @@ void DesktopFrontEnd::hold_frame_rate() {
     const double frame = 1.0 / target;
     const double spent = seconds_between(frame_began_, SDL_GetPerformanceCounter());
     if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
-}
-
-void DesktopFrontEnd::count_frame(double seconds) {
-    frame_seconds_.push_back(seconds);
-    if (frame_seconds_.size() > counted_frames) frame_seconds_.pop_front();
 }
 
 void DesktopFrontEnd::draw() {
@@ -212,26 +227,25 @@ void DesktopFrontEnd::draw() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
     if (!engine::render::CanvasPainter::canvas_covered(world_)) view_->draw(world_);
+    const std::vector<engine::OverlayLook*> overlays = fresh_overlays(world_);
 
     const bool captured = window_->mouse_captured();
     const engine::SceneObject* hovered =
         captured ? nullptr : engine::widget_at(world_, input_->pointer());
     canvas_->paint(world_, box.scale(), hovered, is_touch_control);
     paint_immediate_gui(box.scale(), captured);
+    paint_overlays(overlays, false, *flat_, *text_, box.scale());
     HudExtras extras;
-    extras.since_enemy_hit = view_->effects().since_enemy_hit(world_);
+    extras.since_enemy_hit = since_enemy_hit(world_);
     if (!captured && input_->pad_pointer_shown()) extras.pad_pointer = input_->pointer();
-    if (show_frame_counter_ && !frame_seconds_.empty()) {
-        const double average = std::accumulate(frame_seconds_.begin(), frame_seconds_.end(), 0.0) /
-                               static_cast<double>(frame_seconds_.size());
-        char line[64];
-        std::snprintf(line, sizeof line, "%.0f fps  %.1f ms", 1.0 / std::max(average, 1e-6),
-                      average * 1000.0);
-        extras.frame_counter = line;
+    paint_hud_extras(extras, *flat_);
+    if (show_frame_report_) {
+        paint_frame_overlay(world_, frames_->recent(), *flat_, *text_, box.scale());
     }
-    paint_hud_extras(world_, extras, *flat_, *text_, box.scale());
-    ad_->paint(*flat_, *text_, box.scale());
+    paint_overlays(overlays, true, *flat_, *text_, box.scale());
     glDisable(GL_SCISSOR_TEST);
+    drawn_ = view_->take_tally();
+    drawn_ += flat_->take_tally();
 }
 
 // The immediate-mode GUI stands above the canvas and below the HUD's extras and the ads.
@@ -243,7 +257,6 @@ void DesktopFrontEnd::paint_immediate_gui(float scale, bool mouse_captured) {
 }
 
 bool DesktopFrontEnd::screenshot(const std::filesystem::path& file, std::string& why) {
-    view_->update(world_);
     draw();
     const engine::render::Picture picture =
         engine::render::read_drawn_pixels(window_->drawable_size());
@@ -254,6 +267,6 @@ bool DesktopFrontEnd::screenshot(const std::filesystem::path& file, std::string&
 
 // What the game finds when it loads this module to open a window.
 extern "C" app::FrontEnd* tamberlo_open_window(app::GameSession& session, std::string& why) {
-    return desktop::DesktopFrontEnd::open(session.world(), why).release();
+    return desktop::DesktopFrontEnd::open(session.world(), why, session.frame_report()).release();
 }
 static_assert(std::is_same_v<decltype(&tamberlo_open_window), app::WindowModuleEntry>);

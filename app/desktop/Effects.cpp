@@ -5,34 +5,27 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "kit/AirStrikeJet.h"
+#include "app/desktop/FreshLooks.h"
+#include "engine/looks/MarksLook.h"
+#include "engine/looks/ModelLook.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr std::size_t most_marks = 80;
-constexpr double mark_seconds = 12.0;
+constexpr double mark_seconds = engine::MarksLook::lasting;
 constexpr double puff_seconds = 0.35;
 // How long each part of a blast lasts.
 constexpr float smoke_seconds = 3.2f;
 constexpr float fire_seconds = 0.9f;
 constexpr float flash_seconds = 0.15f;
 constexpr float dust_seconds = 0.6f;
-// Blasts fall round the target point, none closer to it than this (the player's own spot).
-constexpr float nearest_blast = 7.0f;
 
 // A frame on a surface, facing out of it.
 glm::mat4 on_surface(const glm::vec3& point, const glm::vec3& normal) {
     const glm::vec3 n = glm::length(normal) > 0.0f ? glm::normalize(normal) : glm::vec3(0, 1, 0);
     const glm::quat turn(glm::vec3(0, 1, 0), n);
     return glm::translate(glm::mat4(1.0f), point + n * 0.01f) * glm::mat4_cast(turn);
-}
-
-// A pseudo-random number for a blast's pieces, the same every frame.
-float scatter(int piece, int salt) {
-    const float x = std::sin(static_cast<float>(piece * 127 + salt * 311)) * 43758.5453f;
-    return x - std::floor(x);
 }
 
 // A card `size` across at the point, turned to face the eye.
@@ -53,174 +46,143 @@ glm::mat4 lying(const glm::vec3& point, float size) {
 }
 
 // The first moments of a bomb: a white flash, and a ring of dust thrown along the ground.
-void draw_flash(const Effects::Blast& blast, float age, const glm::vec3& eye, const Looks& looks,
+void draw_flash(const engine::Blast& blast, float age, const glm::vec3& eye, const Palette& palette,
                 DrawList& list) {
     if (age < flash_seconds) {
         const float f = age / flash_seconds;
         const glm::vec3 middle = blast.point + glm::vec3(0, blast.size * 0.5f, 0);
-        add(list, *looks.card, facing(middle, eye, blast.size * (3.0f + 3.0f * f)),
-            looks.soft_glow({1.0f, 0.95f, 0.8f}, 1.0f - f));
+        add(list, *palette.card, facing(middle, eye, blast.size * (3.0f + 3.0f * f)),
+            palette.soft_glow({1.0f, 0.95f, 0.8f}, 1.0f - f));
     }
     if (age < dust_seconds) {
         const float f = age / dust_seconds;
-        add(list, *looks.card, lying(blast.point, blast.size * (1.0f + 5.0f * f)),
-            looks.puff({0.45f, 0.38f, 0.28f}, 0.7f * (1.0f - f)));
+        add(list, *palette.card, lying(blast.point, blast.size * (1.0f + 5.0f * f)),
+            palette.puff({0.45f, 0.38f, 0.28f}, 0.7f * (1.0f - f)));
     }
 }
 
 // A fireball of a few flames that rise, swell and cool from yellow to red.
-void draw_flames(const Effects::Blast& blast, float age, const glm::vec3& eye, const Looks& looks,
-                 DrawList& list) {
+void draw_flames(const engine::Blast& blast, float age, const glm::vec3& eye,
+                 const Palette& palette, DrawList& list) {
     if (age >= fire_seconds) return;
     const float f = age / fire_seconds;
     const float heat = 1.0f - f;
     for (int flame = 0; flame < 5; ++flame) {
-        const glm::vec3 offset{scatter(flame, 4) - 0.5f, 0.3f + scatter(flame, 5) * 0.5f + 1.5f * f,
-                               scatter(flame, 6) - 0.5f};
-        add(list, *looks.card,
+        const glm::vec3 offset{engine::effect_scatter(flame, 4) - 0.5f,
+                               0.3f + engine::effect_scatter(flame, 5) * 0.5f + 1.5f * f,
+                               engine::effect_scatter(flame, 6) - 0.5f};
+        add(list, *palette.card,
             facing(blast.point + offset * blast.size, eye, blast.size * (0.9f + 1.4f * f)),
-            looks.soft_glow({1.0f, 0.45f + 0.4f * heat, 0.1f + 0.2f * heat}, heat * heat));
+            palette.soft_glow({1.0f, 0.45f + 0.4f * heat, 0.1f + 0.2f * heat}, heat * heat));
     }
 }
 
 // Smoke that climbs, spreads, greys and thins, one cloud after another.
-void draw_smoke(const Effects::Blast& blast, float age, const glm::vec3& eye, const Looks& looks,
+void draw_smoke(const engine::Blast& blast, float age, const glm::vec3& eye, const Palette& palette,
                 DrawList& list) {
     for (int cloud = 0; cloud < 6; ++cloud) {
         const float s = (age - 0.1f - 0.08f * static_cast<float>(cloud)) / smoke_seconds;
         if (s <= 0.0f || s >= 1.0f) continue;
-        const glm::vec3 drift{(scatter(cloud, 7) - 0.5f) * 2.0f,
+        const glm::vec3 drift{(engine::effect_scatter(cloud, 7) - 0.5f) * 2.0f,
                               0.6f + 2.5f * s + 0.4f * static_cast<float>(cloud),
-                              (scatter(cloud, 8) - 0.5f) * 2.0f};
+                              (engine::effect_scatter(cloud, 8) - 0.5f) * 2.0f};
         const float grey = 0.12f + 0.22f * s;
-        add(list, *looks.card,
+        add(list, *palette.card,
             facing(blast.point + drift * blast.size * 0.8f, eye, blast.size * (1.2f + 2.2f * s)),
-            looks.puff(glm::vec3(grey, grey * 0.96f, grey * 0.92f),
-                       0.8f * (1.0f - s) * std::min(1.0f, s * 8.0f)));
+            palette.puff(glm::vec3(grey, grey * 0.96f, grey * 0.92f),
+                         0.8f * (1.0f - s) * std::min(1.0f, s * 8.0f)));
     }
 }
 
 // One bomb going off, and the scorch it leaves, which stays as long as a bullet hole.
-void draw_blast(const Effects::Blast& blast, float age, const glm::vec3& eye, const Looks& looks,
+void draw_blast(const engine::Blast& blast, float age, const glm::vec3& eye, const Palette& palette,
                 DrawList& list) {
     const float scorch = 1.0f - age / static_cast<float>(mark_seconds);
-    add(list, *looks.card, lying(blast.point, blast.size * 2.2f),
-        looks.puff({0.05f, 0.045f, 0.04f}, 0.8f * scorch));
-    draw_flash(blast, age, eye, looks, list);
-    draw_flames(blast, age, eye, looks, list);
-    draw_smoke(blast, age, eye, looks, list);
+    add(list, *palette.card, lying(blast.point, blast.size * 2.2f),
+        palette.puff({0.05f, 0.045f, 0.04f}, 0.8f * scorch));
+    draw_flash(blast, age, eye, palette, list);
+    draw_flames(blast, age, eye, palette, list);
+    draw_smoke(blast, age, eye, palette, list);
 }
 
-void draw_jet(const engine::SceneObject& jet, const Looks& looks, DrawList& list) {
+void draw_jet(const engine::SceneObject& jet, const Palette& palette, DrawList& list) {
     // The jet flies along its level facing; its nose points that way.
     glm::vec3 heading = jet.transform().forward();
     heading.y = 0.0f;
     heading = glm::length(heading) > 1e-4f ? glm::normalize(heading) : glm::vec3(1, 0, 0);
     const glm::mat4 frame = glm::translate(glm::mat4(1.0f), jet.transform().position()) *
                             glm::mat4_cast(glm::quatLookAt(heading, glm::vec3(0, 1, 0)));
-    const auto hull = looks.surface("metal", {0.5f, 0.5f}, glm::vec3(2.2f, 2.3f, 2.4f));
+    const auto hull = palette.surface("metal", {0.5f, 0.5f}, glm::vec3(2.2f, 2.3f, 2.4f));
     const glm::mat4 body = glm::rotate(frame, 1.5708f, {1, 0, 0});
-    add(list, *looks.cylinder, glm::scale(body, {1.4f, 12.0f, 1.4f}), hull);
-    add(list, *looks.sphere, box_at(frame, {0, 0, -6.0f}, {1.4f, 1.4f, 3.0f}), hull);
-    add(list, *looks.sphere, box_at(frame, {0, 0.6f, -3.5f}, {0.9f, 0.7f, 2.6f}),
-        looks.plain({0.1f, 0.15f, 0.2f}));
-    add(list, *looks.box, box_at(frame, {0, 0, 0.5f}, {11.0f, 0.25f, 3.5f}), hull);
-    add(list, *looks.box, box_at(frame, {0, 0, 5.2f}, {4.5f, 0.2f, 1.6f}), hull);
-    add(list, *looks.box, box_at(frame, {0, 1.4f, 5.2f}, {0.2f, 2.6f, 1.8f}), hull);
-    add(list, *looks.sphere, box_at(frame, {0, 0, 6.3f}, {0.9f, 0.9f, 1.6f}),
-        looks.glow({1.0f, 0.6f, 0.25f}, 0.8f));
+    add(list, *palette.cylinder, glm::scale(body, {1.4f, 12.0f, 1.4f}), hull);
+    add(list, *palette.sphere, box_at(frame, {0, 0, -6.0f}, {1.4f, 1.4f, 3.0f}), hull);
+    add(list, *palette.sphere, box_at(frame, {0, 0.6f, -3.5f}, {0.9f, 0.7f, 2.6f}),
+        palette.plain({0.1f, 0.15f, 0.2f}));
+    add(list, *palette.box, box_at(frame, {0, 0, 0.5f}, {11.0f, 0.25f, 3.5f}), hull);
+    add(list, *palette.box, box_at(frame, {0, 0, 5.2f}, {4.5f, 0.2f, 1.6f}), hull);
+    add(list, *palette.box, box_at(frame, {0, 1.4f, 5.2f}, {0.2f, 2.6f, 1.8f}), hull);
+    add(list, *palette.sphere, box_at(frame, {0, 0, 6.3f}, {0.9f, 0.9f, 1.6f}),
+        palette.glow({1.0f, 0.6f, 0.25f}, 0.8f));
 }
 
-}  // namespace
-
-void Effects::update(const engine::World& world, const kit::Weapon* weapon) {
-    const double now = world.clock().scaled_time_precise();
-    if (weapon) {
-        if (weapon != weapon_seen_) shots_seen_ = weapon->shots_fired;
-        weapon_seen_ = weapon;
-        if (weapon->shots_fired != shots_seen_) {
-            shots_seen_ = weapon->shots_fired;
-            note_shot(*weapon, now);
-        }
-    }
-    note_bombs(world, now);
-    while (!marks_.empty() && now - marks_.front().time > mark_seconds) marks_.pop_front();
-    std::erase_if(blasts_, [&](const Blast& b) { return now - b.time > mark_seconds; });
-}
-
-void Effects::note_shot(const kit::Weapon& weapon, double now) {
-    const auto& impact = weapon.last_impact();
-    if (!impact) return;
-    if (impact->on_enemy) last_enemy_hit_ = now;
-    marks_.push_back({*impact, now});
-    if (marks_.size() > most_marks) marks_.pop_front();
-}
-
-// A jet that has just bombed sets off a string of blasts round its target.
-void Effects::note_bombs(const engine::World& world, double now) {
-    std::set<const engine::SceneObject*> still_flying;
-    for (const kit::AirStrikeJet* jet : world.find_components<kit::AirStrikeJet>()) {
-        still_flying.insert(&jet->object());
-        if (!jet->has_bombed || bombed_.contains(&jet->object()) || !jet->target()) continue;
-        bombed_.insert(&jet->object());
-        const glm::vec3 target = *jet->target();
-        for (int i = 0; i < 9; ++i) {
-            const float angle = scatter(i, 1) * 6.2832f;
-            const float reach =
-                nearest_blast +
-                scatter(i, 2) * std::max(jet->blast_radius * 0.75f - nearest_blast, 0.0f);
-            blasts_.push_back(
-                {target + glm::vec3(std::cos(angle) * reach, 0, std::sin(angle) * reach),
-                 now + 0.12 * i, 2.5f + scatter(i, 3) * 2.0f});
-        }
-    }
-    std::erase_if(bombed_,
-                  [&](const engine::SceneObject* jet) { return !still_flying.contains(jet); });
-}
-
-void Effects::draw(const engine::World& world, const Looks& looks, const glm::vec3& eye,
-                   DrawList& list) const {
-    const double now = world.clock().scaled_time_precise();
-    for (const Mark& mark : marks_) {
+void draw_marks(const engine::MarksLook& fight, double now, const glm::vec3& eye,
+                const Palette& palette, DrawList& list) {
+    for (const engine::ShotMark& mark : fight.marks) {
         const auto age = static_cast<float>(now - mark.time);
-        const glm::mat4 frame = on_surface(mark.impact.point, mark.impact.normal);
-        if (!mark.impact.on_enemy) {
-            auto hole = looks.plain({0.05f, 0.04f, 0.03f});
+        const glm::mat4 frame = on_surface(mark.point, mark.normal);
+        if (!mark.on_enemy) {
+            auto hole = palette.plain({0.05f, 0.04f, 0.03f});
             hole.alpha = 0.85f * (1.0f - age / static_cast<float>(mark_seconds));
-            add(list, *looks.cylinder, glm::scale(frame, {0.09f, 0.005f, 0.09f}), hole);
+            add(list, *palette.cylinder, glm::scale(frame, {0.09f, 0.005f, 0.09f}), hole);
         }
         if (age < puff_seconds) {
             const float grow = age / static_cast<float>(puff_seconds);
-            const glm::vec3 colour = mark.impact.on_enemy ? glm::vec3(0.7f, 0.05f, 0.04f)
-                                                          : glm::vec3(0.75f, 0.68f, 0.55f);
-            auto puff = looks.plain(colour);
+            const glm::vec3 colour =
+                mark.on_enemy ? glm::vec3(0.7f, 0.05f, 0.04f) : glm::vec3(0.75f, 0.68f, 0.55f);
+            auto puff = palette.plain(colour);
             puff.alpha = 0.8f * (1.0f - grow);
-            add(list, *looks.sphere,
+            add(list, *palette.sphere,
                 glm::scale(glm::translate(frame, {0, 0.15f * grow, 0}),
                            glm::vec3(0.15f + 0.5f * grow)),
                 puff);
         }
     }
-    for (const Blast& blast : blasts_) {
+    for (const engine::Blast& blast : fight.blasts) {
         const auto age = static_cast<float>(now - blast.time);
-        if (age >= 0.0f) draw_blast(blast, age, eye, looks, list);
-    }
-    for (const kit::AirStrikeJet* jet : world.find_components<kit::AirStrikeJet>()) {
-        draw_jet(jet->object(), looks, list);
+        if (age >= 0.0f) draw_blast(blast, age, eye, palette, list);
     }
 }
 
-double Effects::since_enemy_hit(const engine::World& world) const {
-    return world.clock().scaled_time_precise() - last_enemy_hit_;
+}  // namespace
+
+void draw_effects(const engine::World& world, const Palette& palette, const glm::vec3& eye,
+                  DrawList& list) {
+    const double now = world.clock().scaled_time_precise();
+    for (const engine::MarksLook* fight : fresh_looks<engine::MarksLook>(world)) {
+        draw_marks(*fight, now, eye, palette, list);
+    }
+    for (const engine::ModelLook* model : fresh_looks<engine::ModelLook>(world)) {
+        if (model->model == "jet") draw_jet(model->object(), palette, list);
+    }
 }
 
-float Effects::shake(const engine::World& world) const {
+double since_enemy_hit(const engine::World& world) {
+    double latest = -100.0;
+    for (const engine::MarksLook* fight : world.find_components<engine::MarksLook>()) {
+        latest = std::max(latest, fight->last_enemy_hit);
+    }
+    return world.clock().scaled_time_precise() - latest;
+}
+
+float blast_shake(const engine::World& world) {
     const double now = world.clock().scaled_time_precise();
     float strongest = 0.0f;
-    for (const Blast& blast : blasts_) {
-        const double age = now - blast.time;
-        if (age >= 0.0 && age < 0.6)
-            strongest = std::max(strongest, static_cast<float>(1.0 - age / 0.6));
+    for (const engine::MarksLook* fight : fresh_looks<engine::MarksLook>(world)) {
+        for (const engine::Blast& blast : fight->blasts) {
+            const double age = now - blast.time;
+            if (age >= 0.0 && age < 0.6)
+                strongest = std::max(strongest, static_cast<float>(1.0 - age / 0.6));
+        }
     }
     return strongest;
 }

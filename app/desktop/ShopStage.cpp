@@ -2,10 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/desktop/FreshLooks.h"
 #include "app/desktop/WeaponShape.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/RectArea.h"
-#include "kit/WeaponModel.h"
 
 namespace desktop {
 
@@ -42,39 +42,43 @@ engine::render::ViewPoint camera_view(const engine::Camera& camera) {
 }
 
 // A soft pool of light on the backdrop, straight behind the weapon as the camera sees it.
-void add_spotlight(const Looks& looks, DrawList& list, glm::vec3 eye, glm::vec3 weapon) {
+void add_spotlight(const Palette& palette, DrawList& list, glm::vec3 eye, glm::vec3 weapon) {
     const float depth = glm::distance(eye, weapon);
     const glm::vec3 at = eye + (weapon - eye) * ((depth + spot_distance) / depth);
-    add(list, *looks.card, box_at(glm::mat4(1.0f), at, {8.0f, 4.5f, 1.0f}),
-        looks.soft_glow({0.45f, 0.5f, 0.6f}, 0.45f));
+    add(list, *palette.card, box_at(glm::mat4(1.0f), at, {8.0f, 4.5f, 1.0f}),
+        palette.soft_glow({0.45f, 0.5f, 0.6f}, 0.45f));
 }
 
 }  // namespace
 
-std::vector<const kit::WeaponModel*> ShopStage::models_on_show(const engine::World& world) {
-    const std::vector<kit::WeaponModel*> found = world.find_components<kit::WeaponModel>();
-    return {found.begin(), found.end()};
+std::vector<const engine::ModelLook*> ShopStage::models_on_show(const engine::World& world) {
+    std::vector<const engine::ModelLook*> on_stage;
+    for (const engine::ModelLook* model : fresh_looks<engine::ModelLook>(world)) {
+        if (model->on_stage && model->model == "weapon") on_stage.push_back(model);
+    }
+    return on_stage;
 }
 
-void ShopStage::draw(const engine::World& world, const std::vector<const kit::WeaponModel*>& models,
-                     engine::render::SceneRenderer& renderer, const Looks& looks,
+void ShopStage::draw(const engine::World& world,
+                     const std::vector<const engine::ModelLook*>& models,
+                     engine::render::SceneRenderer& renderer, const Palette& palette,
                      DrawList& list) const {
     const engine::Camera* camera = world.main_camera();
     if (!camera) return;
     const engine::render::ViewPoint view = camera_view(*camera);
     const engine::render::Lighting light = studio_light();
     list.clear();
-    add(list, *looks.box, box_at(glm::mat4(1.0f), {0, floor_height - 0.05f, -20}, {60, 0.1f, 60}),
-        looks.surface("concrete", {0.5f, 0.5f}, glm::vec3(0.35f)));
-    for (const kit::WeaponModel* model : models) {
+    add(list, *palette.box, box_at(glm::mat4(1.0f), {0, floor_height - 0.05f, -20}, {60, 0.1f, 60}),
+        palette.surface("concrete", {0.5f, 0.5f}, glm::vec3(0.35f)));
+    for (const engine::ModelLook* model : models) {
         const engine::Transform& place = model->object().transform();
-        add_spotlight(looks, list, view.eye, place.position());
+        add_spotlight(palette, list, view.eye, place.position());
         // The barrel along the object's +X, the weapon turning about its middle.
-        const WeaponShape shape = shape_of(model->weapon_number);
+        const WeaponShape shape = shape_of(model->variant);
         glm::mat4 frame = glm::rotate(place.to_world(), glm::radians(-90.0f), {0, 1, 0});
         frame = glm::scale(frame, glm::vec3(model_scale));
         frame = glm::translate(frame, {0, 0, -shape.middle()});
-        add_weapon(looks, list, frame, model->weapon_number);
+        add_weapon(palette, list, frame, model->variant);
     }
     renderer.draw(view, light, list, engine::render::SceneRenderer::Backdrop::sky);
 }

@@ -2,13 +2,10 @@
 
 #include <vector>
 
-#include "app/desktop/Looks.h"
+#include "app/desktop/Palette.h"
 #include "engine/core/World.h"
+#include "engine/looks/ModelLook.h"
 #include "engine/render/SceneRenderer.h"
-
-namespace kit {
-class WeaponModel;
-}
 
 namespace desktop {
 
@@ -16,11 +13,12 @@ namespace desktop {
 // a pool of light, and in front of it the weapon on show, seen through the scene's main camera.
 class ShopStage {
 public:
-    // The weapons on show in the scene; none when the shop is closed.
-    static std::vector<const kit::WeaponModel*> models_on_show(const engine::World& world);
+    // The models on stage in the scene, brought up to date; none when the shop is closed.
+    static std::vector<const engine::ModelLook*> models_on_show(const engine::World& world);
 
-    void draw(const engine::World& world, const std::vector<const kit::WeaponModel*>& models,
-              engine::render::SceneRenderer& renderer, const Looks& looks, DrawList& list) const;
+    void draw(const engine::World& world, const std::vector<const engine::ModelLook*>& models,
+              engine::render::SceneRenderer& renderer, const Palette& palette,
+              DrawList& list) const;
 };
 
 }  // namespace desktop

@@ -31,30 +31,30 @@ WeaponShape shape_of(int weapon_number) {
     }
 }
 
-void add_weapon(const Looks& looks, DrawList& list, const glm::mat4& frame, int weapon_number) {
+void add_weapon(const Palette& palette, DrawList& list, const glm::mat4& frame, int weapon_number) {
     const WeaponShape shape = shape_of(weapon_number);
-    auto steel = looks.surface("metal", {6.0f, 6.0f}, glm::vec3(2.2f), false);
+    auto steel = palette.surface("metal", {6.0f, 6.0f}, glm::vec3(2.2f), false);
     steel.shine = 0.5f;
     const auto furniture =
-        shape.wood ? looks.surface("crate", {0.3f, 3.0f}, glm::vec3(0.75f, 0.5f, 0.3f), false)
-                   : looks.plain({0.15f, 0.15f, 0.16f});
-    add(list, *looks.box, box_at(frame, {0, 0, 0}, {0.055f, 0.08f, shape.body}), steel);
-    add(list, *looks.box,
+        shape.wood ? palette.surface("crate", {0.3f, 3.0f}, glm::vec3(0.75f, 0.5f, 0.3f), false)
+                   : palette.plain({0.15f, 0.15f, 0.16f});
+    add(list, *palette.box, box_at(frame, {0, 0, 0}, {0.055f, 0.08f, shape.body}), steel);
+    add(list, *palette.box,
         box_at(frame, {0, -0.015f, shape.body / 2 + stock_reach}, {0.05f, 0.09f, stock_length}),
         furniture);
-    add(list, *looks.box,
+    add(list, *palette.box,
         box_at(frame, {0, -0.035f, -shape.body / 2 + 0.06f}, {0.05f, 0.05f, 0.18f}), furniture);
     const glm::mat4 barrel = glm::rotate(
         glm::translate(frame, {0, 0.012f, -shape.body / 2 - shape.barrel / 2}), 1.5708f, {1, 0, 0});
-    add(list, *looks.cylinder, glm::scale(barrel, {0.022f, shape.barrel, 0.022f}), steel);
+    add(list, *palette.cylinder, glm::scale(barrel, {0.022f, shape.barrel, 0.022f}), steel);
     if (shape.magazine > 0.0f) {
-        add(list, *looks.box,
+        add(list, *palette.box,
             box_at(frame, {0, -0.04f - shape.magazine / 2, -0.03f},
                    {0.035f, shape.magazine, 0.06f}),
             steel);
     }
-    add(list, *looks.box, box_at(frame, {0, 0.055f, 0.02f}, {0.02f, 0.03f, 0.08f}), steel);
-    add(list, *looks.box, box_at(frame, {0, -0.06f, 0.08f}, {0.04f, 0.1f, 0.05f}), furniture);
+    add(list, *palette.box, box_at(frame, {0, 0.055f, 0.02f}, {0.02f, 0.03f, 0.08f}), steel);
+    add(list, *palette.box, box_at(frame, {0, -0.06f, 0.08f}, {0.04f, 0.1f, 0.05f}), furniture);
 }
 
 }  // namespace desktop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/Looks.h"
+#include "app/desktop/Palette.h"
 
 namespace desktop {
 
@@ -22,6 +22,6 @@ struct WeaponShape {
 WeaponShape shape_of(int weapon_number);
 
 // Adds the weapon to the list, drawn in `frame`'s space.
-void add_weapon(const Looks& looks, DrawList& list, const glm::mat4& frame, int weapon_number);
+void add_weapon(const Palette& palette, DrawList& list, const glm::mat4& frame, int weapon_number);
 
 }  // namespace desktop

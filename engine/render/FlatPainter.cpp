@@ -57,6 +57,10 @@ glm::vec4 as_vec(const Color& c) {
 
 FlatPainter::FlatPainter(std::string& why) : program_(vertex_shader, fragment_shader, why) {
     if (!program_.ok()) return;
+    // The program keeps its uniforms, and these never change.
+    glUseProgram(program_.id());
+    glUniform2f(program_.uniform("canvas_size"), reference_width, reference_height);
+    glUniform1i(program_.uniform("picture"), 0);
     glGenVertexArrays(1, &vertex_array_);
     glGenBuffers(1, &vertex_buffer_);
     glBindVertexArray(vertex_array_);
@@ -89,8 +93,6 @@ void FlatPainter::begin() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_.id());
-    glUniform2f(program_.uniform("canvas_size"), reference_width, reference_height);
-    glUniform1i(program_.uniform("picture"), 0);
     glActiveTexture(GL_TEXTURE0);
     bound_ = 0;
     vertices_.clear();
@@ -173,6 +175,7 @@ void FlatPainter::flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    tally_.count(static_cast<long long>(vertices_.size() / 3));
     vertices_.clear();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "engine/render/DrawTally.h"
 #include "engine/render/GlProgram.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectArea.h"
@@ -59,6 +61,8 @@ public:
     void end();
 
     GLuint white_texture() const { return white_; }
+    // What it drew since the last call.
+    DrawTally take_tally() { return std::exchange(tally_, {}); }
 
 private:
     struct Vertex {
@@ -77,6 +81,7 @@ private:
     GLuint white_ = 0;
     GLuint bound_ = 0;
     std::vector<Vertex> vertices_;
+    DrawTally tally_;
 };
 
 }  // namespace engine::render

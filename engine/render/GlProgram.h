@@ -20,6 +20,7 @@ public:
 
     GLuint id() const { return id_; }
     bool ok() const { return id_ != 0; }
+    // Asks the driver, which is slow: look a uniform up once, after linking, and keep it.
     GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
 private:

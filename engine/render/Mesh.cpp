@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include <glm/gtc/constants.hpp>
 
@@ -119,9 +120,22 @@ Mesh::~Mesh() {
     glDeleteVertexArrays(1, &vertex_array_);
 }
 
-void Mesh::draw() const {
+void Mesh::draw_instances(GLuint instances, std::size_t first, GLsizei count) const {
     glBindVertexArray(vertex_array_);
-    glDrawElements(GL_TRIANGLES, index_count_, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    const std::size_t base = first * sizeof(MeshInstance);
+    // Four columns of the model matrix, then three of the normal matrix, one step per instance.
+    for (GLuint column = 0; column < 7; ++column) {
+        const GLuint input = first_instance_input + column;
+        const std::size_t offset = column < 4 ? offsetof(MeshInstance, model) + column * 16
+                                              : offsetof(MeshInstance, normals) + (column - 4) * 12;
+        glEnableVertexAttribArray(input);
+        glVertexAttribPointer(input, column < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offset));
+        glVertexAttribDivisor(input, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, index_count_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 }  // namespace engine::render

@@ -24,6 +24,12 @@ MeshData card_mesh();
 // An upright cylinder of diameter 1 and height 1 around the origin, with caps.
 MeshData cylinder_mesh(int segments = 18);
 
+// One placement of a mesh in a batch drawn at once: where it stands, and how its normals turn.
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::mat3 normals{1.0f};
+};
+
 // A mesh on the graphics card.
 class Mesh {
 public:
@@ -32,7 +38,13 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    void draw() const;
+    // Draws `count` instances of it, their placements read from `instances` (a buffer of
+    // MeshInstance) starting at instance `first`.
+    void draw_instances(GLuint instances, std::size_t first, GLsizei count) const;
+    long long triangles() const { return index_count_ / 3; }
+
+    // The vertex inputs a placement takes: the model matrix from here, then the normal matrix.
+    static constexpr GLuint first_instance_input = 2;
 
 private:
     GLuint vertex_array_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -15,8 +16,8 @@ namespace {
 const char* mesh_vertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-uniform mat4 model;
-uniform mat3 normal_matrix;
+layout(location = 2) in mat4 model;
+layout(location = 6) in mat3 normal_matrix;
 uniform mat4 view_projection;
 out vec3 v_world;
 out vec3 v_own;
@@ -144,26 +145,69 @@ bool may_show(const DrawItem& item, const std::array<glm::vec4, 6>& planes) {
     return true;
 }
 
+// Items drawn together in one call share their mesh and every property of their material.
+auto batch_key(const DrawItem& item) {
+    const Material& m = item.material;
+    return std::make_tuple(item.mesh, m.side_texture, m.top_texture, m.tint.x, m.tint.y, m.tint.z,
+                           m.texture_scale.x, m.texture_scale.y, m.world_mapped, m.glowing, m.alpha,
+                           m.shine, m.picture_is_opacity);
+}
+
+bool drawn_later(const Material& material) {
+    return material.glowing || material.alpha < 1.0f || material.picture_is_opacity;
+}
+
 }  // namespace
 
+SceneRenderer::MeshUniforms::MeshUniforms(const GlProgram& program)
+    : view_projection(program.uniform("view_projection")),
+      eye(program.uniform("eye")),
+      sun_direction(program.uniform("sun_direction")),
+      sun_color(program.uniform("sun_color")),
+      sky_ambient(program.uniform("sky_ambient")),
+      ground_ambient(program.uniform("ground_ambient")),
+      horizon(program.uniform("horizon")),
+      fog_density(program.uniform("fog_density")),
+      side_texture(program.uniform("side_texture")),
+      top_texture(program.uniform("top_texture")),
+      tint(program.uniform("tint")),
+      texture_scale(program.uniform("texture_scale")),
+      world_mapped(program.uniform("world_mapped")),
+      glowing(program.uniform("glowing")),
+      alpha(program.uniform("alpha")),
+      shine(program.uniform("shine")),
+      picture_is_opacity(program.uniform("picture_is_opacity")) {}
+
+SceneRenderer::SkyUniforms::SkyUniforms(const GlProgram& program)
+    : inverse_view_projection(program.uniform("inverse_view_projection")),
+      zenith(program.uniform("zenith")),
+      horizon(program.uniform("horizon")),
+      sun_direction(program.uniform("sun_direction")),
+      sun_color(program.uniform("sun_color")) {}
+
 SceneRenderer::SceneRenderer(std::string& why)
-    : meshes_(mesh_vertex, mesh_fragment, why), sky_(sky_vertex, sky_fragment, why) {
+    : meshes_(mesh_vertex, mesh_fragment, why),
+      sky_(sky_vertex, sky_fragment, why),
+      mesh_uniforms_(meshes_),
+      sky_uniforms_(sky_) {
     const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glGenVertexArrays(1, &sky_vertices_);
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
+    glGenBuffers(1, &sky_buffer_);
     glBindVertexArray(sky_vertices_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, sky_buffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
+    glGenBuffers(1, &instance_buffer_);
 
     white_ = TextureStore::upload({1, 1, {255, 255, 255, 255}}, false);
 }
 
 SceneRenderer::~SceneRenderer() {
     glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &instance_buffer_);
+    glDeleteBuffers(1, &sky_buffer_);
     glDeleteVertexArrays(1, &sky_vertices_);
 }
 
@@ -175,14 +219,14 @@ void SceneRenderer::draw_sky(const ViewPoint& view, const Lighting& light) {
     glDisable(GL_BLEND);
     glUseProgram(sky_.id());
     const glm::mat4 inverse = glm::inverse(view.projection * view.view);
-    glUniformMatrix4fv(sky_.uniform("inverse_view_projection"), 1, GL_FALSE,
-                       glm::value_ptr(inverse));
-    set(sky_.uniform("zenith"), light.zenith);
-    set(sky_.uniform("horizon"), light.horizon);
-    set(sky_.uniform("sun_direction"), light.sun_direction);
-    set(sky_.uniform("sun_color"), light.sun_color);
+    glUniformMatrix4fv(sky_uniforms_.inverse_view_projection, 1, GL_FALSE, glm::value_ptr(inverse));
+    set(sky_uniforms_.zenith, light.zenith);
+    set(sky_uniforms_.horizon, light.horizon);
+    set(sky_uniforms_.sun_direction, light.sun_direction);
+    set(sky_uniforms_.sun_color, light.sun_color);
     glBindVertexArray(sky_vertices_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    tally_.count(2);
     glBindVertexArray(0);
 }
 
@@ -191,36 +235,37 @@ void SceneRenderer::use_meshes(const ViewPoint& view, const Lighting& light) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glUseProgram(meshes_.id());
+    const MeshUniforms& u = mesh_uniforms_;
     const glm::mat4 view_projection = view.projection * view.view;
-    glUniformMatrix4fv(meshes_.uniform("view_projection"), 1, GL_FALSE,
-                       glm::value_ptr(view_projection));
-    set(meshes_.uniform("eye"), view.eye);
-    set(meshes_.uniform("sun_direction"), light.sun_direction);
-    set(meshes_.uniform("sun_color"), light.sun_color);
-    set(meshes_.uniform("sky_ambient"), light.sky_ambient);
-    set(meshes_.uniform("ground_ambient"), light.ground_ambient);
-    set(meshes_.uniform("horizon"), light.horizon);
-    glUniform1f(meshes_.uniform("fog_density"), light.fog_density);
-    glUniform1i(meshes_.uniform("side_texture"), 0);
-    glUniform1i(meshes_.uniform("top_texture"), 1);
+    glUniformMatrix4fv(u.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
+    set(u.eye, view.eye);
+    set(u.sun_direction, light.sun_direction);
+    set(u.sun_color, light.sun_color);
+    set(u.sky_ambient, light.sky_ambient);
+    set(u.ground_ambient, light.ground_ambient);
+    set(u.horizon, light.horizon);
+    glUniform1f(u.fog_density, light.fog_density);
+    glUniform1i(u.side_texture, 0);
+    glUniform1i(u.top_texture, 1);
 }
 
 void SceneRenderer::draw(const ViewPoint& view, const Lighting& light,
                          std::span<const DrawItem> items, Backdrop backdrop) {
     use_meshes(view, light);
-    std::vector<const DrawItem*> later;
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    solid_.clear();
+    later_.clear();
     const auto planes = frustum_planes(view.projection * view.view);
     for (const DrawItem& item : items) {
-        if (!may_show(item, planes)) continue;
-        if (item.material.glowing || item.material.alpha < 1.0f ||
-            item.material.picture_is_opacity) {
-            later.push_back(&item);
-        } else {
-            draw_item(item);
-        }
+        if (!item.mesh || !may_show(item, planes)) continue;
+        (drawn_later(item.material) ? later_ : solid_).push_back(&item);
     }
+    // Solid items may be drawn in any order, so alike ones go together.
+    std::stable_sort(solid_.begin(), solid_.end(), [](const DrawItem* a, const DrawItem* b) {
+        return batch_key(*a) < batch_key(*b);
+    });
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    draw_batches(solid_);
     if (backdrop == Backdrop::sky) {
         draw_sky(view, light);
         use_meshes(view, light);
@@ -228,36 +273,54 @@ void SceneRenderer::draw(const ViewPoint& view, const Lighting& light,
     auto distance = [&](const DrawItem* item) {
         return glm::distance(glm::vec3(item->model[3]), view.eye);
     };
-    std::stable_sort(later.begin(), later.end(), [&](const DrawItem* a, const DrawItem* b) {
+    std::stable_sort(later_.begin(), later_.end(), [&](const DrawItem* a, const DrawItem* b) {
         return distance(a) > distance(b);
     });
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    for (const DrawItem* item : later) {
-        if (item->material.glowing) {
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        } else {
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        }
-        draw_item(*item);
-    }
+    draw_batches(later_);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
-void SceneRenderer::draw_item(const DrawItem& item) {
-    if (!item.mesh) return;
-    const Material& m = item.material;
-    glUniformMatrix4fv(meshes_.uniform("model"), 1, GL_FALSE, glm::value_ptr(item.model));
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(meshes_.uniform("normal_matrix"), 1, GL_FALSE, glm::value_ptr(normals));
-    set(meshes_.uniform("tint"), m.tint);
-    glUniform2f(meshes_.uniform("texture_scale"), m.texture_scale.x, m.texture_scale.y);
-    glUniform1i(meshes_.uniform("world_mapped"), m.world_mapped ? 1 : 0);
-    glUniform1i(meshes_.uniform("glowing"), m.glowing ? 1 : 0);
-    glUniform1f(meshes_.uniform("alpha"), m.alpha);
-    glUniform1f(meshes_.uniform("shine"), m.shine);
-    glUniform1i(meshes_.uniform("picture_is_opacity"), m.picture_is_opacity ? 1 : 0);
+// Every run of alike items in the list is one draw call; all their placements go to the card in
+// one upload.
+void SceneRenderer::draw_batches(const std::vector<const DrawItem*>& items) {
+    if (items.empty()) return;
+    instances_.clear();
+    for (const DrawItem* item : items) {
+        instances_.push_back({item->model, glm::transpose(glm::inverse(glm::mat3(item->model)))});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
+                 instances_.data(), GL_STREAM_DRAW);
+    std::size_t first = 0;
+    while (first < items.size()) {
+        std::size_t end = first + 1;
+        while (end < items.size() && batch_key(*items[end]) == batch_key(*items[first])) ++end;
+        const DrawItem& item = *items[first];
+        use_material(item.material);
+        const auto count = static_cast<GLsizei>(end - first);
+        item.mesh->draw_instances(instance_buffer_, first, count);
+        tally_.count(item.mesh->triangles() * count);
+        first = end;
+    }
+}
+
+void SceneRenderer::use_material(const Material& m) {
+    const MeshUniforms& u = mesh_uniforms_;
+    if (m.glowing) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    } else {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    set(u.tint, m.tint);
+    glUniform2f(u.texture_scale, m.texture_scale.x, m.texture_scale.y);
+    glUniform1i(u.world_mapped, m.world_mapped ? 1 : 0);
+    glUniform1i(u.glowing, m.glowing ? 1 : 0);
+    glUniform1f(u.alpha, m.alpha);
+    glUniform1f(u.shine, m.shine);
+    glUniform1i(u.picture_is_opacity, m.picture_is_opacity ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m.side_texture ? m.side_texture : white_);
     glActiveTexture(GL_TEXTURE1);
@@ -265,7 +328,6 @@ void SceneRenderer::draw_item(const DrawItem& item) {
                                  : m.side_texture ? m.side_texture
                                                   : white_);
     glActiveTexture(GL_TEXTURE0);
-    item.mesh->draw();
 }
 
 void SceneRenderer::clear_depth() {

@@ -2,10 +2,13 @@
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "engine/render/DrawTally.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Mesh.h"
 
@@ -54,7 +57,8 @@ struct Lighting {
     float fog_density = 0.006f;
 };
 
-// Draws lit, textured meshes and the sky into the current viewport.
+// Draws lit, textured meshes and the sky into the current viewport, alike items (one mesh, one
+// material) in one draw call each.
 class SceneRenderer {
 public:
     explicit SceneRenderer(std::string& why);
@@ -71,16 +75,40 @@ public:
               Backdrop backdrop = Backdrop::none);
     // Lets what comes next draw over everything drawn so far (the weapon in view).
     static void clear_depth();
+    // What it drew since the last call.
+    DrawTally take_tally() { return std::exchange(tally_, {}); }
 
 private:
+    // The programs' uniform locations, looked up once when they are linked.
+    struct MeshUniforms {
+        explicit MeshUniforms(const GlProgram& program);
+        GLint view_projection, eye, sun_direction, sun_color, sky_ambient, ground_ambient, horizon,
+            fog_density, side_texture, top_texture;
+        GLint tint, texture_scale, world_mapped, glowing, alpha, shine, picture_is_opacity;
+    };
+    struct SkyUniforms {
+        explicit SkyUniforms(const GlProgram& program);
+        GLint inverse_view_projection, zenith, horizon, sun_direction, sun_color;
+    };
+
     void use_meshes(const ViewPoint& view, const Lighting& light);
     void draw_sky(const ViewPoint& view, const Lighting& light);
-    void draw_item(const DrawItem& item);
+    void draw_batches(const std::vector<const DrawItem*>& items);
+    void use_material(const Material& material);
 
     GlProgram meshes_;
     GlProgram sky_;
+    MeshUniforms mesh_uniforms_;
+    SkyUniforms sky_uniforms_;
     GLuint sky_vertices_ = 0;
+    GLuint sky_buffer_ = 0;
+    GLuint instance_buffer_ = 0;
     GLuint white_ = 0;
+    // Kept from frame to frame, so that drawing allocates nothing once they have grown.
+    std::vector<const DrawItem*> solid_;
+    std::vector<const DrawItem*> later_;
+    std::vector<MeshInstance> instances_;
+    DrawTally tally_;
 };
 
 }  // namespace engine::render

@@ -5,6 +5,7 @@
 #include "engine/scenes/Camera.h"
 #include "engine/ui/Widgets.h"
 #include "menus/SavedKeyBindings.h"
+#include "scenes/common/MenuBackdrop.h"
 #include "scenes/common/UiKit.h"
 #include "startup/GameManager1.h"
 #include "startup/GameTags.h"
@@ -37,6 +38,7 @@ engine::SceneObject& main_camera(engine::Scene& scene) {
     engine::SceneObject& camera = scene.create_object("main_camera");
     camera.set_tag(tags::MainCamera);
     camera.add<engine::Camera>();
+    camera.add<MenuBackdrop>();
     add_ui_sound_player(camera);
     return camera;
 }

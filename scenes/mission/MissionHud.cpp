@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "kit/PlayerHealth.h"
 #include "kit/Radar.h"
+#include "kit/RadarLook.h"
 #include "kit/Templates.h"
 #include "kit/Walker.h"
 #include "kit/WeaponSlots.h"
@@ -229,6 +230,7 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     auto& scanner = radar.add<kit::Radar>();
     scanner.player_tag = kit_names().player_tag;
     scanner.enemy_tag = kit_names().enemy_tag;
+    radar.add<kit::RadarLook>();
     radar.set_active(false);
     canvas.add<RadarHandler>().Radar = &radar;
 

@@ -18,6 +18,7 @@
 #include "mission/LevelAnalytics.h"
 #include "mission/LevelData.h"
 #include "mission/MissionClock.h"
+#include "mission/MissionPointer.h"
 #include "mission/WinReport.h"
 #include "mission/game_starter.h"
 #include "mission/health_bar_controller.h"
@@ -133,6 +134,7 @@ void build_mission_scene(engine::Scene& scene) {
     gui_object.set_tag(tags::ingamegui);
     auto& manager = gui_object.add<GameManager>();
     auto& gui = gui_object.add<InGameGUI>();
+    gui_object.add<MissionPointer>();
     manager.WaveSystem = &waves;
     gui.manager_script = &manager;
     gui.WaveSystem = &waves;

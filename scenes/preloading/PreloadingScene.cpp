@@ -10,6 +10,7 @@
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/GameLanguages.h"
 #include "scenes/common/UiKit.h"
+#include "services/VideoAdScreen.h"
 #include "startup/fake_loading.h"
 #include "startup/preloadingscene.h"
 
@@ -51,6 +52,7 @@ engine::SceneObject& ads_object(engine::Scene& scene) {
     ads.add<AdManager>();
     ads.add<Ads_Count_Analytics>();
     ads.add<VantixAds>().GameId = deployment.vantix_game_id;
+    ads.add<services::VideoAdScreen>();
     return ads;
 }
 

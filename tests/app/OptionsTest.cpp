@@ -19,7 +19,7 @@ TEST(OptionsTest, ReadsEveryOption) {
         parse({"--console", "--script", "first.txt", "--save-dir=/tmp/s", "--seed",
                "18446744073709551615", "--development", "--missions", "7", "--house-ads",
                "http://127.0.0.1:8642/", "--analytics=http://127.0.0.1:8642/collect",
-               "--autopilot-mode", "precise"});
+               "--autopilot-mode", "precise", "--frame-report", "frames.txt"});
     ASSERT_EQ(parsed.error, "");
     const Options& options = parsed.options;
     EXPECT_TRUE(options.console);
@@ -31,6 +31,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.house_ads, "http://127.0.0.1:8642/");
     EXPECT_EQ(options.analytics, "http://127.0.0.1:8642/collect");
     EXPECT_EQ(options.pilot_mode, PilotMode::precise);
+    EXPECT_EQ(options.frame_report, "frames.txt");
     EXPECT_FALSE(options.help || options.version);
 }
 
@@ -54,6 +55,7 @@ TEST(OptionsTest, RefusesWhatItCannotUse) {
         {{"-c"}, "unknown option -c"},
         {{"play"}, "unexpected argument play"},
         {{"--script"}, "--script needs FILE"},
+        {{"--frame-report"}, "--frame-report needs FILE"},
         {{"--save-dir="}, "--save-dir needs DIR"},
         {{"--seed", "abc"}, "--seed needs a whole number, 0 or more, not abc"},
         {{"--seed", "-1"}, "--seed needs a whole number, 0 or more, not -1"},

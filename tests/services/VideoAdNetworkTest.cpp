@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "services/VideoAdScreen.h"
 
 namespace services {
 namespace {
@@ -241,6 +242,44 @@ TEST_F(VideoAdNetworkTest, TheFillRateDecidesHowOftenALoadBringsAnAd) {
     for (int i = 0; i < 200; ++i) filled += ads.is_ready("p" + std::to_string(i)) ? 1 : 0;
     EXPECT_GT(filled, 25);
     EXPECT_LT(filled, 75);
+}
+
+// The words the ad screen shows, in order.
+std::vector<std::string> words_on(const VideoAdScreen& screen) {
+    std::vector<std::string> words;
+    for (const engine::OverlayShape& shape : screen.shapes) {
+        if (const auto* line = std::get_if<engine::OverlayWords>(&shape)) {
+            words.push_back(line->line);
+        }
+    }
+    return words;
+}
+
+TEST_F(VideoAdNetworkTest, TheAdScreenCoversTheGameWhileAnAdPlaysAndItsButtonClosesIt) {
+    auto& screen = world.create_scene("s").create_object("ads").add<VideoAdScreen>();
+    screen.refresh();
+    EXPECT_FALSE(screen.covers_game);
+    EXPECT_TRUE(screen.shapes.empty());
+
+    start_and_fill();
+    network.show("LevelStartInstAd");
+    run_seconds(1.5f);
+    screen.refresh();
+    EXPECT_TRUE(screen.covers_game);
+    EXPECT_THAT(words_on(screen), ElementsAre("ADVERTISEMENT", "LevelStartInstAd", "4"));
+    const glm::vec2 on_button{1210, 660};
+    screen.click(on_button);
+    EXPECT_NE(network.playing(), nullptr) << "no button before five seconds";
+
+    run_seconds(4.5f);
+    screen.refresh();
+    EXPECT_THAT(words_on(screen), ElementsAre("ADVERTISEMENT", "LevelStartInstAd", "X"));
+    screen.click({640, 360});
+    EXPECT_NE(network.playing(), nullptr) << "a click beside the button";
+    screen.click(on_button);
+    EXPECT_EQ(network.playing(), nullptr);
+    screen.refresh();
+    EXPECT_FALSE(screen.covers_game);
 }
 
 }  // namespace

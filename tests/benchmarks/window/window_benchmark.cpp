@@ -31,6 +31,13 @@ void time_frames(benchmark::State& state, engine::World& world) {
     }
     for (int frame = 0; frame < warm_up_frames; ++frame) drawn_frame(world, *window);
     for (auto _ : state) drawn_frame(world, *window);
+    // The last frames' split and draws, as the frame report has them.
+    const desktop::FrameTimes recent = window->frames().recent();
+    state.counters["game_ms"] = recent.game_ms;
+    state.counters["drawing_ms"] = recent.drawing_ms;
+    state.counters["waiting_ms"] = recent.waiting_ms;
+    state.counters["draw_calls"] = recent.draw_calls;
+    state.counters["triangles"] = static_cast<double>(recent.triangles);
 }
 
 void BM_WindowMainMenuFrame(benchmark::State& state) {

@@ -1,4 +1,4 @@
-#include "app/desktop/Looks.h"
+#include "app/desktop/Palette.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -6,15 +6,15 @@
 
 namespace desktop {
 
-Looks::Looks(engine::render::TextureStore& store)
+Palette::Palette(engine::render::TextureStore& store)
     : box(std::make_unique<engine::render::Mesh>(engine::render::box_mesh())),
       sphere(std::make_unique<engine::render::Mesh>(engine::render::sphere_mesh())),
       cylinder(std::make_unique<engine::render::Mesh>(engine::render::cylinder_mesh())),
       card(std::make_unique<engine::render::Mesh>(engine::render::card_mesh())),
       textures(store) {}
 
-engine::render::Material Looks::surface(const std::string& texture, glm::vec2 repeats_per_metre,
-                                        glm::vec3 tint, bool world) const {
+engine::render::Material Palette::surface(const std::string& texture, glm::vec2 repeats_per_metre,
+                                          glm::vec3 tint, bool world) const {
     engine::render::Material material;
     // Painted at build time; painted here only when the art folder lacks the picture.
     material.side_texture = textures.picture("surface_" + texture, true);
@@ -28,13 +28,13 @@ engine::render::Material Looks::surface(const std::string& texture, glm::vec2 re
     return material;
 }
 
-engine::render::Material Looks::plain(glm::vec3 colour) const {
+engine::render::Material Palette::plain(glm::vec3 colour) const {
     engine::render::Material material;
     material.tint = colour;
     return material;
 }
 
-engine::render::Material Looks::glow(glm::vec3 colour, float alpha) const {
+engine::render::Material Palette::glow(glm::vec3 colour, float alpha) const {
     engine::render::Material material;
     material.tint = colour;
     material.glowing = true;
@@ -42,14 +42,14 @@ engine::render::Material Looks::glow(glm::vec3 colour, float alpha) const {
     return material;
 }
 
-engine::render::Material Looks::soft_glow(glm::vec3 colour, float alpha) const {
+engine::render::Material Palette::soft_glow(glm::vec3 colour, float alpha) const {
     engine::render::Material material = surface("glow", glm::vec2(1.0f), colour, false);
     material.glowing = true;
     material.alpha = alpha;
     return material;
 }
 
-engine::render::Material Looks::puff(glm::vec3 colour, float alpha) const {
+engine::render::Material Palette::puff(glm::vec3 colour, float alpha) const {
     engine::render::Material material = surface("glow", glm::vec2(1.0f), colour, false);
     material.picture_is_opacity = true;
     material.alpha = alpha;

@@ -15,9 +15,9 @@ namespace desktop {
 
 using DrawList = std::vector<engine::render::DrawItem>;
 
-// The shapes and surfaces the mission is drawn with, all made in code.
-struct Looks {
-    explicit Looks(engine::render::TextureStore& textures);
+// The window's palette: the shapes and surfaces the looks are drawn with, all made in code.
+struct Palette {
+    explicit Palette(engine::render::TextureStore& textures);
 
     std::unique_ptr<engine::render::Mesh> box;
     std::unique_ptr<engine::render::Mesh> sphere;

@@ -1,0 +1,7 @@
+#include "engine/looks/EyeLook.h"
+
+namespace engine {
+
+ENGINE_DESCRIBE(EyeLook) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "kit/JetLook.h"
+
+namespace kit {
+
+ENGINE_DESCRIBE(JetLook) {}
+
+}  // namespace kit
