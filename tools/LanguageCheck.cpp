@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/World.h"
+#include "language/ControlsHint.h"
 #include "language/Langauge_Changer_UI_Text.h"
 #include "language/LanguageFile.h"
 #include "language/Language_Changer_Manager.h"
@@ -24,6 +25,10 @@ std::vector<LabelKey> scene_label_keys(const std::string& scene) {
         [&](engine::SceneObject& object) {
             if (const auto* label = object.get<Langauge_Changer_UI_Text>()) {
                 keys.push_back({label->key(), scene + ":" + object.path()});
+            }
+            if (const auto* hint = object.get<ControlsHint>()) {
+                keys.push_back({hint->touch_words, scene + ":" + object.path()});
+                keys.push_back({hint->key_words, scene + ":" + object.path()});
             }
             if (const auto* random = object.get<show_random_texts>()) {
                 for (const std::string& text : random->texts) {

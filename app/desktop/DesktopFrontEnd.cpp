@@ -12,6 +12,7 @@
 #include "app/desktop/HudPainter.h"
 #include "app/desktop/MixerAudio.h"
 #include "engine/render/ReadPixels.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
 #include "mission/InGameGUI.h"
@@ -37,8 +38,7 @@ bool is_touch_control(const engine::SceneObject& object) {
 
 // What the back action presses, the first of them that is showing and not covered.
 constexpr const char* back_buttons[] = {"resume_button", "close_button", "back_button",
-                                        "no_button",     "ok_button",    "PauseButton",
-                                        "decline_button"};
+                                        "no_button",     "ok_button",    "decline_button"};
 
 std::filesystem::path game_font() {
     return engine::render::find_font({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -128,7 +128,8 @@ float DesktopFrontEnd::real_step() {
 bool DesktopFrontEnd::in_play() const {
     const auto* gui = world_.find_component<InGameGUI>();
     return gui && !gui->is_game_ended && world_.clock().time_scale() > 0.0f &&
-           world_.find_with_tag(tags::Player) != nullptr;
+           world_.find_with_tag(tags::Player) != nullptr &&
+           world_.find_component<engine::PointerPanel>() == nullptr;
 }
 
 bool DesktopFrontEnd::before_frame() {
@@ -176,7 +177,7 @@ void DesktopFrontEnd::press_back_button() {
 }
 
 void DesktopFrontEnd::after_frame() {
-    if (!ad_->showing() && world_.input().action_pressed(engine::Action::back)) {
+    if (!ad_->showing() && world_.input().take_press(engine::Action::back)) {
         press_back_button();
     }
     view_->update(world_);

@@ -5,6 +5,7 @@
 #include "ads/BannerHandlerScript.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/World.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "mission/EnemyWaveSystem.h"
@@ -86,12 +87,15 @@ void in_mission_offer(SceneObject& play_layer, EnemyWaveSystem& waves) {
     SceneObject& panel = play_layer.add_child("get_ammo_panel");
     panel.add<engine::RectArea>().place({0, 200}, {460, 150});
     panel.add<engine::Image>().color = {0.02f, 0.03f, 0.05f, 0.7f};
+    panel.add<engine::PointerPanel>();
     auto& offer = offer_button(panel, "get_ammo_button", "CEASEFIRE (VIDEO)", {0, 20});
+    ui_kit::key_for(*offer.sibling<engine::Button>(), engine::Action::take_offer);
     offer.IsGetAmmoButton = true;
     offer.PanelToOffAfterAd_GetAmmo = &panel;
     offer.WaveSystem = &waves;
-    ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40}, offer,
-                   &reward_video_interface::OffPanelIfAdGetAmmoNotAvailable);
+    ui_kit::key_for(ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40},
+                                   offer, &reward_video_interface::OffPanelIfAdGetAmmoNotAvailable),
+                    engine::Action::decline_offer);
 }
 
 void gift_crate(SceneObject& gift_panel) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
+#include "language/ControlsHint.h"
 #include "language/Langauge_Changer_UI_Text.h"
 
 namespace ui_kit {
@@ -64,6 +65,30 @@ engine::Button& button(engine::SceneObject& parent, std::string name, std::strin
     engine::Button& pressable = button(parent, std::move(name), std::move(label), offset, size);
     pressable.on_click.bind(target, std::move(operation), std::move(argument));
     return pressable;
+}
+
+engine::Text& controls_hint(engine::SceneObject& parent, std::string touch_words,
+                            std::string key_words) {
+    engine::Text& label = readout(parent, "hint", touch_words, {0, 200}, {900, 40});
+    auto& hint = label.object().add<ControlsHint>();
+    hint.touch_words = std::move(touch_words);
+    hint.key_words = std::move(key_words);
+    return label;
+}
+
+engine::ActionButton& key_for(engine::Button& button, engine::Action action) {
+    engine::SceneObject& object = button.object();
+    const glm::vec2 size = object.get<engine::RectArea>()->size;
+    constexpr glm::vec2 caption_size{60, 20};
+    engine::Text& caption =
+        readout(object, "key_caption", "", size / 2.0f - caption_size / 2.0f - glm::vec2(2, 1),
+                caption_size, 15);
+    caption.alignment = engine::TextAlignment::right;
+    caption.color = {1.0f, 0.9f, 0.5f, 1.0f};
+    auto& shortcut = object.add<engine::ActionButton>();
+    shortcut.action = std::string(engine::action_name(action));
+    shortcut.key_caption = &caption;
+    return shortcut;
 }
 
 }  // namespace ui_kit

@@ -32,8 +32,9 @@ engine::Ref<SceneObject> prompt(SceneObject& canvas, InGameGUI& gui, std::string
 
 void build_pause_panel(SceneObject& canvas, InGameGUI& gui) {
     SceneObject& panel = hidden_panel(canvas, "pause_panel", "PAUSED");
-    ui_kit::button(panel, "resume_button", "RESUME", {0, 40}, {320, 90}, gui,
-                   &InGameGUI::resume_pressed);
+    ui_kit::key_for(ui_kit::button(panel, "resume_button", "RESUME", {0, 40}, {320, 90}, gui,
+                                   &InGameGUI::resume_pressed),
+                    engine::Action::back);
     ui_kit::button(panel, "restart_button", "RESTART", {0, -70}, {320, 90}, gui,
                    &InGameGUI::restart_btn_pressed);
     ui_kit::button(panel, "home_button", "HOME", {0, -180}, {320, 90}, gui,

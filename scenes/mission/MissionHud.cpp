@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "kit/PlayerHealth.h"
@@ -116,10 +117,12 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     if (auto* slots = t.player.get<kit::WeaponSlots>()) {
         switcher.on_click.bind(*slots, &kit::WeaponSlots::switch_weapon);
     }
+    ui_kit::key_for(switcher, engine::Action::switch_weapon);
     starter.WeaponSwitchButton = &switcher.object();
-    starter.PauseButton = &ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60}, t.gui,
-                                          &InGameGUI::paused_btn_pressed)
-                               .object();
+    engine::Button& pause = ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60}, t.gui,
+                                           &InGameGUI::paused_btn_pressed);
+    ui_kit::key_for(pause, engine::Action::back);
+    starter.PauseButton = &pause.object();
     starter.JumpButton = &control(play, "JumpButton", "JUMP", {380, -260});
     starter.CrouchButton = &control(play, "CrouchButton", "CROUCH", {380, -140});
 
@@ -135,6 +138,7 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
                        &InGameGUI::AutoShootButtonPressed);
     // The label stands right of the sight drawn on the button's face.
     auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({20, 0}, {100, 60});
+    ui_kit::key_for(auto_shoot, engine::Action::auto_fire);
     t.gui.AutoShootImage = auto_shoot.sibling<engine::Image>();
     t.gui.OnAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_on");
     t.gui.OffAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_off");
@@ -144,10 +148,12 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
 void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHudTargets& t) {
     engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-560, 120},
                                             {130, 70}, t.gui, &InGameGUI::air_strike_pressed);
+    ui_kit::key_for(strike, engine::Action::air_strike);
     t.gui.air_strike_count =
         &ui_kit::text(strike.object(), "air_strike_count", "0", {50, 30}, {40, 30}, 22);
     engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-560, 30}, {130, 70},
                                          t.gui, &InGameGUI::medi_kit_pressed);
+    ui_kit::key_for(kit, engine::Action::med_kit);
     t.gui.medi_kit_count =
         &ui_kit::text(kit.object(), "medi_kit_count", "0", {50, 30}, {40, 30}, 22);
     SceneObject& controller = scene.create_object("store_item_controller");
@@ -199,17 +205,19 @@ void build_tutorial(SceneObject& canvas, game_starter& starter) {
     SceneObject& overlay = layer(canvas, "TutorialMian");
     starter.TutorialMian = &overlay;
     SceneObject& first = layer(overlay, "TutFirstLevel");
-    ui_kit::text(first, "hint", "Move with the stick. Fire when the enemy spots you!", {0, 200},
-                 {900, 40});
+    ui_kit::controls_hint(first, "Move with the stick. Fire when the enemy spots you!",
+                          "Move with {move}. Fire with {fire} when the enemy spots you!");
     starter.TutFirstLevel = &first;
     SceneObject& second = layer(overlay, "TutSecondLevel");
-    ui_kit::text(second, "hint", "Tap SWITCH to change your weapon", {0, 200}, {900, 40});
+    ui_kit::controls_hint(second, "Tap SWITCH to change your weapon",
+                          "Press {switch_weapon} to change your weapon");
     starter.TutSecondLevel = &second;
     overlay.set_active(false);
 }
 
 void build_start_panel(SceneObject& canvas, const MissionHudTargets& t) {
     SceneObject& panel = ui_kit::panel(canvas, "start_panel", {0, 0, 0, 0.6f});
+    panel.add<engine::PointerPanel>();
     ui_kit::text(panel, "mission_title", "MISSION", {0, 120}, {600, 80}, 56);
     ui_kit::text(panel, "mission_brief", "Hold the village. Clear every wave.", {0, 40}, {800, 40});
     ui_kit::button(panel, "start_button", "START", {0, -120}, {320, 100}, t.starter,
