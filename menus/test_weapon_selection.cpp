@@ -33,6 +33,14 @@ constexpr std::array<DebugButton, 3> debug_buttons = {{
     {"next scene", &test_weapon_selection::next_scene, 250.0f},
 }};
 
+// A long name breaks after its underscores as well as at its spaces, to fit its square.
+std::string on_lines(std::string label) {
+    for (std::size_t at = label.find('_'); at != std::string::npos; at = label.find('_', at + 2)) {
+        label.insert(at + 1, "\n");
+    }
+    return label;
+}
+
 }  // namespace
 
 void test_weapon_selection::started() {
@@ -61,7 +69,9 @@ void test_weapon_selection::add_debug_buttons() {
         area.size = {debug_button_side, debug_button_side};
         button.add<engine::Image>();
         button.add<engine::Button>().on_click.bind(*this, entry.operation);
-        button.add<engine::Text>().text = entry.label;
+        auto& label = button.add<engine::Text>();
+        label.text = on_lines(entry.label);
+        label.font_size = 16;
     }
 }
 

@@ -41,7 +41,8 @@ constexpr std::array<std::string_view, 12> axis_sources{
 };
 
 // The mouse's buttons as PC games count them, and the gamepad's as its face shows them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 21> shown_names{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> shown_names{{
+    {"escape", "ESC"},
     {"mouse0", "MOUSE 1"},
     {"mouse1", "MOUSE 2"},
     {"mouse2", "MOUSE 3"},

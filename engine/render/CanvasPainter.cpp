@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine::render {
@@ -185,17 +186,14 @@ void CanvasPainter::paint_text(const SceneObject& object) {
     const int alignment = text->alignment == TextAlignment::left    ? -1
                           : text->alignment == TextAlignment::right ? 1
                                                                     : 0;
-    int pixel_size = std::max(
+    const int pixel_size = std::max(
         1, static_cast<int>(std::lround(static_cast<float>(text->font_size) * pixels_per_unit_)));
-    int wrap = std::max(1, static_cast<int>(rect.width * pixels_per_unit_));
-    // A single word too wide for its box is made smaller rather than broken.
-    if (text->text.find(' ') == std::string::npos) {
-        const int room = wrap * 9 / 10;
-        const int wide = text_.width_of(text->text, pixel_size);
-        if (wide > room) pixel_size = std::max(1, pixel_size * room / wide);
-        wrap = 0;
-    }
-    const TextPicture picture = text_.picture(text->text, pixel_size, wrap, alignment);
+    const glm::ivec2 room{static_cast<int>(rect.width * pixels_per_unit_),
+                          static_cast<int>(rect.height * pixels_per_unit_)};
+    const FittedText fitted = fit_text(text->text, pixel_size, room, text_.measure());
+    std::string lines;
+    for (const std::string& line : fitted.lines) lines += (lines.empty() ? "" : "\n") + line;
+    const TextPicture picture = text_.picture(lines, fitted.pixel_size, 0, alignment);
     if (!picture.texture) return;
     const glm::vec2 size = glm::vec2(picture.size) / pixels_per_unit_;
     const float x = alignment < 0   ? rect.x

@@ -67,7 +67,7 @@ void weapon_unlock(SceneObject& prompt, SceneObject& canvas, int weapon) {
 
 void level_unlock(SceneObject& level_selection, SceneObject& canvas) {
     auto& offer = offer_button(level_selection, "level_unlock_button", "NEXT LEVEL (VIDEO)",
-                               {-240, -310}, {260, 70});
+                               {-240, -275}, {260, 70});
     offer.IsUnlockLevels = true;
     offer.LevelSelection = &level_selection;
     SceneObject& panel = reward_panel(canvas, "level_unlocked_panel", "NEW LEVEL UNLOCKED");
@@ -85,15 +85,17 @@ void double_coins(SceneObject& success_panel) {
 
 void in_mission_offer(SceneObject& play_layer, EnemyWaveSystem& waves) {
     SceneObject& panel = play_layer.add_child("get_ammo_panel");
-    panel.add<engine::RectArea>().place({0, 200}, {460, 150});
+    // Low in the middle, above the banner's strip: clear of the clock, the objective, the
+    // tutorial's hints and the crosshair.
+    panel.add<engine::RectArea>().place({0, -230}, {460, 130});
     panel.add<engine::Image>().color = {0.02f, 0.03f, 0.05f, 0.7f};
     panel.add<engine::PointerPanel>();
-    auto& offer = offer_button(panel, "get_ammo_button", "CEASEFIRE (VIDEO)", {0, 20});
+    auto& offer = offer_button(panel, "get_ammo_button", "CEASEFIRE (VIDEO)", {0, 27}, {440, 60});
     ui_kit::key_for(*offer.sibling<engine::Button>(), engine::Action::take_offer);
     offer.IsGetAmmoButton = true;
     offer.PanelToOffAfterAd_GetAmmo = &panel;
     offer.WaveSystem = &waves;
-    ui_kit::key_for(ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40},
+    ui_kit::key_for(ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -35}, {300, 46},
                                    offer, &reward_video_interface::OffPanelIfAdGetAmmoNotAvailable),
                     engine::Action::decline_offer);
 }

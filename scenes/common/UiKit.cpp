@@ -79,12 +79,15 @@ engine::Text& controls_hint(engine::SceneObject& parent, std::string touch_words
 engine::ActionButton& key_for(engine::Button& button, engine::Action action) {
     engine::SceneObject& object = button.object();
     const glm::vec2 size = object.get<engine::RectArea>()->size;
-    constexpr glm::vec2 caption_size{60, 20};
-    engine::Text& caption =
-        readout(object, "key_caption", "", size / 2.0f - caption_size / 2.0f - glm::vec2(2, 1),
-                caption_size, 15);
-    caption.alignment = engine::TextAlignment::right;
+    // The key stands in a strip at the button's left end, and the label keeps the rest.
+    constexpr float caption_width = 44;
+    engine::Text& caption = readout(object, "key_caption", "", {(caption_width - size.x) / 2, 0},
+                                    {caption_width, size.y}, 15);
     caption.color = {1.0f, 0.9f, 0.5f, 1.0f};
+    if (engine::SceneObject* label = object.find_child("label")) {
+        label->get<engine::RectArea>()->place({caption_width / 2, 0},
+                                              {size.x - caption_width, size.y});
+    }
     auto& shortcut = object.add<engine::ActionButton>();
     shortcut.action = std::string(engine::action_name(action));
     shortcut.key_caption = &caption;

@@ -86,7 +86,7 @@ SceneObject& owned_face(SceneObject& page, const ShopPrices& prices, weapon_sele
     level_bar(owned, prices, saved::statistic::zoom, "ZOOM", weapon, -95);
     ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -155}, {260, 80}, shop,
                    &weapon_selection::upgrade_btn_pressed, weapon);
-    engine::Button& play = ui_kit::button(owned, "play_button", "PLAY", {220, -300}, {240, 80},
+    engine::Button& play = ui_kit::button(owned, "play_button", "PLAY", {220, -270}, {240, 80},
                                           shop, &weapon_selection::next_pressed);
     if (auto* sounds = sound_player.get<play_fx>()) {
         play.on_click.bind(*sounds, &play_fx::play_equip_sound);
@@ -170,7 +170,7 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
                    &weapon_selection::prev_weapon_btn_click);
     ui_kit::button(selection, "next_button", ">", {460, 0}, {90, 120}, selection,
                    "next_weapon_btn_click");
-    ui_kit::button(selection, "back_button", "BACK", {-220, -300}, {240, 80}, shop,
+    ui_kit::button(selection, "back_button", "BACK", {-220, -270}, {240, 80}, shop,
                    &weapon_selection::back_pressed);
 
     SceneObject& upgrade = hidden_panel(canvas, "Weapon_Upgrade_panel", "UPGRADES");
@@ -186,7 +186,7 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
             &ui_kit::readout(page, "zoom_level_text", "10X", {0, -180}, {200, 40});
         upgrades.guns.push_back(&page);
     }
-    ui_kit::button(upgrade, "back_button", "BACK", {0, -300}, {240, 80}, upgrades,
+    ui_kit::button(upgrade, "back_button", "BACK", {0, -270}, {240, 80}, upgrades,
                    &weapons_upgrade::back_pressed);
     shop.upgrade_panel = &upgrade;
     return {&selection, &upgrade};

@@ -56,9 +56,9 @@ void build_success_panel(SceneObject& canvas, InGameGUI& gui) {
                    &InGameGUI::home_btn_pressed);
     ui_kit::button(panel, "restart_button", "REPLAY", {0, -180}, {160, 90}, gui,
                    &InGameGUI::restart_btn_pressed);
-    ui_kit::button(panel, "share_button", "SHARE", {-220, -280}, {260, 70}, gui,
+    ui_kit::button(panel, "share_button", "SHARE", {-220, -275}, {260, 70}, gui,
                    &InGameGUI::simple_share);
-    rate_and_share::rate_button(panel, "rate_us_button", {220, -280}, {260, 70});
+    rate_and_share::rate_button(panel, "rate_us_button", {220, -275}, {260, 70});
     reward_offers::double_coins(panel);
     gui.level_success_panel = &panel;
 }

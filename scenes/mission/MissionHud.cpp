@@ -112,8 +112,8 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     SceneObject& fire_panel = layer(play, "FirePanel");
     starter.FirePanel = &fire_panel;
     starter.FireButton = &control(fire_panel, "FireButton", "FIRE", {500, -200}, {150, 150});
-    engine::Button& switcher = ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {520, -20},
-                                              {110, 70}, starter, &game_starter::WeaponSitched);
+    engine::Button& switcher = ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {530, -40},
+                                              {140, 70}, starter, &game_starter::WeaponSitched);
     if (auto* slots = t.player.get<kit::WeaponSlots>()) {
         switcher.on_click.bind(*slots, &kit::WeaponSlots::switch_weapon);
     }
@@ -134,7 +134,7 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     starter.ZoomButton = &zoom;
 
     engine::Button& auto_shoot =
-        ui_kit::button(play, "AutoShootButton", "AUTO", {390, 20}, {150, 60}, t.gui,
+        ui_kit::button(play, "AutoShootButton", "AUTO", {380, 30}, {150, 60}, t.gui,
                        &InGameGUI::AutoShootButtonPressed);
     // The label stands right of the sight drawn on the button's face.
     auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({20, 0}, {100, 60});
@@ -144,18 +144,29 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     t.gui.OffAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_off");
 }
 
+// A consumable's button: its key and its count side by side over its name.
+engine::Text& consumable_button(engine::Button& button, engine::Action action, std::string count) {
+    constexpr glm::vec2 size{150, 76};
+    engine::SceneObject& object = button.object();
+    ui_kit::key_for(button, action);
+    object.find_child("label")->get<engine::RectArea>()->place({0, -size.y / 4},
+                                                               {size.x, size.y / 2});
+    object.find_child("key_caption")
+        ->get<engine::RectArea>()
+        ->place({-size.x / 4, size.y / 4}, {size.x / 2, size.y / 2});
+    return ui_kit::readout(object, std::move(count), "0", {size.x / 4, size.y / 4},
+                           {size.x / 2, size.y / 2}, 22);
+}
+
 // The med kit and air strike buttons with their counters.
 void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHudTargets& t) {
-    engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-560, 120},
-                                            {130, 70}, t.gui, &InGameGUI::air_strike_pressed);
-    ui_kit::key_for(strike, engine::Action::air_strike);
+    engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-555, 125},
+                                            {150, 76}, t.gui, &InGameGUI::air_strike_pressed);
     t.gui.air_strike_count =
-        &ui_kit::text(strike.object(), "air_strike_count", "0", {50, 30}, {40, 30}, 22);
-    engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-560, 30}, {130, 70},
+        &consumable_button(strike, engine::Action::air_strike, "air_strike_count");
+    engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-555, 35}, {150, 76},
                                          t.gui, &InGameGUI::medi_kit_pressed);
-    ui_kit::key_for(kit, engine::Action::med_kit);
-    t.gui.medi_kit_count =
-        &ui_kit::text(kit.object(), "medi_kit_count", "0", {50, 30}, {40, 30}, 22);
+    t.gui.medi_kit_count = &consumable_button(kit, engine::Action::med_kit, "medi_kit_count");
     SceneObject& controller = scene.create_object("store_item_controller");
     controller.set_tag(tags::store_item_controller);
     auto& items = controller.add<store_item_controller>();
@@ -212,6 +223,9 @@ void build_tutorial(SceneObject& canvas, game_starter& starter) {
     ui_kit::controls_hint(second, "Tap SWITCH to change your weapon",
                           "Press {switch_weapon} to change your weapon");
     starter.TutSecondLevel = &second;
+    // The level's start shows the one its player is to learn.
+    first.set_active(false);
+    second.set_active(false);
     overlay.set_active(false);
 }
 
