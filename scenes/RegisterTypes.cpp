@@ -1,9 +1,11 @@
 #include "scenes/RegisterTypes.h"
 
+#include "scenes/common/ClosesOnShow.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/ShownWith.h"
 
 void register_scenes_types() {
     engine::register_type<PanelOpener>();
     engine::register_type<ShownWith>();
+    engine::register_type<ClosesOnShow>();
 }

@@ -9,6 +9,7 @@
 #include "language/Language_Changer_Manager.h"
 #include "menus/inventory.h"
 #include "menus/store_selection.h"
+#include "mission/LossReport.h"
 #include "scenes/GameScenes.h"
 #include "startup/loading_text.h"
 #include "ui_fx/show_random_texts.h"
@@ -72,7 +73,9 @@ std::vector<LabelKey> game_label_keys() {
     // Words that components write into labels themselves.
     std::vector<LabelKey> keys{{loading_text::done_text, "loading_text"},
                                {inventory::upgraded_text, "inventory"},
-                               {store_selection::equipped_text, "store_selection"}};
+                               {store_selection::equipped_text, "store_selection"},
+                               {LossReport::killed_words, "LossReport"},
+                               {LossReport::out_of_time_words, "LossReport"}};
     engine::BuildList scenes;
     add_game_scenes(scenes);
     for (std::size_t i = 0; i < scenes.size(); ++i) {

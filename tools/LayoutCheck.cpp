@@ -72,23 +72,8 @@ std::vector<SceneObject*> pressable_widgets(engine::World& world) {
     return widgets;
 }
 
-int sort_order_of(const SceneObject& object) {
-    for (const SceneObject* above = &object; above; above = above->parent()) {
-        if (const auto* canvas = above->get<engine::Canvas>()) return canvas->sort_order;
-    }
-    return 0;
-}
-
-// Canvases of a higher sort order draw later; within one order, tree order decides.
-bool draws_above(const SceneObject& a, const SceneObject& b) {
-    const int a_order = sort_order_of(a), b_order = sort_order_of(b);
-    return a_order != b_order ? a_order > b_order : engine::comes_before(b, a);
-}
-
-// Something that catches touches and draws above the object stands over its middle.
 bool shows(engine::World& world, const SceneObject& object) {
-    const SceneObject* top = engine::touch_target_at(world, rect_of(object).center());
-    return !top || is_within(object, *top) || is_within(*top, object) || !draws_above(*top, object);
+    return !engine::covered(world, object);
 }
 
 // Where the label's ink lies once laid into its box, on the canvas.
@@ -242,7 +227,7 @@ void hide_panels_over(engine::World& world, SceneObject& object, Opened& opened)
         if (!covers_the_canvas(panel) || is_within(object, panel) || is_within(panel, object)) {
             continue;
         }
-        if (draws_above(panel, object)) opened.hidden.emplace_back(&panel);
+        if (engine::draws_above(panel, object)) opened.hidden.emplace_back(&panel);
     }
 }
 

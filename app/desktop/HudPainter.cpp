@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectArea.h"
 #include "kit/Radar.h"
 
@@ -49,7 +50,11 @@ void paint_hud_extras(engine::World& world, const HudExtras& extras,
                       engine::render::FlatPainter& flat, engine::render::TextPainter& text,
                       float pixels_per_unit) {
     flat.begin();
-    for (const kit::Radar* radar : world.find_components<kit::Radar>()) paint_radar(*radar, flat);
+    // The radar draws over the canvas, so it keeps out of sight under a panel, an overlay or a
+    // house ad that stands over it.
+    for (const kit::Radar* radar : world.find_components<kit::Radar>()) {
+        if (!engine::covered(world, radar->object())) paint_radar(*radar, flat);
+    }
     paint_hit_marker(extras.since_enemy_hit, flat);
     if (extras.pad_pointer) {
         flat.ring(*extras.pad_pointer, 9.0f, 13.0f, {0, 0, 0, 0.5f}, 24);

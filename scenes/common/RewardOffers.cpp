@@ -11,6 +11,7 @@
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GiftPanelController.h"
 #include "mission/reward_video_interface.h"
+#include "scenes/common/ClosesOnShow.h"
 #include "scenes/common/HouseAds.h"
 #include "scenes/common/Motions.h"
 #include "scenes/common/PanelOpener.h"
@@ -49,6 +50,7 @@ void coin_gift(SceneObject& prompt, SceneObject& canvas, int coins) {
     offer.is_any_panel_to_enable = true;
     offer.how_much_coins_to_give = coins;
     SceneObject& panel = reward_panel(canvas, "coin_gift_panel", "COINS ADDED");
+    panel.add<ClosesOnShow>().prompt = &prompt;
     offer.coins_text = &ui_kit::readout(panel, "coins_text", "0", {0, 40}, {300, 60}, 48);
     ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer,
                    &reward_video_interface::panel_close_button);
@@ -60,6 +62,7 @@ void weapon_unlock(SceneObject& prompt, SceneObject& canvas, int weapon) {
     offer.IsUnlockCarsOrWeapons = true;
     offer.num = weapon;
     SceneObject& panel = reward_panel(canvas, "weapon_unlocked_panel", "NEW WEAPON UNLOCKED");
+    panel.add<ClosesOnShow>().prompt = &prompt;
     ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer,
                    &reward_video_interface::Weaponpanel_close_button);
     offer.panel_to_enable_for_reward = &panel;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/ui/Widgets.h"
+#include "kit/PlayerHealth.h"
 #include "menus/rate_us_panel.h"
 #include "mission/InGameGUI.h"
 #include "mission/LevelAnalytics.h"
+#include "mission/LossReport.h"
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
@@ -63,8 +65,15 @@ void build_success_panel(SceneObject& canvas, InGameGUI& gui) {
     gui.level_success_panel = &panel;
 }
 
-void build_fail_panel(SceneObject& canvas, InGameGUI& gui) {
+void build_fail_panel(SceneObject& canvas, const MissionHudTargets& t) {
+    InGameGUI& gui = t.gui;
     SceneObject& panel = hidden_panel(canvas, "level_fail_panel", "MISSION FAILED");
+    auto& report = panel.add<LossReport>();
+    report.player = t.player.get<kit::PlayerHealth>();
+    report.cause_text = &ui_kit::readout(panel, "loss_cause", "", {0, 170}, {900, 44}, 32);
+    ui_kit::text(panel, "kills_label", "Enemies killed", {-150, 110}, {300, 40});
+    report.enemies_killed_text =
+        &ui_kit::readout(panel, "loss_enemies_killed_count", "0", {150, 110}, {200, 40});
     ui_kit::button(panel, "restart_button", "RETRY", {0, 0}, {320, 90}, gui,
                    &InGameGUI::restart_btn_pressed);
     ui_kit::button(panel, "home_button", "HOME", {-220, -150}, {260, 90}, gui,
@@ -132,7 +141,7 @@ void build_end_panels(SceneObject& canvas, const MissionHudTargets& t,
                       const std::vector<int>& gift_weapon_by_level) {
     build_pause_panel(canvas, t.gui);
     build_success_panel(canvas, t.gui);
-    build_fail_panel(canvas, t.gui);
+    build_fail_panel(canvas, t);
     build_prompts(canvas, t.gui);
     build_gift_panels(canvas, t.gui, gift_weapon_by_level);
 }
