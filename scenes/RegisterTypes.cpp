@@ -1,5 +1,6 @@
 #include "scenes/RegisterTypes.h"
 
+#include "scenes/common/AndroidOnly.h"
 #include "scenes/common/ClosesOnShow.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/ShownWith.h"
@@ -8,4 +9,5 @@ void register_scenes_types() {
     engine::register_type<PanelOpener>();
     engine::register_type<ShownWith>();
     engine::register_type<ClosesOnShow>();
+    engine::register_type<AndroidOnly>();
 }

@@ -21,6 +21,7 @@
 #include "menus/sensitivity_value.h"
 #include "menus/sound_value.h"
 #include "menus/sprite_switch.h"
+#include "scenes/common/AndroidOnly.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/ShopWidgets.h"
@@ -168,7 +169,9 @@ SceneObject& main_panel(SceneObject& canvas, main_menu_1& menu) {
     ui_kit::button(panel, "language_button", "LANGUAGE", {200, -120}, {260, 80}, menu,
                    &main_menu_1::language_change);
     ui_kit::button(panel, "share_button", "SHARE", {-450, -225}, {200, 70}, menu,
-                   &main_menu_1::share_game);
+                   &main_menu_1::share_game)
+        .object()
+        .add<AndroidOnly>();
     rate_and_share::rate_button(panel, "rate_button", {-225, -225}, {200, 70});
     ui_kit::button(panel, "more_games_button", "MORE GAMES", {0, -225}, {200, 70}, menu,
                    &main_menu_1::more_game_pressed);
@@ -252,6 +255,11 @@ void prompts(SceneObject& canvas, main_menu_1& menu) {
                    &main_menu_1::yes_or_no, 1);
     ui_kit::button(want, "no_button", "NO", {180, -100}, {260, 90}, menu, &main_menu_1::yes_or_no,
                    0);
+    // The way back to the menu, for a player who pressed EXIT and thinks better of it; the
+    // back key presses it too.
+    auto& stay = want.add<PanelOpener>();
+    stay.hide = &want;
+    ui_kit::button(want, "back_button", "BACK", {0, -220}, {260, 80}, stay, &PanelOpener::open);
     menu.want_to_rate = &want;
     // Shown when the player leaves after agreeing to rate: closing it leaves the game.
     SceneObject& rate = hidden(canvas, "rate_us_panel", "Enjoying Tamberlo?");

@@ -137,9 +137,9 @@ void upgrade_row(SceneObject& page, const ShopPrices& prices, std::string_view s
 
 }  // namespace
 
-engine::SceneObject& not_enough_coins_panel(engine::SceneObject& canvas) {
+engine::SceneObject& not_enough_coins_panel(engine::SceneObject& canvas, std::string name) {
     engine::SceneObject& panel =
-        ui_kit::panel(canvas, "not_enough_panel", {0.02f, 0.03f, 0.05f, 0.9f});
+        ui_kit::panel(canvas, std::move(name), {0.02f, 0.03f, 0.05f, 0.9f});
     ui_kit::text(panel, "title", "Not enough coins", {0, 120}, {700, 60}, 44);
     auto& pop_up = panel.add<reward_coins>();
     ui_kit::button(panel, "ok_button", "OK", {0, -100}, {260, 90}, pop_up,

@@ -8,6 +8,7 @@
 #include "mission/InGameGUI.h"
 #include "mission/LevelAnalytics.h"
 #include "mission/LossReport.h"
+#include "scenes/common/AndroidOnly.h"
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
@@ -59,7 +60,9 @@ void build_success_panel(SceneObject& canvas, InGameGUI& gui) {
     ui_kit::button(panel, "restart_button", "REPLAY", {0, -180}, {160, 90}, gui,
                    &InGameGUI::restart_btn_pressed);
     ui_kit::button(panel, "share_button", "SHARE", {-220, -275}, {260, 70}, gui,
-                   &InGameGUI::simple_share);
+                   &InGameGUI::simple_share)
+        .object()
+        .add<AndroidOnly>();
     rate_and_share::rate_button(panel, "rate_us_button", {220, -275}, {260, 70});
     reward_offers::double_coins(panel);
     gui.level_success_panel = &panel;

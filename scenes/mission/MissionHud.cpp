@@ -12,6 +12,7 @@
 #include "kit/Walker.h"
 #include "kit/WeaponSlots.h"
 #include "menus/ShopPrices.h"
+#include "menus/store_selection.h"
 #include "mission/AmmoReadout.h"
 #include "mission/ArmourVest.h"
 #include "mission/EnemyWaveSystem.h"
@@ -30,6 +31,7 @@
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
+#include "scenes/main_menu/WeaponShopPanels.h"
 #include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionEndPanels.h"
 #include "scenes/mission/MissionMotions.h"
@@ -279,5 +281,8 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     gui.loading_obj = &loading;
     const ShopPrices& prices = shop_prices(t.player.world());
     gui.store_panel = &build_item_store(canvas, prices, true, loading);
+    // After the store, so that it stands over the store, which keeps the fight paused.
+    gui.store_panel->get<store_selection>()->not_enough_coinobj =
+        &not_enough_coins_panel(canvas, "store_not_enough_panel");
     add_mission_motions(canvas, gui);
 }
