@@ -81,6 +81,7 @@ private:
     Reply fill(Args args);
     Reply press(Args args);
     Reply tap(Args args);
+    Reply key(Args args);
     Reply pref(Args args);
     Reply pref_set(Args args);
     Reply prefs(Args args);
