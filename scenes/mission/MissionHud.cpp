@@ -136,11 +136,16 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     starter.ZoomButton = &zoom;
 
     engine::Button& auto_shoot =
-        ui_kit::button(play, "AutoShootButton", "AUTO", {380, 30}, {150, 60}, t.gui,
+        ui_kit::button(play, "AutoShootButton", "AUTO", {370, 30}, {170, 60}, t.gui,
                        &InGameGUI::AutoShootButtonPressed);
-    // The label stands right of the sight drawn on the button's face.
-    auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({20, 0}, {100, 60});
     ui_kit::key_for(auto_shoot, engine::Action::auto_fire);
+    // The sight is drawn at the left of the button's face: the label stands right of it and
+    // the key at the right end.
+    auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({5, 0}, {90, 60});
+    auto_shoot.object()
+        .find_child("key_caption")
+        ->get<engine::RectArea>()
+        ->place({63, 0}, {40, 60});
     t.gui.AutoShootImage = auto_shoot.sibling<engine::Image>();
     t.gui.OnAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_on");
     t.gui.OffAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_off");
