@@ -13,6 +13,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameTypes.h"
 #include "scenes/common/GameLanguages.h"
+#include "startup/SceneNames.h"
 
 namespace {
 
@@ -267,6 +268,8 @@ void check_scene(const std::string& scene, int language, const std::string& lang
     engine::World world;
     add_game_scenes(world.build_list());
     world.prefs().set_int("language_selected", language);
+    // The string tables' manager comes with the menu and stays for the run, as in the game.
+    if (scene != scene_names::main_menu) world.open_scene_now(scene_names::main_menu);
     world.open_scene_now(scene);
     const std::string where = "scene " + scene + ", language " + language_name;
     check_state(world, where + ", panel (as it opens)", measure, problems);

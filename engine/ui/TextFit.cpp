@@ -33,10 +33,11 @@ bool fits(glm::ivec2 size, glm::ivec2 room) {
 // The last line cut back, a whole character at a time, until it and "…" fit the width.
 std::string shortened_line(std::string line, int pixel_size, int room, const FontMeasure& measure) {
     while (!line.empty() && measure.width(line + std::string(ellipsis), pixel_size) > room) {
-        line.pop_back();
+        // A character's continuation bytes go with it, then its first byte.
         while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) {
             line.pop_back();
         }
+        if (!line.empty()) line.pop_back();
     }
     return line + std::string(ellipsis);
 }

@@ -69,7 +69,7 @@ engine::Button& button(engine::SceneObject& parent, std::string name, std::strin
 
 engine::Text& controls_hint(engine::SceneObject& parent, std::string touch_words,
                             std::string key_words) {
-    engine::Text& label = readout(parent, "hint", touch_words, {0, 200}, {900, 40});
+    engine::Text& label = readout(parent, "hint", touch_words, {0, 195}, {1000, 70});
     auto& hint = label.object().add<ControlsHint>();
     hint.touch_words = std::move(touch_words);
     hint.key_words = std::move(key_words);

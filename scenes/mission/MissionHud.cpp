@@ -53,7 +53,7 @@ SceneObject& layer(SceneObject& canvas, std::string name) {
 SceneObject& control(SceneObject& parent, std::string name, std::string label, glm::vec2 at,
                      glm::vec2 size = {110, 110}) {
     engine::Image& face = ui_kit::image(parent, std::move(name), at, size, {1, 1, 1, 0.35f});
-    ui_kit::text(face.object(), "label", std::move(label), {0, 0}, size, 22);
+    ui_kit::text(face.object(), "label", std::move(label), {0, 0}, size, 18);
     return face.object();
 }
 
@@ -114,8 +114,8 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     SceneObject& fire_panel = layer(play, "FirePanel");
     starter.FirePanel = &fire_panel;
     starter.FireButton = &control(fire_panel, "FireButton", "FIRE", {500, -200}, {150, 150});
-    engine::Button& switcher = ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {530, -40},
-                                              {140, 70}, starter, &game_starter::WeaponSitched);
+    engine::Button& switcher = ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {525, -40},
+                                              {180, 70}, starter, &game_starter::WeaponSitched);
     if (auto* slots = t.player.get<kit::WeaponSlots>()) {
         switcher.on_click.bind(*slots, &kit::WeaponSlots::switch_weapon);
     }
@@ -128,7 +128,7 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     starter.JumpButton = &control(play, "JumpButton", "JUMP", {380, -260});
     starter.CrouchButton = &control(play, "CrouchButton", "CROUCH", {380, -140});
 
-    SceneObject& zoom = control(play, "ZoomButton", "ZOOM", {560, 120}, {90, 220});
+    SceneObject& zoom = control(play, "ZoomButton", "ZOOM", {560, 120}, {110, 220});
     auto& slider = zoom.add<radial_slider_zoom>();
     slider._bar = zoom.get<engine::Image>();
     slider.button = &zoom;
@@ -136,43 +136,48 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     starter.ZoomButton = &zoom;
 
     engine::Button& auto_shoot =
-        ui_kit::button(play, "AutoShootButton", "AUTO", {370, 30}, {170, 60}, t.gui,
+        ui_kit::button(play, "AutoShootButton", "AUTO", {360, 30}, {210, 60}, t.gui,
                        &InGameGUI::AutoShootButtonPressed);
     ui_kit::key_for(auto_shoot, engine::Action::auto_fire);
     // The sight is drawn at the left of the button's face: the label stands right of it and
     // the key at the right end.
-    auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({5, 0}, {90, 60});
+    auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({15, 0}, {130, 60});
     auto_shoot.object()
         .find_child("key_caption")
         ->get<engine::RectArea>()
-        ->place({63, 0}, {40, 60});
+        ->place({85, 0}, {40, 60});
     t.gui.AutoShootImage = auto_shoot.sibling<engine::Image>();
     t.gui.OnAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_on");
     t.gui.OffAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_off");
 }
 
-// A consumable's button: its key and its count side by side over its name.
+constexpr glm::vec2 consumable_size{180, 84};
+
+// A consumable's button: its key and its count side by side in a strip over its name, which
+// has the rest of the button for a long translation's two lines.
 engine::Text& consumable_button(engine::Button& button, engine::Action action, std::string count) {
-    constexpr glm::vec2 size{150, 76};
+    constexpr glm::vec2 size = consumable_size;
+    constexpr float strip = 26;
     engine::SceneObject& object = button.object();
     ui_kit::key_for(button, action);
-    object.find_child("label")->get<engine::RectArea>()->place({0, -size.y / 4},
-                                                               {size.x, size.y / 2});
+    object.find_child("label")->get<engine::RectArea>()->place({0, -strip / 2},
+                                                               {size.x, size.y - strip});
+    const float strip_y = (size.y - strip) / 2;
     object.find_child("key_caption")
         ->get<engine::RectArea>()
-        ->place({-size.x / 4, size.y / 4}, {size.x / 2, size.y / 2});
-    return ui_kit::readout(object, std::move(count), "0", {size.x / 4, size.y / 4},
-                           {size.x / 2, size.y / 2}, 22);
+        ->place({-size.x / 4, strip_y}, {size.x / 2, strip});
+    return ui_kit::readout(object, std::move(count), "0", {size.x / 4, strip_y},
+                           {size.x / 2, strip}, 22);
 }
 
 // The med kit and air strike buttons with their counters.
 void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHudTargets& t) {
-    engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-555, 125},
-                                            {150, 76}, t.gui, &InGameGUI::air_strike_pressed);
+    engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-545, 118},
+                                            consumable_size, t.gui, &InGameGUI::air_strike_pressed);
     t.gui.air_strike_count =
         &consumable_button(strike, engine::Action::air_strike, "air_strike_count");
-    engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-555, 35}, {150, 76},
-                                         t.gui, &InGameGUI::medi_kit_pressed);
+    engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-545, 24},
+                                         consumable_size, t.gui, &InGameGUI::medi_kit_pressed);
     t.gui.medi_kit_count = &consumable_button(kit, engine::Action::med_kit, "medi_kit_count");
     SceneObject& controller = scene.create_object("store_item_controller");
     controller.set_tag(tags::store_item_controller);
@@ -210,7 +215,7 @@ void build_weapon_readouts(SceneObject& ui, const MissionHudTargets& t) {
     manager.fired_bullet_anim->set_active(false);
 
     SceneObject& speed = ui.add_child("speed_slider");
-    speed.add<engine::RectArea>().place({-480, -20}, {220, 30});
+    speed.add<engine::RectArea>().place({-480, -50}, {220, 30});
     speed.add<engine::Image>().color = {1, 1, 1, 0.3f};
     auto& widget = speed.add<engine::Slider>();
     auto& setting = speed.add<PlayerSpeedSlider>();

@@ -50,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                             {110, 30},
                             14,
                             {"CONF\xE2\x80\xA6"},
+                            true},
+                    FitCase{"shortened by whole letters",
+                            "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96",
+                            {125, 30},
+                            14,
+                            {"\xD0\x96\xD0\x96\xE2\x80\xA6"},
                             true}),
     [](const auto& param_info) {
         std::string name = param_info.param.what;
