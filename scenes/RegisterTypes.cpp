@@ -1,5 +1,6 @@
 #include "scenes/RegisterTypes.h"
 
+#include "scenes/common/AddressNotice.h"
 #include "scenes/common/AndroidOnly.h"
 #include "scenes/common/ClosesOnShow.h"
 #include "scenes/common/PanelOpener.h"
@@ -10,4 +11,5 @@ void register_scenes_types() {
     engine::register_type<ShownWith>();
     engine::register_type<ClosesOnShow>();
     engine::register_type<AndroidOnly>();
+    engine::register_type<AddressNotice>();
 }

@@ -11,6 +11,7 @@
 #include "menus/store_selection.h"
 #include "mission/LossReport.h"
 #include "scenes/GameScenes.h"
+#include "scenes/common/AddressNotice.h"
 #include "startup/loading_text.h"
 #include "ui_fx/show_random_texts.h"
 
@@ -75,7 +76,10 @@ std::vector<LabelKey> game_label_keys() {
                                {inventory::upgraded_text, "inventory"},
                                {store_selection::equipped_text, "store_selection"},
                                {LossReport::killed_words, "LossReport"},
-                               {LossReport::out_of_time_words, "LossReport"}};
+                               {LossReport::out_of_time_words, "LossReport"},
+                               {AddressNotice::opened_words, "AddressNotice"},
+                               {AddressNotice::no_browser_words, "AddressNotice"},
+                               {AddressNotice::refused_words, "AddressNotice"}};
     engine::BuildList scenes;
     add_game_scenes(scenes);
     for (std::size_t i = 0; i < scenes.size(); ++i) {
