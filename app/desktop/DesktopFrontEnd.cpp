@@ -37,8 +37,9 @@ bool is_touch_control(const engine::SceneObject& object) {
 }
 
 // What the back action presses, the first of them that is showing and not covered.
-constexpr const char* back_buttons[] = {"resume_button", "close_button", "back_button",
-                                        "no_button",     "ok_button",    "decline_button"};
+constexpr const char* back_buttons[] = {"inst_close_button", "resume_button", "close_button",
+                                        "back_button",       "no_button",     "ok_button",
+                                        "decline_button"};
 
 std::filesystem::path game_font() {
     return engine::render::find_font({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
