@@ -7,6 +7,8 @@
 
 #include "app/ConsoleLookup.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/input/Actions.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
@@ -80,6 +82,7 @@ const std::vector<ConsoleCommands::Command>& ConsoleCommands::commands() {
         {"fill", "fill OBJ", 1, 1, true, &C::fill},
         {"press", "press OBJ", 1, 1, true, &C::press},
         {"tap", "tap X Y", 2, 2, true, &C::tap},
+        {"key", "key NAME [down|up]", 1, 2, true, &C::key},
         {"pref", pref_usage, 2, 4, false, &C::pref},
         {"prefs", "prefs", 0, 0, false, &C::prefs},
         {"timescale", "timescale", 0, 0, false, &C::timescale},
@@ -319,6 +322,31 @@ Reply ConsoleCommands::tap(Args args) {
     }
     world().input().queue_tap({*x, *y});
     for (int i = 0; i < frames_per_tap; ++i) step();
+    return Reply::ok();
+}
+
+// A key as the keyboard, the mouse's buttons or the gamepad press it: held from `down` to `up`,
+// or, named alone, pressed and let go as a quick press does.
+Reply ConsoleCommands::key(Args args) {
+    const std::string& name = args[0].text;
+    if (name.empty() || !engine::is_key_source(name)) {
+        return Reply::error(
+            "key needs a key or button name (\"w\", \"escape\", \"mouse0\", "
+            "\"pad_a\"), not " +
+            name);
+    }
+    if (args.size() == 2 && args[1].text != "down" && args[1].text != "up") {
+        return Reply::error("usage: key NAME [down|up]");
+    }
+    if (args.size() == 2) {
+        world().input().queue_key(name, args[1].text == "down");
+        step();
+        return Reply::ok();
+    }
+    world().input().queue_key(name, true);
+    step();
+    world().input().queue_key(name, false);
+    step();
     return Reply::ok();
 }
 

@@ -82,6 +82,7 @@ private:
     Reply press(Args args);
     Reply press_drawn(const std::string& name);
     Reply tap(Args args);
+    Reply key(Args args);
     Reply pref(Args args);
     Reply pref_set(Args args);
     Reply prefs(Args args);

@@ -9,6 +9,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/SaveNotice.h"
 #include "kit/DataFiles.h"
+#include "scenes/common/AddressNotice.h"
 #include "services/Analytics.h"
 #include "services/VideoAdNetwork.h"
 
@@ -115,6 +116,7 @@ bool GameSession::launch(std::string& why) {
     }
     launched_ = true;
     engine::add_save_notice(*world_);
+    add_address_notice(*world_);
     world_->open_scene_now(first->name);
     return true;
 }

@@ -7,6 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scenes/Camera.h"
+#include "engine/ui/ActionButton.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/SaveNotice.h"
 #include "engine/ui/Widgets.h"
@@ -35,6 +37,8 @@ void register_engine_types() {
     register_type<Toggle>();
     register_type<Slider>();
     register_type<SaveNotice>();
+    register_type<ActionButton>();
+    register_type<PointerPanel>();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/PointerRouter.h"
 #include "kit/Radar.h"
 
 namespace kit {
@@ -13,7 +14,9 @@ void RadarLook::refresh() {
     shapes.clear();
     const auto* radar = sibling<Radar>();
     const auto* area = sibling<engine::RectArea>();
-    if (!radar || !area) return;
+    // Drawn over the canvas, the radar keeps out of sight under a panel, an overlay or a house
+    // ad that stands over it.
+    if (!radar || !area || engine::covered(world(), object())) return;
     const engine::ScreenRect rect = area->screen_rect();
     const glm::vec2 centre = rect.center();
     const float outer = std::min(rect.width, rect.height) / 2;

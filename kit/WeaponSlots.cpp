@@ -47,13 +47,6 @@ void WeaponSlots::started() {
     show_only_current();
 }
 
-void WeaponSlots::frame() {
-    if (world().clock().time_scale() > 0.0f &&
-        world().input().action_pressed(engine::Action::switch_weapon)) {
-        switch_weapon();
-    }
-}
-
 Weapon* WeaponSlots::current_weapon() const {
     return is_owned(current) ? weapons[static_cast<std::size_t>(current)].get() : nullptr;
 }

@@ -27,10 +27,10 @@ public:
     std::function<std::string(int weapon_number, Upgrade statistic)> upgrade_key;
 
     void started() override;
-    void frame() override;
 
     Weapon* current_weapon() const;
-    // To the next slot that holds an owned weapon, wrapping round.
+    // To the next slot that holds an owned weapon, wrapping round. The HUD's switch button calls
+    // it, and the switch action presses that button.
     void switch_weapon();
     // Makes a slot current if its weapon is owned; false otherwise.
     bool select(int slot);

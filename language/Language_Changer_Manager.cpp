@@ -63,6 +63,21 @@ void Language_Changer_Manager::load_file(int number, const engine::TextFile& fil
     key_text_dictionary = std::move(table.texts);
 }
 
+namespace {
+
+std::string fill_in(std::string text, const std::map<std::string, std::string>& values) {
+    for (const auto& [name, value] : values) {
+        const std::string mark = "{" + name + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value.size())) {
+            text.replace(at, mark.size(), value);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string Language_Changer_Manager::GetText(std::string key) {
     Current_Language_Number = world().prefs().get_int(selected_language_key);
     const auto text = key_text_dictionary.find(key);
@@ -74,9 +89,28 @@ std::string Language_Changer_Manager::GetText(std::string key) {
     return text->second;
 }
 
+std::string Language_Changer_Manager::GetFilledText(
+    const std::string& key, const std::map<std::string, std::string>& values) {
+    Current_Language_Number = world().prefs().get_int(selected_language_key);
+    const auto text = key_text_dictionary.find(key);
+    const bool known =
+        lang_dictionary.contains(Current_Language_Number) && text != key_text_dictionary.end();
+    const std::string filled = fill_in(known ? text->second : missing_text(key), values);
+    if (known && Current_Language_Number == arabic_language) {
+        return language::shape_right_to_left(filled);
+    }
+    return filled;
+}
+
 std::string translated_words(const std::string& words) {
     Language_Changer_Manager* manager = Language_Changer_Manager::Instance();
     return manager ? manager->GetText(words) : words;
+}
+
+std::string translated_words(const std::string& words,
+                             const std::map<std::string, std::string>& values) {
+    Language_Changer_Manager* manager = Language_Changer_Manager::Instance();
+    return manager ? manager->GetFilledText(words, values) : fill_in(words, values);
 }
 
 std::string Language_Changer_Manager::missing_text(const std::string& key) const {

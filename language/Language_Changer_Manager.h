@@ -34,6 +34,10 @@ public:
 
     void language_has_been_changed();
     std::string GetText(std::string key);
+    // The key's translation with each "{name}" in it replaced by its value before the text is
+    // shaped, so names of keys keep their place in a right-to-left sentence.
+    std::string GetFilledText(const std::string& key,
+                              const std::map<std::string, std::string>& values);
 
 private:
     void load_file(int number, const engine::TextFile& file);
@@ -43,3 +47,5 @@ private:
 // Words a component writes into a label itself, in the selected language; as they are before
 // the string tables' manager exists.
 std::string translated_words(const std::string& words);
+std::string translated_words(const std::string& words,
+                             const std::map<std::string, std::string>& values);

@@ -1,7 +1,6 @@
 #include "menus/ControlsPanel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "engine/core/World.h"
@@ -11,10 +10,6 @@
 namespace {
 
 constexpr const char* cancel_key = "escape";
-
-// The mouse's buttons as PC games count them.
-constexpr std::array<std::pair<const char*, const char*>, 3> mouse_buttons{
-    {{"mouse0", "MOUSE 1"}, {"mouse1", "MOUSE 2"}, {"mouse2", "MOUSE 3"}}};
 
 // The key or mouse button pressed this frame, if any; the gamepad's buttons are no answer.
 std::optional<std::string> answer(const engine::Input& input) {
@@ -41,9 +36,9 @@ ENGINE_DESCRIBE(ControlsPanel) {
         .operation(ENGINE_NAMED(restore_defaults));
 }
 
-const std::array<ControlsPanel::Row, 10>& ControlsPanel::rows() {
+const std::array<ControlsPanel::Row, 16>& ControlsPanel::rows() {
     using engine::Action;
-    static const std::array<Row, 10> table{{
+    static const std::array<Row, 16> table{{
         {Action::move_forward, false, "MOVE FORWARD"},
         {Action::move_forward, true, "MOVE BACK"},
         {Action::move_right, true, "MOVE LEFT"},
@@ -54,20 +49,14 @@ const std::array<ControlsPanel::Row, 10>& ControlsPanel::rows() {
         {Action::zoom, false, "ZOOM"},
         {Action::reload, false, "RELOAD"},
         {Action::switch_weapon, false, "SWITCH WEAPON"},
+        {Action::med_kit, false, "MED KIT"},
+        {Action::air_strike, false, "AIR STRIKE"},
+        {Action::auto_fire, false, "AUTO FIRE"},
+        {Action::back, false, "PAUSE"},
+        {Action::take_offer, false, "CEASEFIRE (VIDEO)"},
+        {Action::decline_offer, false, "NO, THANKS"},
     }};
     return table;
-}
-
-std::string ControlsPanel::shown_key(const std::string& key) {
-    if (key.empty()) return "-";
-    for (const auto& [name, shown] : mouse_buttons) {
-        if (key == name) return shown;
-    }
-    std::string shown = key;
-    std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) {
-        return c < 0x80 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
-    });
-    return shown;
 }
 
 void ControlsPanel::activated() {
@@ -79,7 +68,8 @@ void ControlsPanel::show_keys() {
     const engine::BindingTable& table = world().input().bindings();
     for (std::size_t i = 0; i < rows().size() && i < key_texts.size(); ++i) {
         if (key_texts[i])
-            key_texts[i]->text = shown_key(table.key_for(rows()[i].action, rows()[i].negative));
+            key_texts[i]->text =
+                engine::shown_key(table.key_for(rows()[i].action, rows()[i].negative));
     }
 }
 

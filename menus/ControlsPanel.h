@@ -23,9 +23,7 @@ public:
         // Authored in English, as a label.
         const char* name;
     };
-    static const std::array<Row, 10>& rows();
-    // "MOUSE 1" for the left button, "LEFT SHIFT" for a key, "-" for none.
-    static std::string shown_key(const std::string& key);
+    static const std::array<Row, 16>& rows();
 
     // One a row, in the order of rows().
     std::vector<engine::Ref<engine::Text>> key_texts;

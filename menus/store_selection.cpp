@@ -19,6 +19,7 @@
 
 ENGINE_DESCRIBE(store_selection) {
     t.field(ENGINE_NAMED(loading_panel))
+        .field(ENGINE_NAMED(not_enough_coinobj))
         .field(ENGINE_NAMED(is_game_play))
         .field(ENGINE_NAMED(total_coins))
         .field(ENGINE_NAMED(total_medi_pack))
@@ -43,7 +44,8 @@ ENGINE_DESCRIBE(store_selection) {
         .sends(ui_sounds::Click, engine::to_main_camera)
         .sends(ui_sounds::play_buy_sound, engine::to_main_camera)
         .sends(loading_screen::start_loading, ENGINE_NAMED(loading_panel))
-        .sends(loading_screen::start_loading_loaded, ENGINE_NAMED(loading_panel));
+        .sends(loading_screen::start_loading_loaded, ENGINE_NAMED(loading_panel))
+        .sends(panel_return::set_prev_panel, ENGINE_NAMED(not_enough_coinobj));
 }
 
 namespace {
@@ -120,6 +122,18 @@ bool store_selection::pay_for(const engine::SceneObject* obj_clicked, int& items
     return true;
 }
 
+// In a mission the store stays open under the prompt, so the fight stays paused; in the menus
+// the prompt takes the store's place and gives it back, as the weapon shop's does.
+void store_selection::refuse_purchase(const engine::SceneObject* obj_clicked) {
+    if (!not_enough_coinobj || !obj_clicked || !obj_clicked->get<purchase_meta>()) return;
+    if (is_game_play) {
+        not_enough_coinobj->set_active(true);
+        send(not_enough_coinobj.get(), panel_return::set_prev_panel, &object());
+    } else {
+        shop::refuse(*this, *not_enough_coinobj, object());
+    }
+}
+
 // The coins and the items are one purchase in the save.
 void store_selection::buy_pack(engine::SceneObject* obj_clicked, const saved::Fixed<int>& count,
                                int count_held) {
@@ -130,6 +144,8 @@ void store_selection::buy_pack(engine::SceneObject* obj_clicked, const saved::Fi
         purchase.commit();
         get_count_of_items();
         shop::play_purchase_sound(*this, ui_sounds::play_buy_sound);
+    } else {
+        refuse_purchase(obj_clicked);
     }
     shop::click(*this);
 }
@@ -146,12 +162,18 @@ void store_selection::buy_air_strike_pack(engine::SceneObject* obj_clicked) {
 void store_selection::buy_armour_pack(engine::SceneObject* obj_clicked) {
     engine::PreferenceStore::Transaction purchase(world().prefs());
     int items_in_pack = 0;
-    if (!armour_equipped() && pay_for(obj_clicked, items_in_pack)) {
+    if (armour_equipped()) {
+        shop::click(*this);
+        return;
+    }
+    if (pay_for(obj_clicked, items_in_pack)) {
         saved::armour_selected.set(world().prefs(), 0);
         saved::armour_equipped.set(world().prefs(), 1);
         purchase.commit();
         get_count_of_items();
         shop::play_purchase_sound(*this, ui_sounds::play_buy_sound);
+    } else {
+        refuse_purchase(obj_clicked);
     }
     shop::click(*this);
 }

@@ -15,6 +15,8 @@ public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
 
     ObjectRef loading_panel;
+    // Opened, as the weapon shop opens it, when a pack costs more coins than there are.
+    ObjectRef not_enough_coinobj;
     bool is_game_play = false;
     int total_coins = 0;
     int total_medi_pack = 0;
@@ -49,6 +51,7 @@ private:
     void pause_mission();
     // Spends the pack's price from the balance read now; false when it is not affordable.
     bool pay_for(const engine::SceneObject* obj_clicked, int& items_in_pack);
+    void refuse_purchase(const engine::SceneObject* obj_clicked);
     void buy_pack(engine::SceneObject* obj_clicked, const saved::Fixed<int>& count, int count_held);
     bool armour_equipped() const;
     bool mission_is_decided() const;

@@ -111,6 +111,8 @@ void InGameGUI::show_reward_panel(engine::SceneObject& panel) {
 }
 
 void InGameGUI::show_end_panel(engine::SceneObject* panel) {
+    // A tutorial's hint has nothing more to teach once the mission is over.
+    if (StarterScript) set_active(StarterScript->TutorialMian, false);
     set_active(ingame_penel, false);
     set_active(pause_panel, false);
     set_active(scrath_panel, false);

@@ -1,5 +1,6 @@
 #include "mission/RegisterTypes.h"
 #include "mission/LevelAnalytics.h"
+#include "mission/LossReport.h"
 #include "mission/WinReport.h"
 
 #include "mission/AmmoReadout.h"
@@ -28,6 +29,7 @@
 void register_mission_types() {
     engine::register_type<AmmoReadout>();
     engine::register_type<ArmourVest>();
+    engine::register_type<LossReport>();
     engine::register_type<EnemyWaveSystem>();
     engine::register_type<GameManager>();
     engine::register_type<GiftPanelController>();

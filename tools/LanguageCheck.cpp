@@ -3,12 +3,15 @@
 #include <set>
 
 #include "engine/core/World.h"
+#include "language/ControlsHint.h"
 #include "language/Langauge_Changer_UI_Text.h"
 #include "language/LanguageFile.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/inventory.h"
 #include "menus/store_selection.h"
+#include "mission/LossReport.h"
 #include "scenes/GameScenes.h"
+#include "scenes/common/AddressNotice.h"
 #include "startup/loading_text.h"
 #include "ui_fx/show_random_texts.h"
 
@@ -24,6 +27,10 @@ std::vector<LabelKey> scene_label_keys(const std::string& scene) {
         [&](engine::SceneObject& object) {
             if (const auto* label = object.get<Langauge_Changer_UI_Text>()) {
                 keys.push_back({label->key(), scene + ":" + object.path()});
+            }
+            if (const auto* hint = object.get<ControlsHint>()) {
+                keys.push_back({hint->touch_words, scene + ":" + object.path()});
+                keys.push_back({hint->key_words, scene + ":" + object.path()});
             }
             if (const auto* random = object.get<show_random_texts>()) {
                 for (const std::string& text : random->texts) {
@@ -67,7 +74,12 @@ std::vector<LabelKey> game_label_keys() {
     // Words that components write into labels themselves.
     std::vector<LabelKey> keys{{loading_text::done_text, "loading_text"},
                                {inventory::upgraded_text, "inventory"},
-                               {store_selection::equipped_text, "store_selection"}};
+                               {store_selection::equipped_text, "store_selection"},
+                               {LossReport::killed_words, "LossReport"},
+                               {LossReport::out_of_time_words, "LossReport"},
+                               {AddressNotice::opened_words, "AddressNotice"},
+                               {AddressNotice::no_browser_words, "AddressNotice"},
+                               {AddressNotice::refused_words, "AddressNotice"}};
     engine::BuildList scenes;
     add_game_scenes(scenes);
     for (std::size_t i = 0; i < scenes.size(); ++i) {

@@ -35,8 +35,8 @@ bool is_touch_control(const engine::SceneObject& object) {
 }
 
 // What the back action presses, the first of them that is showing and not covered.
-constexpr const char* back_buttons[] = {"resume_button", "close_button", "back_button",
-                                        "no_button",     "ok_button",    "PauseButton",
+constexpr const char* back_buttons[] = {"inst_close_button", "resume_button", "close_button",
+                                        "back_button",       "no_button",     "ok_button",
                                         "decline_button"};
 
 std::filesystem::path game_font() {
@@ -192,7 +192,7 @@ void DesktopFrontEnd::press_back_button() {
 void DesktopFrontEnd::after_frame() {
     const std::uint64_t game_done = SDL_GetPerformanceCounter();
     const bool covered = covering(fresh_overlays(world_)) != nullptr;
-    if (!covered && world_.input().action_pressed(engine::Action::back)) press_back_button();
+    if (!covered && world_.input().take_press(engine::Action::back)) press_back_button();
     if (audio_) audio_->follow_sources(world_);
     draw();
     const std::uint64_t drawn = SDL_GetPerformanceCounter();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectArea.h"
 
 namespace desktop {

@@ -40,6 +40,14 @@ const char* pad_button_name(Uint8 button) {
             return "pad_left_shoulder";
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return "pad_right_shoulder";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "pad_dpad_up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "pad_dpad_down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "pad_dpad_left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "pad_dpad_right";
         default:
             return nullptr;
     }

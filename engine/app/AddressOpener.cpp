@@ -117,6 +117,7 @@ std::string printable_address(std::string_view address) {
 void LoggedAddressOpener::open(const std::string& address) {
     if (auto refusal = address_refusal(address)) {
         log_.error("could not open " + printable_address(address) + ": " + *refusal);
+        report(AddressOutcome::refused);
         return;
     }
     log_.debug("open address " + address);
@@ -130,12 +131,14 @@ DesktopAddressOpener::~DesktopAddressOpener() {
 void DesktopAddressOpener::open(const std::string& address) {
     if (auto refusal = address_refusal(address)) {
         log_.error("could not open " + printable_address(address) + ": " + *refusal);
+        report(AddressOutcome::refused);
         return;
     }
     pid_t child = 0;
     const std::string failure = start_xdg_open(address, child);
     if (!failure.empty()) {
         log_.error("could not open " + address + ": " + failure);
+        report(AddressOutcome::no_browser);
         return;
     }
     running_.push_back({child, address});
@@ -152,8 +155,10 @@ bool DesktopAddressOpener::collect(const Run& run) {
     const std::string failure = ended < 0 ? std::strerror(errno) : outcome(status);
     if (failure.empty()) {
         log_.debug("open address " + run.address);
+        report(AddressOutcome::opened);
     } else {
         log_.error("could not open " + run.address + ": " + failure);
+        report(AddressOutcome::no_browser);
     }
     return true;
 }

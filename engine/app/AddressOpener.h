@@ -4,11 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class Log;
+
+// What became of an address the player asked to open.
+enum class AddressOutcome { opened, no_browser, refused };
 
 // Opens an outside address (a store page, a privacy page) for the player.
 class AddressOpener {
@@ -17,6 +21,14 @@ public:
     virtual void open(const std::string& address) = 0;
     // Called once a frame, so an opener that starts a helper can learn how it went.
     virtual void poll() {}
+    // The last outcome learnt since the last call, so the player can be told.
+    std::optional<AddressOutcome> take_outcome() { return std::exchange(outcome_, std::nullopt); }
+
+protected:
+    void report(AddressOutcome outcome) { outcome_ = outcome; }
+
+private:
+    std::optional<AddressOutcome> outcome_;
 };
 
 // Why an address must not be opened, or nothing when it may. Addresses come from data files

@@ -66,6 +66,7 @@ public:
     FramePhases& frame_phases() { return phases_; }
 
     void open_address(const std::string& address) { address_opener_->open(address); }
+    AddressOpener& address_opener() { return *address_opener_; }
     void set_address_opener(std::unique_ptr<AddressOpener> opener) {
         address_opener_ = std::move(opener);
     }

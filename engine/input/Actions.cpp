@@ -1,6 +1,8 @@
 #include "engine/input/Actions.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 
 namespace engine {
 
@@ -20,6 +22,11 @@ constexpr std::array<ActionEntry, all_actions.size()> action_table{{
     {Action::crouch, "crouch", false},
     {Action::switch_weapon, "switch_weapon", false},
     {Action::back, "back", false},
+    {Action::med_kit, "med_kit", false},
+    {Action::air_strike, "air_strike", false},
+    {Action::auto_fire, "auto_fire", false},
+    {Action::take_offer, "take_offer", false},
+    {Action::decline_offer, "decline_offer", false},
     {Action::move_right, "move_right", true},
     {Action::move_forward, "move_forward", true},
     {Action::look_right, "look_right", true},
@@ -32,6 +39,32 @@ constexpr std::array<std::string_view, 12> axis_sources{
     "mouse_x",     "mouse_y",     "pad_left_x",       "pad_left_y",
     "pad_right_x", "pad_right_y", "pad_left_trigger", "pad_right_trigger",
 };
+
+// The mouse's buttons as PC games count them, and the gamepad's as its face shows them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> shown_names{{
+    {"escape", "ESC"},
+    {"mouse0", "MOUSE 1"},
+    {"mouse1", "MOUSE 2"},
+    {"mouse2", "MOUSE 3"},
+    {"pad_a", "A"},
+    {"pad_b", "B"},
+    {"pad_x", "X"},
+    {"pad_y", "Y"},
+    {"pad_start", "START"},
+    {"pad_back", "BACK"},
+    {"pad_left_shoulder", "LB"},
+    {"pad_right_shoulder", "RB"},
+    {"pad_dpad_up", "D-PAD UP"},
+    {"pad_dpad_down", "D-PAD DOWN"},
+    {"pad_dpad_left", "D-PAD LEFT"},
+    {"pad_dpad_right", "D-PAD RIGHT"},
+    {"pad_left_trigger", "LT"},
+    {"pad_right_trigger", "RT"},
+    {"pad_left_x", "LEFT STICK"},
+    {"pad_left_y", "LEFT STICK"},
+    {"pad_right_x", "RIGHT STICK"},
+    {"pad_right_y", "RIGHT STICK"},
+}};
 
 // Reference-canvas pixels the mouse moves per look-axis unit: with the walker's look speed a
 // pixel turns the view a tenth of a degree at the settings' middle sensitivity.
@@ -103,6 +136,16 @@ BindingTable BindingTable::defaults() {
     table.bind(Action::switch_weapon, "pad_y");
     table.bind(Action::back, "escape");
     table.bind(Action::back, "pad_start");
+    table.bind(Action::med_kit, "h");
+    table.bind(Action::med_kit, "pad_left_shoulder");
+    table.bind(Action::air_strike, "g");
+    table.bind(Action::air_strike, "pad_right_shoulder");
+    table.bind(Action::auto_fire, "f");
+    table.bind(Action::auto_fire, "pad_back");
+    table.bind(Action::take_offer, "v");
+    table.bind(Action::take_offer, "pad_dpad_up");
+    table.bind(Action::decline_offer, "n");
+    table.bind(Action::decline_offer, "pad_dpad_down");
     table.bind(Action::move_right, "d");
     table.bind(Action::move_right, "a", -1.0f);
     table.bind(Action::move_right, "horizontal");
@@ -140,6 +183,25 @@ bool BindingTable::rebind_key(Action action, std::string key, bool negative) {
 std::string BindingTable::key_for(Action action, bool negative) const {
     const Binding* slot = keyboard_slot(bindings_, action, negative);
     return slot ? slot->source : std::string();
+}
+
+std::string BindingTable::pad_source_for(Action action) const {
+    const auto found = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) {
+        return b.action == action && is_pad_source(b.source);
+    });
+    return found == bindings_.end() ? std::string() : found->source;
+}
+
+std::string shown_key(std::string_view key) {
+    if (key.empty()) return "-";
+    for (const auto& [name, shown] : shown_names) {
+        if (key == name) return std::string(shown);
+    }
+    std::string shown(key);
+    std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) {
+        return c < 0x80 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
+    });
+    return shown;
 }
 
 std::string BindingTable::saved_keys() const {

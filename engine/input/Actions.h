@@ -20,6 +20,12 @@ enum class Action {
     crouch,
     switch_weapon,
     back,
+    // The HUD's own buttons: each presses its button as a tap does.
+    med_kit,
+    air_strike,
+    auto_fire,
+    take_offer,
+    decline_offer,
     move_right,
     move_forward,
     look_right,
@@ -27,9 +33,10 @@ enum class Action {
 };
 
 inline constexpr std::array all_actions{
-    Action::fire,         Action::zoom,          Action::reload,  Action::jump,
-    Action::crouch,       Action::switch_weapon, Action::back,    Action::move_right,
-    Action::move_forward, Action::look_right,    Action::look_up,
+    Action::fire,       Action::zoom,          Action::reload,     Action::jump,
+    Action::crouch,     Action::switch_weapon, Action::back,       Action::med_kit,
+    Action::air_strike, Action::auto_fire,     Action::take_offer, Action::decline_offer,
+    Action::move_right, Action::move_forward,  Action::look_right, Action::look_up,
 };
 
 // "fire", "switch_weapon", "move_right"...
@@ -66,6 +73,8 @@ public:
     const std::vector<Binding>& bindings() const { return bindings_; }
     // The keyboard or mouse key of a slot, as the settings show it, or "" for no such slot.
     std::string key_for(Action action, bool negative = false) const;
+    // The first gamepad button or stick bound to an action, or "" for none.
+    std::string pad_source_for(Action action) const;
 
     // Every slot's keyboard or mouse key, a line each ("jump=space", "move_right-=a" for the
     // negative slot), in the table's order: what the save keeps of the player's choices.
@@ -84,5 +93,9 @@ private:
 bool is_key_source(std::string_view source);
 // The gamepad's buttons and axes are named "pad_...".
 bool is_pad_source(std::string_view source);
+
+// A key as a player reads it: "MOUSE 1" for the left button, "LEFT SHIFT" for a key, "A" or
+// "LB" for a gamepad's button, "-" for none.
+std::string shown_key(std::string_view key);
 
 }  // namespace engine

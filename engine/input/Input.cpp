@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ void Input::queue_key(std::string key, bool down) {
 }
 
 void Input::set_axis(std::string name, float value) {
+    // A stick pushed well over is the player taking up the pad; a resting one says nothing.
+    if (std::abs(value) > 0.5f) pad_in_use_ = is_pad_source(name);
     axes_[std::move(name)] = value;
 }
 
@@ -84,6 +87,7 @@ void Input::update_actions() {
         held_before_[i] = held;
     }
     queued_pulses_ = {};
+    taken_ = {};
 }
 
 void Input::drop_pointer_events() {
@@ -115,6 +119,7 @@ void Input::apply_pointer(const PointerEvent& event) {
 
 void Input::apply_key(const QueuedKey& change) {
     if (change.down) {
+        pad_in_use_ = is_pad_source(change.key);
         // Auto-repeat of a held key is not a new press.
         if (held_keys_.insert(change.key).second) pressed_keys_.insert(change.key);
     } else if (held_keys_.erase(change.key) > 0) {
@@ -147,6 +152,13 @@ float Input::action_value(Action action) const {
 
 bool Input::action_held(Action action) const {
     return action_value(action) >= 0.5f;
+}
+
+bool Input::take_press(Action action) {
+    const auto i = static_cast<std::size_t>(action);
+    if (!pressed_[i] || taken_[i]) return false;
+    taken_[i] = true;
+    return true;
 }
 
 bool Input::action_pressed(Action action) const {

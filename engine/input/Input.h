@@ -84,6 +84,8 @@ public:
     bool key_released(std::string_view key) const;
     // 0 when never set.
     float axis(std::string_view name) const;
+    // The player's last press came from a gamepad, so hints name its buttons rather than keys.
+    bool pad_in_use() const { return pad_in_use_; }
 
     // The action's value this frame: the sum of its sources times their scales, plus what drives
     // it directly. A button action is held from half way.
@@ -91,6 +93,9 @@ public:
     bool action_held(Action action) const;
     // Held this frame and not the one before, or pressed and let go within the frame.
     bool action_pressed(Action action) const;
+    // Pressed this frame and not yet taken this frame: a press that presses an on-screen
+    // button is spent on it, so one press of Escape pauses without also resuming.
+    bool take_press(Action action);
 
 private:
     struct QueuedPointer {
@@ -122,11 +127,13 @@ private:
     std::map<std::string, float, std::less<>> motion_;
 
     BindingTable bindings_;
+    bool pad_in_use_ = false;
     std::array<float, all_actions.size()> driven_{};
     std::array<bool, all_actions.size()> queued_pulses_{};
     std::array<float, all_actions.size()> action_values_{};
     std::array<bool, all_actions.size()> held_before_{};
     std::array<bool, all_actions.size()> pressed_{};
+    std::array<bool, all_actions.size()> taken_{};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/LabelPainting.h"
 #include "engine/ui/RectArea.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine::render {

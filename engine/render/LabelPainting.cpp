@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/TextFit.h"
+
 namespace engine::render {
 
 namespace {
@@ -41,18 +43,16 @@ void paint_lettering(FlatPainter& flat, TextPainter& text, const std::string& wo
                      const FlatTurn& turn) {
     if (words.empty() || lettering.color.a <= 0.0f) return;
     const int alignment = alignment_sign(lettering.alignment);
-    int pixel_size = std::max(
+    const int pixel_size = std::max(
         1,
         static_cast<int>(std::lround(static_cast<float>(lettering.font_size) * pixels_per_unit)));
-    int wrap = std::max(1, static_cast<int>(rect.width * pixels_per_unit));
-    // A single word too wide for its box is made smaller rather than broken.
-    if (words.find(' ') == std::string::npos) {
-        const int room = wrap * 9 / 10;
-        const int wide = text.width_of(words, pixel_size);
-        if (wide > room) pixel_size = std::max(1, pixel_size * room / wide);
-        wrap = 0;
-    }
-    const TextPicture picture = text.picture(words, pixel_size, wrap, alignment);
+    // Shrunk within limits, then broken into lines, then shortened, to fit its box.
+    const glm::ivec2 room{static_cast<int>(rect.width * pixels_per_unit),
+                          static_cast<int>(rect.height * pixels_per_unit)};
+    const FittedText fitted = fit_text(words, pixel_size, room, text.measure());
+    std::string lines;
+    for (const std::string& line : fitted.lines) lines += (lines.empty() ? "" : "\n") + line;
+    const TextPicture picture = text.picture(lines, fitted.pixel_size, 0, alignment);
     if (!picture.texture) return;
     const glm::vec2 size = glm::vec2(picture.size) / pixels_per_unit;
     const float x = alignment < 0   ? rect.x

@@ -13,19 +13,13 @@
 namespace engine::render {
 
 TextPainter::TextPainter(const std::filesystem::path& font_file, std::string& why)
-    : font_file_(font_file) {
-    if (TTF_Init() != 0) {
-        why = std::string("no font engine: ") + TTF_GetError();
-        return;
-    }
-    ok_ = font(16) != nullptr;
+    : faces_(font_file) {
+    ok_ = faces_.face(16) != nullptr;
     if (!ok_) why = "cannot open the font " + font_file.string() + ": " + TTF_GetError();
 }
 
 TextPainter::~TextPainter() {
     for (auto& [key, entry] : pictures_) glDeleteTextures(1, &entry.picture.texture);
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-    TTF_Quit();
 }
 
 namespace {
@@ -53,15 +47,6 @@ std::pair<std::string, int> laid_out(TTF_Font* face, const std::string& text, in
 
 }  // namespace
 
-TTF_Font* TextPainter::font(int pixel_size) {
-    pixel_size = std::clamp(pixel_size, 4, 400);
-    auto found = fonts_.find(pixel_size);
-    if (found != fonts_.end()) return found->second;
-    TTF_Font* opened = TTF_OpenFont(font_file_.c_str(), pixel_size);
-    if (opened) fonts_[pixel_size] = opened;
-    return opened;
-}
-
 TextPicture TextPainter::picture(const std::string& text, int pixel_size, int wrap_width,
                                  int alignment) {
     if (text.empty() || !ok_) return {};
@@ -71,7 +56,7 @@ TextPicture TextPainter::picture(const std::string& text, int pixel_size, int wr
         found->second.used = true;
         return found->second.picture;
     }
-    TTF_Font* face = font(pixel_size);
+    TTF_Font* face = faces_.face(pixel_size);
     if (!face) return {};
     TTF_SetFontWrappedAlign(face, alignment < 0   ? TTF_WRAPPED_ALIGN_LEFT
                                   : alignment > 0 ? TTF_WRAPPED_ALIGN_RIGHT
@@ -112,8 +97,7 @@ TextPicture TextPainter::picture(const std::string& text, int pixel_size, int wr
 }
 
 int TextPainter::width_of(const std::string& text, int pixel_size) {
-    TTF_Font* face = font(pixel_size);
-    return face ? line_width(face, text) : 0;
+    return faces_.width_of(text, pixel_size);
 }
 
 void TextPainter::end_frame() {
@@ -126,14 +110,6 @@ void TextPainter::end_frame() {
             entry = pictures_.erase(entry);
         }
     }
-}
-
-std::filesystem::path find_font(std::initializer_list<const char*> candidates) {
-    for (const char* candidate : candidates) {
-        std::error_code error;
-        if (std::filesystem::exists(candidate, error)) return candidate;
-    }
-    return {};
 }
 
 }  // namespace engine::render

@@ -9,7 +9,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-typedef struct _TTF_Font TTF_Font;
+#include "engine/render/FontFaces.h"
 
 namespace engine::render {
 
@@ -37,6 +37,8 @@ public:
 
     // The width in pixels of the text on one line.
     int width_of(const std::string& text, int pixel_size);
+    // How labels are measured to lay them into their boxes.
+    FontMeasure measure() { return faces_.measure(); }
 
     // Drops pictures not asked for since the last call; called once a frame.
     void end_frame();
@@ -47,15 +49,9 @@ private:
         TextPicture picture;
         bool used = true;
     };
-    TTF_Font* font(int pixel_size);
-
-    std::filesystem::path font_file_;
+    FontFaces faces_;
     bool ok_ = false;
-    std::map<int, TTF_Font*> fonts_;
     std::map<Key, Entry> pictures_;
 };
-
-// The first font file of the list that exists; empty when none does.
-std::filesystem::path find_font(std::initializer_list<const char*> candidates);
 
 }  // namespace engine::render

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/TreeOrder.h"
 #include "engine/core/World.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectArea.h"
@@ -56,6 +57,18 @@ SceneObject* topmost_in(Canvas& canvas, glm::vec2 point) {
 bool covered_by_gui(const World& world, glm::vec2 point) {
     const auto* gui = world.existing_service<ImmediateGui>();
     return gui && gui->item_at(point);
+}
+
+int sort_order_of(const SceneObject& object) {
+    const Canvas* canvas = nearest_canvas(object);
+    return canvas ? canvas->sort_order : 0;
+}
+
+bool is_within(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* above = &object; above; above = above->parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
 }
 
 Selectable* selectable_under(World& world, glm::vec2 point) {
@@ -162,6 +175,19 @@ void start_pointer_routing(World& world) {
 
 void take_over_pointer(World& world, int pointer_id) {
     if (auto* routing = world.existing_service<PointerRouting>()) routing->forget(pointer_id);
+}
+
+bool draws_above(const SceneObject& a, const SceneObject& b) {
+    const int a_order = sort_order_of(a), b_order = sort_order_of(b);
+    return a_order != b_order ? a_order > b_order : comes_before(b, a);
+}
+
+bool covered(World& world, const SceneObject& object) {
+    const auto* area = object.get<RectArea>();
+    if (!area) return false;
+    if (covered_by_gui(world, area->screen_rect().center())) return true;
+    const SceneObject* top = touch_target_at(world, area->screen_rect().center());
+    return top && !is_within(object, *top) && !is_within(*top, object) && draws_above(*top, object);
 }
 
 bool press(SceneObject& object, std::string* why) {

@@ -30,6 +30,15 @@ SceneObject* touch_target_at(World& world, glm::vec2 point);
 // immediate-mode GUI draws (it stands above every canvas).
 SceneObject* widget_at(World& world, glm::vec2 point);
 
+// Whether a is drawn after b: its canvas has the higher sort order, or with equal orders it
+// comes later in tree order.
+bool draws_above(const SceneObject& a, const SceneObject& b);
+
+// Whether something that catches touches and is drawn above the object (a panel, a dimmed
+// overlay, a full-screen ad) stands over the middle of its rectangle; an object without a
+// rectangle is never covered.
+bool covered(World& world, const SceneObject& object);
+
 // Clicks the Button on the object as a tap would, without looking at what covers it; false
 // with the reason ("has no button", "not active", "not interactable") when it cannot.
 bool press(SceneObject& object, std::string* why = nullptr);

@@ -25,14 +25,21 @@ constexpr glm::vec2 close_button_at{560, 300};
 constexpr glm::vec2 close_button_size{120, 70};
 constexpr glm::vec2 badge_margin{4, 4};
 
-// The badge counts down over the picture; the close button lies under it until it goes.
+// The badge counts down over the picture; the close button lies under it until it goes. The
+// seconds left stand beside it, where the uncovered CLOSE never runs into them.
 engine::SceneObject& countdown_badge(engine::SceneObject& interstitial) {
     const glm::vec2 size = close_button_size + badge_margin * 2.0f;
     engine::Image& badge =
         ui_kit::image(interstitial, "inst_timer", close_button_at, size, {0.1f, 0.1f, 0.1f, 0.95f});
     badge.fill_method = engine::FillMethod::radial;
     auto& timer = badge.object().add<timer_counter>();
-    timer.counter_text = &ui_kit::readout(badge.object(), "inst_timer_text", "5", {0, 0}, size);
+    constexpr glm::vec2 seconds_size{56, 56};
+    engine::Image& seconds =
+        ui_kit::image(badge.object(), "inst_timer_back", {-(size.x + seconds_size.x) / 2 - 8, 0},
+                      seconds_size, {0.1f, 0.1f, 0.1f, 0.95f});
+    seconds.touch_target = false;
+    timer.counter_text =
+        &ui_kit::readout(seconds.object(), "inst_timer_text", "5", {0, 0}, seconds_size);
     return badge.object();
 }
 
@@ -56,7 +63,7 @@ void interstitial(engine::Scene& scene) {
     shown.add<engine::Button>().on_click.bind(holder, "open_game");
     ui_kit::button(shown, "inst_close_button", "CLOSE", close_button_at, close_button_size, holder,
                    "UI_Close_btn");
-    ui_kit::button(shown, "inst_privacy_button", "PRIVACY", {-540, -310}, {180, 60}, holder,
+    ui_kit::button(shown, "inst_privacy_button", "PRIVACY", {-475, -300}, {320, 60}, holder,
                    "open_privacy");
     view.TimerImageObj = &countdown_badge(shown);
 }

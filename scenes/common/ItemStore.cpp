@@ -85,9 +85,9 @@ SceneObject& build_item_store(SceneObject& canvas, const ShopPrices& prices, boo
     describe_armour(*store.active_panel.back(), store);
     shop_widgets::display(panel, "store_medic_count", value_type::medic, {-420, -200});
     shop_widgets::display(panel, "store_air_strike_count", value_type::airstrike, {-180, -200});
-    ui_kit::button(panel, "back_button", "BACK", {-220, -300}, {240, 80}, store,
+    ui_kit::button(panel, "back_button", "BACK", {-220, -270}, {240, 80}, store,
                    &store_selection::back_pressed);
-    ui_kit::button(panel, "play_button", "PLAY", {220, -300}, {240, 80}, store,
+    ui_kit::button(panel, "play_button", "PLAY", {220, -270}, {240, 80}, store,
                    &store_selection::play_btn_pressed);
     panel.set_active(false);
     return panel;

@@ -5,11 +5,13 @@
 #include "ads/BannerHandlerScript.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/World.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GiftPanelController.h"
 #include "mission/reward_video_interface.h"
+#include "scenes/common/ClosesOnShow.h"
 #include "scenes/common/HouseAds.h"
 #include "scenes/common/Motions.h"
 #include "scenes/common/PanelOpener.h"
@@ -48,6 +50,7 @@ void coin_gift(SceneObject& prompt, SceneObject& canvas, int coins) {
     offer.is_any_panel_to_enable = true;
     offer.how_much_coins_to_give = coins;
     SceneObject& panel = reward_panel(canvas, "coin_gift_panel", "COINS ADDED");
+    panel.add<ClosesOnShow>().prompt = &prompt;
     offer.coins_text = &ui_kit::readout(panel, "coins_text", "0", {0, 40}, {300, 60}, 48);
     ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer,
                    &reward_video_interface::panel_close_button);
@@ -59,6 +62,7 @@ void weapon_unlock(SceneObject& prompt, SceneObject& canvas, int weapon) {
     offer.IsUnlockCarsOrWeapons = true;
     offer.num = weapon;
     SceneObject& panel = reward_panel(canvas, "weapon_unlocked_panel", "NEW WEAPON UNLOCKED");
+    panel.add<ClosesOnShow>().prompt = &prompt;
     ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer,
                    &reward_video_interface::Weaponpanel_close_button);
     offer.panel_to_enable_for_reward = &panel;
@@ -66,7 +70,7 @@ void weapon_unlock(SceneObject& prompt, SceneObject& canvas, int weapon) {
 
 void level_unlock(SceneObject& level_selection, SceneObject& canvas) {
     auto& offer = offer_button(level_selection, "level_unlock_button", "NEXT LEVEL (VIDEO)",
-                               {-240, -310}, {260, 70});
+                               {-240, -275}, {260, 70});
     offer.IsUnlockLevels = true;
     offer.LevelSelection = &level_selection;
     SceneObject& panel = reward_panel(canvas, "level_unlocked_panel", "NEW LEVEL UNLOCKED");
@@ -84,14 +88,19 @@ void double_coins(SceneObject& success_panel) {
 
 void in_mission_offer(SceneObject& play_layer, EnemyWaveSystem& waves) {
     SceneObject& panel = play_layer.add_child("get_ammo_panel");
-    panel.add<engine::RectArea>().place({0, 200}, {460, 150});
+    // Low in the middle, above the banner's strip: clear of the clock, the objective, the
+    // tutorial's hints and the crosshair.
+    panel.add<engine::RectArea>().place({0, -230}, {460, 130});
     panel.add<engine::Image>().color = {0.02f, 0.03f, 0.05f, 0.7f};
-    auto& offer = offer_button(panel, "get_ammo_button", "CEASEFIRE (VIDEO)", {0, 20});
+    panel.add<engine::PointerPanel>();
+    auto& offer = offer_button(panel, "get_ammo_button", "CEASEFIRE (VIDEO)", {0, 27}, {440, 60});
+    ui_kit::key_for(*offer.sibling<engine::Button>(), engine::Action::take_offer);
     offer.IsGetAmmoButton = true;
     offer.PanelToOffAfterAd_GetAmmo = &panel;
     offer.WaveSystem = &waves;
-    ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -50}, {200, 40}, offer,
-                   &reward_video_interface::OffPanelIfAdGetAmmoNotAvailable);
+    ui_kit::key_for(ui_kit::button(panel, "no_thanks_button", "NO, THANKS", {0, -35}, {300, 46},
+                                   offer, &reward_video_interface::OffPanelIfAdGetAmmoNotAvailable),
+                    engine::Action::decline_offer);
 }
 
 void gift_crate(SceneObject& gift_panel) {

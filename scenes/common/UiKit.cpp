@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
+#include "language/ControlsHint.h"
 #include "language/Langauge_Changer_UI_Text.h"
 
 namespace ui_kit {
@@ -64,6 +65,33 @@ engine::Button& button(engine::SceneObject& parent, std::string name, std::strin
     engine::Button& pressable = button(parent, std::move(name), std::move(label), offset, size);
     pressable.on_click.bind(target, std::move(operation), std::move(argument));
     return pressable;
+}
+
+engine::Text& controls_hint(engine::SceneObject& parent, std::string touch_words,
+                            std::string key_words) {
+    engine::Text& label = readout(parent, "hint", touch_words, {0, 195}, {1000, 70});
+    auto& hint = label.object().add<ControlsHint>();
+    hint.touch_words = std::move(touch_words);
+    hint.key_words = std::move(key_words);
+    return label;
+}
+
+engine::ActionButton& key_for(engine::Button& button, engine::Action action) {
+    engine::SceneObject& object = button.object();
+    const glm::vec2 size = object.get<engine::RectArea>()->size;
+    // The key stands in a strip at the button's left end, and the label keeps the rest.
+    constexpr float caption_width = 44;
+    engine::Text& caption = readout(object, "key_caption", "", {(caption_width - size.x) / 2, 0},
+                                    {caption_width, size.y}, 15);
+    caption.color = {1.0f, 0.9f, 0.5f, 1.0f};
+    if (engine::SceneObject* label = object.find_child("label")) {
+        label->get<engine::RectArea>()->place({caption_width / 2, 0},
+                                              {size.x - caption_width, size.y});
+    }
+    auto& shortcut = object.add<engine::ActionButton>();
+    shortcut.action = std::string(engine::action_name(action));
+    shortcut.key_caption = &caption;
+    return shortcut;
 }
 
 }  // namespace ui_kit

@@ -7,6 +7,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Value.h"
+#include "engine/input/Actions.h"
+#include "engine/ui/ActionButton.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Widgets.h"
 
@@ -44,5 +46,13 @@ requires std::is_member_function_pointer_v<Operation> engine::Button& button(
     made.on_click.bind(receiver, operation, argument...);
     return made;
 }
+
+// A tutorial hint: the touch words on a touch screen, the key words with the bound keys named
+// where the player has keys.
+engine::Text& controls_hint(engine::SceneObject& parent, std::string touch_words,
+                            std::string key_words);
+// Gives a button a key: the action (a name of the binding table) presses it as a tap does, and
+// a caption in its top corner names the key where the player has keys.
+engine::ActionButton& key_for(engine::Button& button, engine::Action action);
 
 }  // namespace ui_kit

@@ -14,22 +14,22 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr std::size_t rows_a_column = 5;
+constexpr std::size_t rows_a_column = 8;
 
 glm::vec2 row_place(std::size_t row) {
     const float x = row < rows_a_column ? -310.0f : 310.0f;
-    return {x, 180.0f - 80.0f * static_cast<float>(row % rows_a_column)};
+    return {x, 232.0f - 58.0f * static_cast<float>(row % rows_a_column)};
 }
 
 void key_row(SceneObject& panel, ControlsPanel& controls, std::size_t row) {
     const std::string name = "row_" + std::to_string(row);
     const glm::vec2 at = row_place(row);
     ui_kit::text(panel, name + "_label", ControlsPanel::rows()[row].name, at + glm::vec2(-120, 0),
-                 {260, 50}, 26);
+                 {260, 48}, 24);
     engine::Button& key =
-        ui_kit::button(panel, name + "_key", "", at + glm::vec2(150, 0), {220, 60}, controls,
+        ui_kit::button(panel, name + "_key", "", at + glm::vec2(150, 0), {220, 50}, controls,
                        &ControlsPanel::ask_key, static_cast<int>(row));
-    controls.key_texts.push_back(&ui_kit::readout(key.object(), "key", "", {0, 0}, {210, 60}, 26));
+    controls.key_texts.push_back(&ui_kit::readout(key.object(), "key", "", {0, 0}, {210, 50}, 24));
 }
 
 SceneObject& key_prompt(SceneObject& panel, ControlsPanel& controls) {
@@ -50,12 +50,12 @@ SceneObject& controls(SceneObject& canvas, SceneObject& settings_panel) {
     for (std::size_t row = 0; row < ControlsPanel::rows().size(); ++row) {
         key_row(panel, controls, row);
     }
-    ui_kit::button(panel, "restore_button", "RESTORE DEFAULTS", {380, -280}, {340, 80}, controls,
+    ui_kit::button(panel, "restore_button", "RESTORE DEFAULTS", {380, -250}, {340, 70}, controls,
                    &ControlsPanel::restore_defaults);
     auto& back = panel.add<PanelOpener>();
     back.show = &settings_panel;
     back.hide = &panel;
-    ui_kit::button(panel, "back_button", "BACK", {-380, -280}, {240, 80}, back, &PanelOpener::open);
+    ui_kit::button(panel, "back_button", "BACK", {-380, -250}, {240, 70}, back, &PanelOpener::open);
     // Last, so the question stands over every row.
     controls.prompt = &key_prompt(panel, controls);
     panel.set_active(false);

@@ -10,6 +10,7 @@
 #include "menus/links.h"
 #include "menus/main_menu_1.h"
 #include "menus/music_sound_on_off.h"
+#include "menus/store_selection.h"
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/GameLanguages.h"
 #include "scenes/common/HouseAds.h"
@@ -88,6 +89,7 @@ void build_main_menu_scene(engine::Scene& scene) {
     main.get<PanelOpener>()->show = shop.selection;
 
     menu.store_panel = &build_item_store(canvas, prices, false, loading);
+    menu.store_panel->get<store_selection>()->not_enough_coinobj = &not_enough;
     menu_panels::prompts(canvas, menu);
     reward_offers::banner_watchdog(canvas);
     house_ad_places(scene, main);

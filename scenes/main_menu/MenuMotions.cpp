@@ -62,7 +62,7 @@ void slide_privacy_button(SceneObject& main_panel, const motions::Library& motio
     controller.add_state({"move_out", motion.clip("move_out"), {{"move_out", true}}})
         .add_state({"move_back", motion.clip("move_back"), {{"move_back", true}}})
         .add_state({"tucked", motion.clip("privacy_tucked"), {}});
-    engine::Button& info = ui_kit::button(main_panel, "info_button", "i", {590, -320}, {60, 60});
+    engine::Button& info = ui_kit::button(main_panel, "info_button", "i", {590, -280}, {60, 60});
     auto& toggle = info.object().add<i_button_listner_script>();
     toggle.privacy_policy_button = privacy;
     info.on_click.bind(info.object(), "i_button_listner");

@@ -23,6 +23,7 @@
 #include "menus/sensitivity_value.h"
 #include "menus/sound_value.h"
 #include "menus/sprite_switch.h"
+#include "scenes/common/AndroidOnly.h"
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/ShopWidgets.h"
@@ -37,7 +38,7 @@ using engine::SceneObject;
 
 SceneObject& hidden(SceneObject& canvas, std::string name, std::string title) {
     SceneObject& panel = ui_kit::panel(canvas, std::move(name), {0.06f, 0.08f, 0.07f, 1});
-    ui_kit::text(panel, "title", std::move(title), {0, 300}, {700, 60}, 48);
+    ui_kit::text(panel, "title", std::move(title), {0, 285}, {1000, 90}, 48);
     panel.set_active(false);
     return panel;
 }
@@ -45,7 +46,7 @@ SceneObject& hidden(SceneObject& canvas, std::string name, std::string title) {
 template <class Volume>
 void volume_row(SceneObject& panel, const std::string& name, const char* label, float y,
                 void (Volume::*up)() = nullptr, void (Volume::*down)() = nullptr) {
-    ui_kit::text(panel, name + "_label", label, {-420, y}, {240, 40});
+    ui_kit::text(panel, name + "_label", label, {-420, y}, {240, 40}, 24);
     SceneObject& row = panel.add_child(name + "_slider");
     row.add<engine::RectArea>().place({-40, y}, {360, 30});
     row.add<engine::Image>().color = {1, 1, 1, 0.3f};
@@ -112,7 +113,7 @@ SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
     scroll.content = &strip;
     paged.add<levelSelection_Scroll>().scroll = &scroll;
     for (int slot = 1; slot <= slots; ++slot) {
-        const float x = -480.0f + 240.0f * static_cast<float>((slot - 1) % 5);
+        const float x = -440.0f + 220.0f * static_cast<float>((slot - 1) % 5);
         const float y = slot <= 5 ? 80.0f : -80.0f;
         engine::Button& open =
             ui_kit::button(strip, "slot_" + std::to_string(slot), "", {x, y}, {160, 100});
@@ -132,10 +133,10 @@ SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
     rustle.add<engine::AudioSource>().clip = engine::make_clip("page_turn", 0.4f);
     rustle.add<AudioPause>().isMusic = false;
     auto& turn = rustle.add<FooterSound>();
-    ui_kit::button(paged, "next_page_button", ">", {580, 0}, {80, 120}, pages,
+    ui_kit::button(paged, "next_page_button", ">", {590, 0}, {70, 120}, pages,
                    &level_next_controller::next_btn_click)
         .on_click.bind(turn, &FooterSound::PLaySound);
-    ui_kit::button(paged, "prev_page_button", "<", {-580, 0}, {80, 120}, pages,
+    ui_kit::button(paged, "prev_page_button", "<", {-590, 0}, {70, 120}, pages,
                    &level_next_controller::pre_btn_click)
         .on_click.bind(turn, &FooterSound::PLaySound);
     return paged;
@@ -176,15 +177,17 @@ SceneObject& main_panel(SceneObject& canvas, main_menu_1& menu) {
                    &main_menu_1::setting_btn_pressed);
     ui_kit::button(panel, "language_button", "LANGUAGE", {200, -120}, {260, 80}, menu,
                    &main_menu_1::language_change);
-    ui_kit::button(panel, "share_button", "SHARE", {-420, -250}, {180, 70}, menu,
-                   &main_menu_1::share_game);
-    rate_and_share::rate_button(panel, "rate_button", {-210, -250}, {180, 70});
-    ui_kit::button(panel, "more_games_button", "MORE GAMES", {0, -250}, {180, 70}, menu,
+    ui_kit::button(panel, "share_button", "SHARE", {-450, -225}, {200, 70}, menu,
+                   &main_menu_1::share_game)
+        .object()
+        .add<AndroidOnly>();
+    rate_and_share::rate_button(panel, "rate_button", {-225, -225}, {200, 70});
+    ui_kit::button(panel, "more_games_button", "MORE GAMES", {0, -225}, {200, 70}, menu,
                    &main_menu_1::more_game_pressed);
     // In the corner, beside the info button that slides it out.
-    ui_kit::button(panel, "privacy_button", "PRIVACY", {455, -320}, {180, 60}, menu,
+    ui_kit::button(panel, "privacy_button", "PRIVACY", {390, -285}, {320, 50}, menu,
                    &main_menu_1::privacy_btn);
-    ui_kit::button(panel, "exit_button", "EXIT", {420, -250}, {180, 70}, menu, &main_menu_1::exit);
+    ui_kit::button(panel, "exit_button", "EXIT", {450, -225}, {200, 70}, menu, &main_menu_1::exit);
     return panel;
 }
 
@@ -199,14 +202,14 @@ SceneObject& settings(SceneObject& canvas, main_menu_1& menu) {
                 {-150, -140});
     mute_button(panel, menu, "sound_button", "Sound", saved::Sound, &main_menu_1::sound_clicked,
                 {150, -140});
-    ui_kit::button(panel, "store_button", "STORE", {380, -280}, {240, 80}, menu,
+    ui_kit::button(panel, "store_button", "STORE", {380, -270}, {240, 80}, menu,
                    &main_menu_1::store_open, 0);
-    ui_kit::button(panel, "back_button", "BACK", {-380, -280}, {240, 80}, menu,
+    ui_kit::button(panel, "back_button", "BACK", {-380, -270}, {240, 80}, menu,
                    &main_menu_1::back_of_setting_pressed);
     auto& opener = panel.add<PanelOpener>();
     opener.show = &controls(canvas, panel);
     opener.hide = &panel;
-    ui_kit::button(panel, "controls_button", "CONTROLS", {0, -280}, {240, 80}, opener,
+    ui_kit::button(panel, "controls_button", "CONTROLS", {0, -270}, {240, 80}, opener,
                    &PanelOpener::open);
     return panel;
 }
@@ -238,20 +241,20 @@ SceneObject& level_selection(SceneObject& canvas, main_menu_1& menu) {
         level_button(grid, menu, builder, level);
     }
     mission_faces(panel);
-    ui_kit::button(panel, "back_button", "BACK", {-480, -310}, {200, 70}, menu,
+    ui_kit::button(panel, "back_button", "BACK", {-480, -275}, {200, 70}, menu,
                    &main_menu_1::back_of_level_selection_pressed);
-    ui_kit::button(panel, "store_button", "STORE", {480, -310}, {200, 70}, menu,
+    ui_kit::button(panel, "store_button", "STORE", {480, -275}, {200, 70}, menu,
                    &main_menu_1::store_open, 0);
     SceneObject& pages = paged_levels(canvas, menu);
     auto& opener = panel.add<PanelOpener>();
     opener.show = &pages;
     opener.hide = &panel;
-    ui_kit::button(panel, "pages_button", "PAGES", {0, -310}, {200, 70}, opener,
+    ui_kit::button(panel, "pages_button", "PAGES", {0, -275}, {200, 70}, opener,
                    &PanelOpener::open);
     auto& back = pages.add<PanelOpener>();
     back.show = &panel;
     back.hide = &pages;
-    ui_kit::button(pages, "back_button", "BACK", {-480, -310}, {200, 70}, back, &PanelOpener::open);
+    ui_kit::button(pages, "back_button", "BACK", {-480, -275}, {200, 70}, back, &PanelOpener::open);
     return panel;
 }
 
@@ -261,6 +264,11 @@ void prompts(SceneObject& canvas, main_menu_1& menu) {
                    &main_menu_1::yes_or_no, 1);
     ui_kit::button(want, "no_button", "NO", {180, -100}, {260, 90}, menu, &main_menu_1::yes_or_no,
                    0);
+    // The way back to the menu, for a player who pressed EXIT and thinks better of it; the
+    // back key presses it too.
+    auto& stay = want.add<PanelOpener>();
+    stay.hide = &want;
+    ui_kit::button(want, "back_button", "BACK", {0, -220}, {260, 80}, stay, &PanelOpener::open);
     menu.want_to_rate = &want;
     // Shown when the player leaves after agreeing to rate: closing it leaves the game.
     SceneObject& rate = hidden(canvas, "rate_us_panel", "Enjoying Tamberlo?");

@@ -86,7 +86,7 @@ SceneObject& owned_face(SceneObject& page, const ShopPrices& prices, weapon_sele
     level_bar(owned, prices, saved::statistic::zoom, "ZOOM", weapon, -95);
     ui_kit::button(owned, "upgrade_button", "UPGRADE", {0, -155}, {260, 80}, shop,
                    &weapon_selection::upgrade_btn_pressed, weapon);
-    engine::Button& play = ui_kit::button(owned, "play_button", "PLAY", {220, -300}, {240, 80},
+    engine::Button& play = ui_kit::button(owned, "play_button", "PLAY", {220, -270}, {240, 80},
                                           shop, &weapon_selection::next_pressed);
     if (auto* sounds = sound_player.get<play_fx>()) {
         play.on_click.bind(*sounds, &play_fx::play_equip_sound);
@@ -137,9 +137,9 @@ void upgrade_row(SceneObject& page, const ShopPrices& prices, std::string_view s
 
 }  // namespace
 
-engine::SceneObject& not_enough_coins_panel(engine::SceneObject& canvas) {
+engine::SceneObject& not_enough_coins_panel(engine::SceneObject& canvas, std::string name) {
     engine::SceneObject& panel =
-        ui_kit::panel(canvas, "not_enough_panel", {0.02f, 0.03f, 0.05f, 0.9f});
+        ui_kit::panel(canvas, std::move(name), {0.02f, 0.03f, 0.05f, 0.9f});
     ui_kit::text(panel, "title", "Not enough coins", {0, 120}, {700, 60}, 44);
     auto& pop_up = panel.add<reward_coins>();
     ui_kit::button(panel, "ok_button", "OK", {0, -100}, {260, 90}, pop_up,
@@ -170,7 +170,7 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
                    &weapon_selection::prev_weapon_btn_click);
     ui_kit::button(selection, "next_button", ">", {460, 0}, {90, 120}, selection,
                    "next_weapon_btn_click");
-    ui_kit::button(selection, "back_button", "BACK", {-220, -300}, {240, 80}, shop,
+    ui_kit::button(selection, "back_button", "BACK", {-220, -270}, {240, 80}, shop,
                    &weapon_selection::back_pressed);
 
     SceneObject& upgrade = hidden_panel(canvas, "Weapon_Upgrade_panel", "UPGRADES");
@@ -186,7 +186,7 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
             &ui_kit::readout(page, "zoom_level_text", "10X", {0, -180}, {200, 40});
         upgrades.guns.push_back(&page);
     }
-    ui_kit::button(upgrade, "back_button", "BACK", {0, -300}, {240, 80}, upgrades,
+    ui_kit::button(upgrade, "back_button", "BACK", {0, -270}, {240, 80}, upgrades,
                    &weapons_upgrade::back_pressed);
     shop.upgrade_panel = &upgrade;
     return {&selection, &upgrade};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/SceneObject.h"
 
 struct ShopPrices;
@@ -19,7 +21,8 @@ struct WeaponShopLinks {
 
 // The pop-up of a purchase the balance cannot pay for; its OK gives back the panel the purchase
 // was refused on.
-engine::SceneObject& not_enough_coins_panel(engine::SceneObject& canvas);
+engine::SceneObject& not_enough_coins_panel(engine::SceneObject& canvas,
+                                            std::string name = "not_enough_panel");
 
 // The weapon pages (a locked face with its price and buy button, an owned face with the
 // weapon's levels, its upgrade button and PLAY) and the upgrade pages with a row each for damage,

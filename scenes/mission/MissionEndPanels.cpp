@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/ui/Widgets.h"
+#include "kit/PlayerHealth.h"
 #include "menus/rate_us_panel.h"
 #include "mission/InGameGUI.h"
 #include "mission/LevelAnalytics.h"
+#include "mission/LossReport.h"
+#include "scenes/common/AndroidOnly.h"
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
@@ -32,8 +35,9 @@ engine::Ref<SceneObject> prompt(SceneObject& canvas, InGameGUI& gui, std::string
 
 void build_pause_panel(SceneObject& canvas, InGameGUI& gui) {
     SceneObject& panel = hidden_panel(canvas, "pause_panel", "PAUSED");
-    ui_kit::button(panel, "resume_button", "RESUME", {0, 40}, {320, 90}, gui,
-                   &InGameGUI::resume_pressed);
+    ui_kit::key_for(ui_kit::button(panel, "resume_button", "RESUME", {0, 40}, {320, 90}, gui,
+                                   &InGameGUI::resume_pressed),
+                    engine::Action::back);
     ui_kit::button(panel, "restart_button", "RESTART", {0, -70}, {320, 90}, gui,
                    &InGameGUI::restart_btn_pressed);
     ui_kit::button(panel, "home_button", "HOME", {0, -180}, {320, 90}, gui,
@@ -55,15 +59,24 @@ void build_success_panel(SceneObject& canvas, InGameGUI& gui) {
                    &InGameGUI::home_btn_pressed);
     ui_kit::button(panel, "restart_button", "REPLAY", {0, -180}, {160, 90}, gui,
                    &InGameGUI::restart_btn_pressed);
-    ui_kit::button(panel, "share_button", "SHARE", {-220, -280}, {260, 70}, gui,
-                   &InGameGUI::simple_share);
-    rate_and_share::rate_button(panel, "rate_us_button", {220, -280}, {260, 70});
+    ui_kit::button(panel, "share_button", "SHARE", {-220, -275}, {260, 70}, gui,
+                   &InGameGUI::simple_share)
+        .object()
+        .add<AndroidOnly>();
+    rate_and_share::rate_button(panel, "rate_us_button", {220, -275}, {260, 70});
     reward_offers::double_coins(panel);
     gui.level_success_panel = &panel;
 }
 
-void build_fail_panel(SceneObject& canvas, InGameGUI& gui) {
+void build_fail_panel(SceneObject& canvas, const MissionHudTargets& t) {
+    InGameGUI& gui = t.gui;
     SceneObject& panel = hidden_panel(canvas, "level_fail_panel", "MISSION FAILED");
+    auto& report = panel.add<LossReport>();
+    report.player = t.player.get<kit::PlayerHealth>();
+    report.cause_text = &ui_kit::readout(panel, "loss_cause", "", {0, 170}, {900, 44}, 32);
+    ui_kit::text(panel, "kills_label", "Enemies killed", {-150, 110}, {300, 40});
+    report.enemies_killed_text =
+        &ui_kit::readout(panel, "loss_enemies_killed_count", "0", {150, 110}, {200, 40});
     ui_kit::button(panel, "restart_button", "RETRY", {0, 0}, {320, 90}, gui,
                    &InGameGUI::restart_btn_pressed);
     ui_kit::button(panel, "home_button", "HOME", {-220, -150}, {260, 90}, gui,
@@ -131,7 +144,7 @@ void build_end_panels(SceneObject& canvas, const MissionHudTargets& t,
                       const std::vector<int>& gift_weapon_by_level) {
     build_pause_panel(canvas, t.gui);
     build_success_panel(canvas, t.gui);
-    build_fail_panel(canvas, t.gui);
+    build_fail_panel(canvas, t);
     build_prompts(canvas, t.gui);
     build_gift_panels(canvas, t.gui, gift_weapon_by_level);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "kit/PlayerHealth.h"
@@ -12,6 +13,7 @@
 #include "kit/Walker.h"
 #include "kit/WeaponSlots.h"
 #include "menus/ShopPrices.h"
+#include "menus/store_selection.h"
 #include "mission/AmmoReadout.h"
 #include "mission/ArmourVest.h"
 #include "mission/EnemyWaveSystem.h"
@@ -30,6 +32,7 @@
 #include "scenes/common/ItemStore.h"
 #include "scenes/common/RewardOffers.h"
 #include "scenes/common/UiKit.h"
+#include "scenes/main_menu/WeaponShopPanels.h"
 #include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionEndPanels.h"
 #include "scenes/mission/MissionMotions.h"
@@ -51,7 +54,7 @@ SceneObject& layer(SceneObject& canvas, std::string name) {
 SceneObject& control(SceneObject& parent, std::string name, std::string label, glm::vec2 at,
                      glm::vec2 size = {110, 110}) {
     engine::Image& face = ui_kit::image(parent, std::move(name), at, size, {1, 1, 1, 0.35f});
-    ui_kit::text(face.object(), "label", std::move(label), {0, 0}, size, 22);
+    ui_kit::text(face.object(), "label", std::move(label), {0, 0}, size, 18);
     return face.object();
 }
 
@@ -112,19 +115,21 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     SceneObject& fire_panel = layer(play, "FirePanel");
     starter.FirePanel = &fire_panel;
     starter.FireButton = &control(fire_panel, "FireButton", "FIRE", {500, -200}, {150, 150});
-    engine::Button& switcher = ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {520, -20},
-                                              {110, 70}, starter, &game_starter::WeaponSitched);
+    engine::Button& switcher = ui_kit::button(play, "WeaponSwitchButton", "SWITCH", {525, -40},
+                                              {180, 70}, starter, &game_starter::WeaponSitched);
     if (auto* slots = t.player.get<kit::WeaponSlots>()) {
         switcher.on_click.bind(*slots, &kit::WeaponSlots::switch_weapon);
     }
+    ui_kit::key_for(switcher, engine::Action::switch_weapon);
     starter.WeaponSwitchButton = &switcher.object();
-    starter.PauseButton = &ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60}, t.gui,
-                                          &InGameGUI::paused_btn_pressed)
-                               .object();
+    engine::Button& pause = ui_kit::button(play, "PauseButton", "II", {580, 320}, {70, 60}, t.gui,
+                                           &InGameGUI::paused_btn_pressed);
+    ui_kit::key_for(pause, engine::Action::back);
+    starter.PauseButton = &pause.object();
     starter.JumpButton = &control(play, "JumpButton", "JUMP", {380, -260});
     starter.CrouchButton = &control(play, "CrouchButton", "CROUCH", {380, -140});
 
-    SceneObject& zoom = control(play, "ZoomButton", "ZOOM", {560, 120}, {90, 220});
+    SceneObject& zoom = control(play, "ZoomButton", "ZOOM", {560, 120}, {110, 220});
     auto& slider = zoom.add<radial_slider_zoom>();
     slider._bar = zoom.get<engine::Image>();
     slider.button = &zoom;
@@ -132,25 +137,49 @@ void build_controls(SceneObject& play, const MissionHudTargets& t) {
     starter.ZoomButton = &zoom;
 
     engine::Button& auto_shoot =
-        ui_kit::button(play, "AutoShootButton", "AUTO", {390, 20}, {150, 60}, t.gui,
+        ui_kit::button(play, "AutoShootButton", "AUTO", {360, 30}, {210, 60}, t.gui,
                        &InGameGUI::AutoShootButtonPressed);
-    // The label stands right of the sight drawn on the button's face.
-    auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({20, 0}, {100, 60});
+    ui_kit::key_for(auto_shoot, engine::Action::auto_fire);
+    // The sight is drawn at the left of the button's face: the label stands right of it and
+    // the key at the right end.
+    auto_shoot.object().find_child("label")->get<engine::RectArea>()->place({15, 0}, {130, 60});
+    auto_shoot.object()
+        .find_child("key_caption")
+        ->get<engine::RectArea>()
+        ->place({85, 0}, {40, 60});
     t.gui.AutoShootImage = auto_shoot.sibling<engine::Image>();
     t.gui.OnAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_on");
     t.gui.OffAutoShootSprite = std::make_shared<engine::Sprite>("auto_shoot_off");
 }
 
+constexpr glm::vec2 consumable_size{180, 84};
+
+// A consumable's button: its key and its count side by side in a strip over its name, which
+// has the rest of the button for a long translation's two lines.
+engine::Text& consumable_button(engine::Button& button, engine::Action action, std::string count) {
+    constexpr glm::vec2 size = consumable_size;
+    constexpr float strip = 26;
+    engine::SceneObject& object = button.object();
+    ui_kit::key_for(button, action);
+    object.find_child("label")->get<engine::RectArea>()->place({0, -strip / 2},
+                                                               {size.x, size.y - strip});
+    const float strip_y = (size.y - strip) / 2;
+    object.find_child("key_caption")
+        ->get<engine::RectArea>()
+        ->place({-size.x / 4, strip_y}, {size.x / 2, strip});
+    return ui_kit::readout(object, std::move(count), "0", {size.x / 4, strip_y},
+                           {size.x / 2, strip}, 22);
+}
+
 // The med kit and air strike buttons with their counters.
 void build_consumables(engine::Scene& scene, SceneObject& play, const MissionHudTargets& t) {
-    engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-560, 120},
-                                            {130, 70}, t.gui, &InGameGUI::air_strike_pressed);
+    engine::Button& strike = ui_kit::button(play, "air_strike_button", "AIR STRIKE", {-545, 118},
+                                            consumable_size, t.gui, &InGameGUI::air_strike_pressed);
     t.gui.air_strike_count =
-        &ui_kit::text(strike.object(), "air_strike_count", "0", {50, 30}, {40, 30}, 22);
-    engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-560, 30}, {130, 70},
-                                         t.gui, &InGameGUI::medi_kit_pressed);
-    t.gui.medi_kit_count =
-        &ui_kit::text(kit.object(), "medi_kit_count", "0", {50, 30}, {40, 30}, 22);
+        &consumable_button(strike, engine::Action::air_strike, "air_strike_count");
+    engine::Button& kit = ui_kit::button(play, "medi_kit_button", "MED KIT", {-545, 24},
+                                         consumable_size, t.gui, &InGameGUI::medi_kit_pressed);
+    t.gui.medi_kit_count = &consumable_button(kit, engine::Action::med_kit, "medi_kit_count");
     SceneObject& controller = scene.create_object("store_item_controller");
     controller.set_tag(tags::store_item_controller);
     auto& items = controller.add<store_item_controller>();
@@ -187,7 +216,7 @@ void build_weapon_readouts(SceneObject& ui, const MissionHudTargets& t) {
     manager.fired_bullet_anim->set_active(false);
 
     SceneObject& speed = ui.add_child("speed_slider");
-    speed.add<engine::RectArea>().place({-480, -20}, {220, 30});
+    speed.add<engine::RectArea>().place({-480, -50}, {220, 30});
     speed.add<engine::Image>().color = {1, 1, 1, 0.3f};
     auto& widget = speed.add<engine::Slider>();
     auto& setting = speed.add<PlayerSpeedSlider>();
@@ -200,17 +229,22 @@ void build_tutorial(SceneObject& canvas, game_starter& starter) {
     SceneObject& overlay = layer(canvas, "TutorialMian");
     starter.TutorialMian = &overlay;
     SceneObject& first = layer(overlay, "TutFirstLevel");
-    ui_kit::text(first, "hint", "Move with the stick. Fire when the enemy spots you!", {0, 200},
-                 {900, 40});
+    ui_kit::controls_hint(first, "Move with the stick. Fire when the enemy spots you!",
+                          "Move with {move}. Fire with {fire} when the enemy spots you!");
     starter.TutFirstLevel = &first;
     SceneObject& second = layer(overlay, "TutSecondLevel");
-    ui_kit::text(second, "hint", "Tap SWITCH to change your weapon", {0, 200}, {900, 40});
+    ui_kit::controls_hint(second, "Tap SWITCH to change your weapon",
+                          "Press {switch_weapon} to change your weapon");
     starter.TutSecondLevel = &second;
+    // The level's start shows the one its player is to learn.
+    first.set_active(false);
+    second.set_active(false);
     overlay.set_active(false);
 }
 
 void build_start_panel(SceneObject& canvas, const MissionHudTargets& t) {
     SceneObject& panel = ui_kit::panel(canvas, "start_panel", {0, 0, 0, 0.6f});
+    panel.add<engine::PointerPanel>();
     ui_kit::text(panel, "mission_title", "MISSION", {0, 120}, {600, 80}, 56);
     ui_kit::text(panel, "mission_brief", "Hold the village. Clear every wave.", {0, 40}, {800, 40});
     ui_kit::button(panel, "start_button", "START", {0, -120}, {320, 100}, t.starter,
@@ -259,5 +293,8 @@ void build_mission_hud(engine::Scene& scene, const MissionHudTargets& t,
     gui.loading_obj = &loading;
     const ShopPrices& prices = shop_prices(t.player.world());
     gui.store_panel = &build_item_store(canvas, prices, true, loading);
+    // After the store, so that it stands over the store, which keeps the fight paused.
+    gui.store_panel->get<store_selection>()->not_enough_coinobj =
+        &not_enough_coins_panel(canvas, "store_not_enough_panel");
     add_mission_motions(canvas, gui);
 }

@@ -143,15 +143,21 @@ const ScriptCase mistakes[] = {
      "jump\n",
      {"error: unknown command jump; the commands are reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
-      "tap, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, today, "
-      "seed, autopilot, screenshot, ad, expect, expect-error"}},
+      "tap, key, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, "
+      "today, seed, autopilot, screenshot, ad, expect, expect-error"}},
     // What was typed is echoed with its control characters escaped, never raw to the terminal.
     {"UnknownCommandWithControlCharacters",
      "\x1b[2Jjump\x07\n",
      {"error: unknown command \\x1b[2Jjump\\x07; the commands are reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
-      "tap, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, today, "
-      "seed, autopilot, screenshot, ad, expect, expect-error"}},
+      "tap, key, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, "
+      "today, seed, autopilot, screenshot, ad, expect, expect-error"}},
+    {"KeyNeedsAKeyAndAWayToPressIt",
+     "launch\nkey look_x\nkey w sideways\n",
+     {"ok",
+      "error: key needs a key or button name (\"w\", \"escape\", \"mouse0\", \"pad_a\"), not "
+      "look_x",
+      "error: usage: key NAME [down|up]"}},
     {"ScreenshotWithoutAWindow",
      "launch\nscreenshot shot.png\n",
      {"ok", "error: no window to take a picture of (run with --window)"}},

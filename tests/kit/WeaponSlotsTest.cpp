@@ -36,13 +36,6 @@ TEST_F(WeaponSlotsTest, SwitchingSkipsWeaponsNotOwnedAndRemembersTheSlot) {
     EXPECT_EQ(slots.current, 0);
 }
 
-TEST_F(WeaponSlotsTest, SwitchKeyChangesWeapon) {
-    WeaponSlots& slots = start_player();
-    world.input().queue_key("q", true);
-    world.run_frame();
-    EXPECT_EQ(slots.current, 3);
-}
-
 struct SpawnCase {
     std::string name;
     int remembered;

@@ -131,3 +131,27 @@ TEST_F(MainMenuScene, PurchasesAreHeard) {
 }
 
 }  // namespace
+
+TEST_F(MainMenuScene, APackThatCostsMoreThanTheCoinsOpensTheNotEnoughCoinsPrompt) {
+    world.prefs().set_int("total_coins", 10);
+    ASSERT_TRUE(press("store_button"));
+    for (const char* pack : {"medic_pack_1", "armour_pack_1"}) {
+        ASSERT_TRUE(press(pack == std::string("armour_pack_1") ? "armour_tab" : "medic_tab"));
+        ASSERT_TRUE(press(pack));
+        EXPECT_TRUE(active("not_enough_panel")) << pack;
+        EXPECT_FALSE(active("store_panel")) << pack;
+        ASSERT_TRUE(press("canvas/not_enough_panel/ok_button"));
+        EXPECT_TRUE(active("store_panel")) << pack;
+    }
+    EXPECT_EQ(world.prefs().get_int("total_coins"), 10);
+}
+
+TEST_F(MainMenuScene, TheExitPromptCanBeLeftWithoutQuitting) {
+    world.prefs().set_int("yes_no_rate_us", -1);
+    ASSERT_TRUE(press("exit_button"));
+    ASSERT_TRUE(active("want_to_rate"));
+    ASSERT_TRUE(press("canvas/want_to_rate/back_button"));
+    EXPECT_FALSE(active("want_to_rate"));
+    EXPECT_TRUE(active("main_menu_panel"));
+    EXPECT_FALSE(world.quit_requested());
+}

@@ -278,3 +278,51 @@ INSTANTIATE_TEST_SUITE_P(Settings, FightUnderTheSoundSettings,
                          [](const auto& setting) { return std::string(setting.param.name); });
 
 }  // namespace
+
+// A player at the keys: each HUD key does what a tap on its button does.
+class MissionAtTheKeys : public MissionScene {
+protected:
+    void press_key(const std::string& key) {
+        world.input().queue_key(key, true);
+        world.run_frame();
+        world.input().queue_key(key, false);
+        world.run_frame();
+    }
+};
+
+TEST_F(MissionAtTheKeys, TheSwitchKeyClearsTheSwitchStepOfTheSecondTutorial) {
+    world.prefs().clear();
+    world.prefs().set_int("TutFirstLevel", 1);
+    start();
+    ASSERT_TRUE(active("TutSecondLevel"));
+    EXPECT_EQ(text("HudCanvas/TutorialMian/TutSecondLevel/hint"), "Press Q to change your weapon");
+    press_key("q");
+    EXPECT_FALSE(active("TutorialMian"));
+    EXPECT_TRUE(world.prefs().has("TutSecondLevel"));
+    EXPECT_TRUE(active("PauseButton"));
+}
+
+TEST_F(MissionAtTheKeys, TheHudKeysUseItemsToggleAutoFireAndPause) {
+    world.prefs().set_int("medic_pack_count", 2);
+    world.prefs().set_int("air_strike_count", 2);
+    world.service<services::VideoAdNetwork>().set_fill(services::VideoAdNetwork::Fill::never);
+    start();
+    player().take_damage(50);
+    world.run_frame();
+    press_key("h");
+    EXPECT_EQ(world.prefs().get_int("medic_pack_count"), 1);
+    press_key("g");
+    EXPECT_EQ(world.prefs().get_int("air_strike_count"), 1);
+    const int auto_fire = world.prefs().get_int("AutoShoot");
+    press_key("f");
+    EXPECT_NE(world.prefs().get_int("AutoShoot"), auto_fire);
+    press_key("escape");
+    EXPECT_TRUE(active("pause_panel"));
+    EXPECT_EQ(world.clock().time_scale(), 0.0f);
+    // Under the pause panel the HUD's keys press nothing.
+    press_key("h");
+    EXPECT_EQ(world.prefs().get_int("medic_pack_count"), 1);
+    press_key("escape");
+    EXPECT_FALSE(active("pause_panel"));
+    EXPECT_EQ(world.clock().time_scale(), 1.0f);
+}

@@ -240,8 +240,10 @@ def interstitial(game):
     picture.vertical_gradient(background, darker)
     draw_emblem(picture, emblem, 330, 330, 380, colour, background)
     words = name.upper().split()
+    # The longest word sets one size for every line, so the name stays whole on the picture.
+    scale = min(14, 600 // (6 * max(len(word) for word in words)))
     for line, word in enumerate(words):
-        picture.text(640, 160 + line * 110, word, 14, colour)
+        picture.text(640, 160 + line * 110, word, scale, colour)
     picture.rect(640, 520, 440, 110, colour)
     picture.text(640 + (440 - text_width("PLAY NOW", 8)) // 2, 547, "PLAY NOW", 8, background)
     return picture

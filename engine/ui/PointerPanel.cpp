@@ -1,0 +1,7 @@
+#include "engine/ui/PointerPanel.h"
+
+namespace engine {
+
+ENGINE_DESCRIBE(PointerPanel) {}
+
+}  // namespace engine
