@@ -61,6 +61,8 @@ private:
     std::uint64_t last_tick_ = 0;
     std::uint64_t frame_began_ = 0;
     bool paced_ = false;
+    // The mouse was held in the window at the end of the last frame.
+    bool mouse_held_ = false;
     bool show_frame_counter_ = false;
     std::deque<double> frame_seconds_;
 };
