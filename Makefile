@@ -66,7 +66,7 @@ web-deps: deps
 
 web: web-deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(WEB_JOBS) --target tamberlo_assets
+	cmake --build $(BUILD_DIR) -j $(WEB_JOBS) --target tamberlo_assets tamberlo_screen_check
 	prefix=$$(scripts/build-web-libs $(WEB_LIB_JOBS) | tail -1) && \
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
 	    -DTAMBERLO_WEB_PREFIX=$$prefix -DTAMBERLO_WEB_ASSETS=$(abspath $(BUILD_DIR))
@@ -76,7 +76,7 @@ web-serve: web
 	python3 web/serve.py --root build-web --port $(WEB_PORT)
 
 web-test: web
-	cd web && node run-tests.mjs ../build-web
+	cd web && node run-tests.mjs ../build-web $(abspath $(BUILD_DIR))
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
