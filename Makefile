@@ -20,7 +20,7 @@ FUZZ_SECONDS ?= 60
 SOAK_KILLS ?= 300
 SOAK_CAREER_KILLS ?= 60
 
-.PHONY: play test build bench fuzz soak deps format clean web web-deps web-serve web-test
+.PHONY: play test build bench fuzz soak deps format clean web web-deps web-serve web-test web-bench
 
 deps:
 	@scripts/install-deps
@@ -77,6 +77,15 @@ web-serve: web
 
 web-test: web
 	cd web && node run-tests.mjs ../build-web $(abspath $(BUILD_DIR))
+
+# A mission frame with 10 and 50 enemies in the page (headless Chromium), then in the window
+# (under Xvfb), on this machine.
+web-bench: web
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(WEB_JOBS) --target tamberlo_page_frames
+	cd web && node measure.mjs ../build-web
+	cmake --build $(BUILD_DIR) -j $(WEB_JOBS) --target tamberlo_window_benchmarks
+	SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
+	    $(BUILD_DIR)/tamberlo_window_benchmarks --benchmark_filter=Mission
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

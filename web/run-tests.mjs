@@ -131,3 +131,28 @@ test("a web space that never answers holds up no frame", async () => {
     await context.close();
     silent.close();
 });
+
+test("a second tab on the same save plays without saving and says so", async () => {
+    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+    const first = await openGame(context, page_server.url + "?seed=1");
+    await waitFor(first.page, () => Module.tamberloTimes.firstFrame);
+    const second = await openGame(context, page_server.url + "?seed=2");
+    await waitFor(second.page, () => Module.tamberloTimes.firstFrame);
+    assert.equal(await first.page.isVisible("#second-tab"), false);
+    assert.equal(await second.page.isVisible("#second-tab"), true);
+    assert.equal(await second.page.evaluate(() => Module.tamberloSave.owned), false);
+    await context.close();
+});
+
+test("a phone held upright is asked to turn; held sideways it shows the game", async () => {
+    for (const [width, height, asked] of [[390, 844, true], [844, 390, false]]) {
+        const context = await browser.newContext({ viewport: { width, height }, hasTouch: true,
+                                                   isMobile: true });
+        const game = await openGame(context, page_server.url + "?seed=1");
+        await waitFor(game.page, () => Module.tamberloTimes.firstFrame);
+        assert.equal(await game.page.isVisible("#turn-phone"), asked, `${width}x${height}`);
+        const canvas = await game.page.locator("#canvas").boundingBox();
+        assert.ok(Math.abs(canvas.width / canvas.height - 16 / 9) < 0.01, JSON.stringify(canvas));
+        await context.close();
+    }
+});
