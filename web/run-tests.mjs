@@ -9,7 +9,7 @@ import path from "node:path";
 import fs from "node:fs";
 import os from "node:os";
 import { chromium } from "playwright-core";
-import { servePage, serveWebSpace, serveNothing } from "./servers.mjs";
+import { servePage, serveWebSpace, serveNothing, serveHugeReplies } from "./servers.mjs";
 import { openGame, tap, waitFor, widgetText } from "./game-page.mjs";
 
 const [buildWeb, desktopBuild] = process.argv.slice(2).map((folder) => path.resolve(folder));
@@ -108,7 +108,7 @@ test("on a phone's touch screen, taps start a mission and the fire button fires"
     await context.close();
 });
 
-test("a web space that never answers holds up no frame", async () => {
+test("a web space that never answers holds up no frame, and its request times out", async () => {
     const silent = await serveNothing();
     const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
     const game = await openGame(context, page_server.url + `?seed=1&house-ads=${silent.url}tmb/` +
@@ -128,8 +128,22 @@ test("a web space that never answers holds up no frame", async () => {
     }));
     assert.ok(silent.open() > 0, "the request is still waiting for its answer");
     assert.ok(longest < 1000, `a frame waited ${longest} ms`);
+    // data/web.json gives a connection 10 s to answer.
+    await game.waitForLine(/house ads: no catalogue from .*: timed out: no answer within 10 s/, 20000);
     await context.close();
     silent.close();
+});
+
+test("a catalogue larger than the limit is refused, whether it says its size or not", async () => {
+    for (const announced of [true, false]) {
+        const huge = await serveHugeReplies(announced);
+        const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+        const game = await openGame(context, page_server.url + `?seed=1&house-ads=${huge.url}tmb/`);
+        await game.waitForLine(/house ads: no catalogue from .*: the reply is larger than 16777216 bytes/,
+                               30000);
+        await context.close();
+        huge.close();
+    }
 });
 
 test("a second tab on the same save plays without saving and says so", async () => {

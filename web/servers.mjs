@@ -86,3 +86,32 @@ export async function serveNothing() {
         },
     };
 }
+
+// A server whose every reply is 32 MB of text, with its length said first or sent in chunks.
+export async function serveHugeReplies(announced) {
+    const size = 32 << 20;
+    const chunk = Buffer.alloc(1 << 20, "x");
+    const server = http.createServer((request, answer) => {
+        answer.setHeader("Access-Control-Allow-Origin", "*");
+        if (announced) answer.setHeader("Content-Length", String(size));
+        answer.writeHead(200, { "Content-Type": "text/html" });
+        let sent = 0;
+        const more = () => {
+            while (sent < size) {
+                sent += chunk.length;
+                if (!answer.write(chunk)) return answer.once("drain", more);
+            }
+            answer.end();
+        };
+        answer.on("error", () => {});
+        more();
+    });
+    const port = await listen(server);
+    return {
+        url: `http://127.0.0.1:${port}/`,
+        close: () => {
+            server.closeAllConnections();
+            server.close();
+        },
+    };
+}

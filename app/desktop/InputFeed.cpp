@@ -110,6 +110,8 @@ void InputFeed::on_event(const SDL_Event& event, bool mouse_captured) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
+            // A mouse clicked after the fingers takes over from them.
+            touch_seen_ = false;
             on_mouse_button(event.button, mouse_captured);
             break;
         case SDL_CONTROLLERDEVICEADDED:

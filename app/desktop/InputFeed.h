@@ -28,7 +28,8 @@ public:
     // The last pointer position on the reference canvas, for the hovered widget.
     glm::vec2 pointer() const { return pointer_; }
     bool pad_pointer_shown() const { return pad_pointer_shown_; }
-    // Whether a finger has touched the screen: the game then shows its touch controls.
+    // Whether the screen was last pointed at with a finger rather than the mouse: the game then
+    // shows its touch controls and leaves the mouse free.
     bool touch_seen() const { return touch_seen_; }
     // Where the left button last went down since the last call, on the reference canvas.
     std::optional<glm::vec2> take_click() { return std::exchange(click_, std::nullopt); }
