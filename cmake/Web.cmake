@@ -60,7 +60,6 @@ string(JOIN " " web_link_flags
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
     --shell-file ${shell} --pre-js ${page_script} --js-library ${fetch_script}
     --preload-file ${PROJECT_SOURCE_DIR}/data@/share/tamberlo
-    --exclude-file ${PROJECT_SOURCE_DIR}/data/house_ads/web
     --preload-file ${TAMBERLO_WEB_ASSETS}/art@/share/tamberlo/art
     --preload-file ${TAMBERLO_WEB_ASSETS}/sounds@/share/tamberlo/sounds
     --preload-file ${font}@${font})

@@ -52,7 +52,7 @@ async function checkScreen(page, name) {
     }
 }
 
-test("the first screens are drawn: the consent question, then the languages panel", async () => {
+test("the first screens are drawn: the consent question, the languages panel, the main menu", async () => {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const game = await openGame(context, page_server.url + "?seed=1");
     await waitFor(game.page, () => document.querySelector("#canvas") && Module.tamberloTimes.firstFrame);
@@ -65,6 +65,16 @@ test("the first screens are drawn: the consent question, then the languages pane
                                                 ["language_1"]) !== "", 30000);
     await game.page.waitForTimeout(500);
     await checkScreen(game.page, "languages");
+    await tap(game.page, "language_1");
+    await waitFor(game.page, () => Module.ccall("tamberlo_widget_place", "string", ["string"],
+                                                ["play_button"]) !== "");
+    await game.page.waitForTimeout(500);
+    await checkScreen(game.page, "main_menu");
+    // The icon ad's store page opens in a tab of its own; the game's page stays.
+    const [tab] = await Promise.all([context.waitForEvent("page", { timeout: 10000 }),
+                                     tap(game.page, "icon_ad")]);
+    assert.ok(tab !== game.page);
+    await game.waitForLine(/open address https:\/\/\S+ in a new tab/, 5000);
     await context.close();
 });
 
