@@ -22,7 +22,7 @@ constexpr int warm_up_frames = 120;
 
 EM_JS(int, page_number, (const char* name, int fallback), {
     const value = new URLSearchParams(location.search).get(UTF8ToString(name));
-    return value === null ? fallback : Number(value);
+    return value ? Number(value) : fallback;
 });
 
 struct Bench {
@@ -58,10 +58,11 @@ void frame() {
     if (bench.done < warm_up_frames + bench.frames) return;
     emscripten_cancel_main_loop();
     const bool kept = mission_crowd::mission_still_running(*bench.world, bench.enemies);
-    std::printf("page frames: %d enemies, %d frames, median %.2f ms of work, median %.2f ms "
-                "between frames%s\n",
-                bench.enemies, bench.frames, median(bench.work), median(bench.intervals),
-                kept ? "" : " (the mission ended or lost enemies)");
+    std::printf(
+        "page frames: %d enemies, %d frames, median %.2f ms of work, median %.2f ms "
+        "between frames%s\n",
+        bench.enemies, bench.frames, median(bench.work), median(bench.intervals),
+        kept ? "" : " (the mission ended or lost enemies)");
 }
 
 }  // namespace
