@@ -40,13 +40,17 @@ after(async () => {
     web_space?.close();
 });
 
-// The canvas as a picture, judged by a list of checks of tests/screens.
-async function checkScreen(page, name) {
+// The canvas as a picture, judged by a list of checks of tests/screens, less the lines that
+// match `skipped`.
+async function checkScreen(page, name, skipped = null) {
     const picture = path.join(shots, name + ".png");
     await page.locator("#canvas").screenshot({ path: picture });
+    const checks = path.join(shots, name + ".checks");
+    const lines = fs.readFileSync(path.join(screens, name + ".checks"), "utf8").split("\n");
+    fs.writeFileSync(checks, lines.filter((line) => !skipped || !skipped.test(line)).join("\n"));
     try {
-        execFileSync(path.join(desktopBuild, "tamberlo_screen_check"),
-                     [picture, path.join(screens, name + ".checks")], { stdio: "pipe" });
+        execFileSync(path.join(desktopBuild, "tamberlo_screen_check"), [picture, checks],
+                     { stdio: "pipe" });
     } catch (failure) {
         assert.fail(`${name}: ${failure.stdout}\n(picture kept in ${picture})`);
     }
@@ -69,7 +73,10 @@ test("the first screens are drawn: the consent question, the languages panel, th
     await waitFor(game.page, () => Module.ccall("tamberlo_widget_place", "string", ["string"],
                                                 ["play_button"]) !== "");
     await game.page.waitForTimeout(500);
-    await checkScreen(game.page, "main_menu");
+    // The icon ad turns to the next game after a few seconds of real time, which the page
+    // spends in the panels before; its first game is the window's check.
+    await checkScreen(game.page, "main_menu", /^area 110 440 /);
+    assert.notEqual(await widgetText(game.page, "icon_ad_name"), "");
     // The icon ad's store page opens in a tab of its own; the game's page stays.
     const [tab] = await Promise.all([context.waitForEvent("page", { timeout: 10000 }),
                                      tap(game.page, "icon_ad")]);
@@ -112,9 +119,10 @@ test("on a phone's touch screen, taps start a mission and the fire button fires"
     await waitFor(game.page, () => Module.ccall("tamberlo_widget_text", "string", ["string"],
                                                 ["ammo_count"]) !== "", 30000);
     const before_shot = await widgetText(game.page, "ammo_count");
-    await tap(game.page, "FirePanel", { touch: true, hold: 400 });
+    // Held over several frames, however slowly the software renderer draws them.
+    await tap(game.page, "FirePanel", { touch: true, hold: 1500 });
     await waitFor(game.page, (before) => Module.ccall("tamberlo_widget_text", "string", ["string"],
-                                                      ["ammo_count"]) !== before, 10000, before_shot);
+                                                      ["ammo_count"]) !== before, 20000, before_shot);
     await context.close();
 });
 
