@@ -18,6 +18,7 @@ const screens = path.join(here, "..", "tests", "screens");
 const shots = fs.mkdtempSync(path.join(os.tmpdir(), "tamberlo-web-"));
 
 let browser;
+let screens_failed = false;
 let page_server;
 let web_space;
 
@@ -38,6 +39,8 @@ after(async () => {
     await browser?.close();
     page_server?.close();
     web_space?.close();
+    // Pictures are kept only for a check that failed.
+    if (!screens_failed) fs.rmSync(shots, { recursive: true, force: true });
 });
 
 // The canvas as a picture, judged by a list of checks of tests/screens, less the lines that
@@ -52,6 +55,7 @@ async function checkScreen(page, name, skipped = null) {
         execFileSync(path.join(desktopBuild, "tamberlo_screen_check"), [picture, checks],
                      { stdio: "pipe" });
     } catch (failure) {
+        screens_failed = true;
         assert.fail(`${name}: ${failure.stdout}\n(picture kept in ${picture})`);
     }
 }
