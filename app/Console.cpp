@@ -89,7 +89,8 @@ Reply Console::expect(const SplitLine& line) {
     const std::string query = line.code.substr(words[1].begin, (op - 1)->end - words[1].begin);
     const std::string expected = trim(std::string_view(line.code).substr(op->end));
 
-    const Reply answer = commands_.run(std::span(words.begin() + 1, op));
+    const Reply answer = commands_.run(
+        std::span(words).subspan(1, static_cast<std::size_t>(op - words.begin()) - 1));
     const std::string printed = joined(answer.lines);
     const Verdict verdict = compare(comparison, printed, expected);
     if (!verdict.error.empty()) return Reply::error(verdict.error);

@@ -3,8 +3,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "app/Autopilot.h"
-#include "app/MissionAutopilot.h"
 #include "app/WebSummary.h"
 #include "startup/SceneNames.h"
 
@@ -30,58 +28,91 @@ std::string counted(int count, const std::string& thing) {
 
 }  // namespace
 
+PlayRun::PlayRun(GameSession& session, std::ostream& out, int missions)
+    : session_(session), out_(out), missions_(missions) {}
+
+PlayRun::~PlayRun() = default;
+
 int PlayRun::run() {
+    start();
+    for (;;) {
+        if (const std::optional<int> code = step()) return *code;
+    }
+}
+
+void PlayRun::start() {
     engine::World& world = session_.world();
     std::string why;
     if (!session_.launch(why)) {
         out_ << "cannot start the game: " << why << '\n';
-        return 1;
+        failed_start_ = 1;
+        return;
     }
     launched_at_ = world.clock().unscaled_time_precise();
     if (const std::string warning = world.prefs().warning(); !warning.empty()) {
         out_ << warning << '\n';
     }
-    Autopilot autopilot(world);
-    for (;;) {
-        report(autopilot.look());
-        const std::string& scene = world.active_scene().name();
-        if (scene == goal_scene) {
-            out_ << goal_scene << " reached at " << seconds_text(game_time()) << " s\n";
-            const int result = play_missions();
-            deliver_waiting_events(world);
-            for (const std::string& line : web_summary(world)) out_ << line << '\n';
-            return result;
-        }
-        if (world.quit_requested() || session_.window_closed() || game_time() >= give_up_after) {
-            break;
-        }
-        session_.run_frame(session_.play_step());
-    }
-    // A person who closes the window has not seen the game fail.
-    if (session_.window_closed()) return 0;
-    out_ << "gave up: " << goal_scene << " not reached after " << seconds_text(game_time())
-         << " s of game time" << (world.quit_requested() ? " (the game quit)" : "")
-         << "; the active scene is " << world.active_scene().name() << '\n';
-    return 1;
+    autopilot_ = std::make_unique<Autopilot>(world);
 }
 
-int PlayRun::play_missions() {
-    if (missions_ <= 0) return 0;
-    engine::World& world = session_.world();
-    MissionAutopilot pilot(world, session_.pilot_mode());
-    const double deadline = game_time() + most_seconds_per_mission * missions_;
-    while (pilot.results().size() < static_cast<std::size_t>(missions_)) {
-        if (session_.window_closed()) return 0;
-        if (world.quit_requested() || game_time() >= deadline) {
-            out_ << "gave up: " << pilot.results().size() << " of " << missions_
-                 << " missions played after " << seconds_text(game_time()) << " s\n";
-            return 1;
-        }
-        report(pilot.look());
-        session_.run_frame(session_.play_step());
+std::optional<int> PlayRun::step() {
+    if (failed_start_) return failed_start_;
+    if (!reached_menu_) return step_to_menu();
+    const std::optional<int> code = step_missions();
+    if (code) {
+        engine::World& world = session_.world();
+        if (waits_for_delivery_) deliver_waiting_events(world);
+        for (const std::string& line : web_summary(world)) out_ << line << '\n';
     }
+    return code;
+}
+
+std::optional<int> PlayRun::step_to_menu() {
+    engine::World& world = session_.world();
+    report(autopilot_->look());
+    if (world.active_scene().name() == goal_scene) {
+        out_ << goal_scene << " reached at " << seconds_text(game_time()) << " s\n";
+        reached_menu_ = true;
+        if (missions_ > 0) {
+            pilot_ = std::make_unique<MissionAutopilot>(world, session_.pilot_mode());
+            deadline_ = game_time() + most_seconds_per_mission * missions_;
+        }
+        return step();
+    }
+    if (world.quit_requested() || session_.window_closed() || game_time() >= give_up_after) {
+        // A person who closes the window has not seen the game fail.
+        if (session_.window_closed()) return 0;
+        out_ << "gave up: " << goal_scene << " not reached after " << seconds_text(game_time())
+             << " s of game time" << (world.quit_requested() ? " (the game quit)" : "")
+             << "; the active scene is " << world.active_scene().name() << '\n';
+        return 1;
+    }
+    session_.run_frame(session_.play_step());
+    return std::nullopt;
+}
+
+// The missions asked for, after the menu: the exit code once they are played or given up.
+std::optional<int> PlayRun::step_missions() {
+    if (!pilot_) return 0;
+    engine::World& world = session_.world();
+    if (pilot_->results().size() >= static_cast<std::size_t>(missions_)) {
+        report_summary();
+        return 0;
+    }
+    if (session_.window_closed()) return 0;
+    if (world.quit_requested() || game_time() >= deadline_) {
+        out_ << "gave up: " << pilot_->results().size() << " of " << missions_
+             << " missions played after " << seconds_text(game_time()) << " s\n";
+        return 1;
+    }
+    report(pilot_->look());
+    session_.run_frame(session_.play_step());
+    return std::nullopt;
+}
+
+void PlayRun::report_summary() {
     int won = 0, kills = 0, head_shots = 0, coins = 0;
-    for (const MissionResult& result : pilot.results()) {
+    for (const MissionResult& result : pilot_->results()) {
         won += result.won ? 1 : 0;
         kills += result.kills;
         head_shots += result.head_shots;
@@ -89,9 +120,8 @@ int PlayRun::play_missions() {
     }
     out_ << "summary: " << missions_ << " missions, " << won << " won, " << missions_ - won
          << " lost, " << kills << " kills, " << head_shots << " head shots, " << coins
-         << " coins paid, " << counted(pilot.ads().ads_seen(), "ad") << " shown, "
-         << counted(pilot.ads().rewards_paid(), "reward") << " paid\n";
-    return 0;
+         << " coins paid, " << counted(pilot_->ads().ads_seen(), "ad") << " shown, "
+         << counted(pilot_->ads().rewards_paid(), "reward") << " paid\n";
 }
 
 double PlayRun::game_time() const {

@@ -14,23 +14,6 @@ namespace {
 constexpr int usage_error = 2;
 constexpr int save_in_use = 3;
 
-SessionSettings settings_for(const Options& options, std::ostream& err) {
-    SessionSettings settings;
-    settings.save_dir = options.save_dir;
-    settings.seed = options.seed;
-    settings.development = options.development;
-    settings.pilot_mode = options.pilot_mode;
-    settings.house_ads = options.house_ads;
-    settings.analytics = options.analytics;
-    settings.without_saving = options.without_saving;
-    settings.frame_report = options.frame_report;
-    // The console reads its log through `log`; a play run shows it to the person watching.
-    if (!options.console) {
-        settings.log_sink = [&err](const engine::LogLine& line) { err << log_text(line) << '\n'; };
-    }
-    return settings;
-}
-
 int refuse(const GameSession& session, std::ostream& err) {
     err << "tamberlo: " << session.refusal() << '\n';
     return save_in_use;
@@ -71,7 +54,7 @@ int run_console(const Options& options, const ProgramStreams& streams,
             return usage_error;
         }
     }
-    GameSession session(settings_for(options, streams.err), fill_build_list);
+    GameSession session(session_settings(options, streams.err), fill_build_list);
     if (!session.refusal().empty()) return refuse(session, streams.err);
     std::unique_ptr<FrontEnd> front_end;
     if (options.window) {
@@ -96,7 +79,7 @@ bool wants_window(const Options& options, const WindowOpener& window) {
 
 int run_play(const Options& options, const ProgramStreams& streams,
              const SceneFiller& fill_build_list, const WindowOpener& window) {
-    GameSession session(settings_for(options, streams.err), fill_build_list);
+    GameSession session(session_settings(options, streams.err), fill_build_list);
     if (!session.refusal().empty()) return refuse(session, streams.err);
     std::unique_ptr<FrontEnd> front_end;
     if (wants_window(options, window)) {
@@ -128,6 +111,23 @@ int run_play(const Options& options, const ProgramStreams& streams,
 }
 
 }  // namespace
+
+SessionSettings session_settings(const Options& options, std::ostream& err) {
+    SessionSettings settings;
+    settings.save_dir = options.save_dir;
+    settings.seed = options.seed;
+    settings.development = options.development;
+    settings.pilot_mode = options.pilot_mode;
+    settings.house_ads = options.house_ads;
+    settings.analytics = options.analytics;
+    settings.without_saving = options.without_saving;
+    settings.frame_report = options.frame_report;
+    // The console reads its log through `log`; a play run shows it to the person watching.
+    if (!options.console) {
+        settings.log_sink = [&err](const engine::LogLine& line) { err << log_text(line) << '\n'; };
+    }
+    return settings;
+}
 
 int run_program(std::span<const std::string_view> arguments, const ProgramStreams& streams,
                 std::string_view version, const SceneFiller& fill_build_list,

@@ -10,6 +10,7 @@
 
 #include "app/FrontEnd.h"
 #include "app/GameSession.h"
+#include "app/Options.h"
 
 namespace app {
 
@@ -26,6 +27,9 @@ struct WindowOpener {
     // Nullptr, saying why, when no window can be opened.
     std::function<std::unique_ptr<FrontEnd>(GameSession&, std::string& why)> open;
 };
+
+// What a session of these options is set up with; a play run's log lines go to `err`.
+SessionSettings session_settings(const Options& options, std::ostream& err);
 
 // The executable, given its arguments (without the program name): the console or a play run,
 // headless or in a window. Answers the exit code: 0 on success, 1 when the run failed, 2 for a

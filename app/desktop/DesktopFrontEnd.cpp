@@ -147,8 +147,17 @@ bool DesktopFrontEnd::before_frame() {
     apply_screen_settings();
     engine::OverlayLook* cover = covering(fresh_overlays(world_));
     const bool focused = (SDL_GetWindowFlags(window_->handle()) & SDL_WINDOW_INPUT_FOCUS) != 0;
-    const bool capture = !cover && focused && pointer_held();
-    if (capture != window_->mouse_captured()) window_->capture_mouse(capture);
+    // Fingers look by dragging; only a mouse is held in the window.
+    const bool capture = !cover && focused && pointer_held() && !input_->touch_seen();
+    if (mouse_held_ && !window_->mouse_captured()) {
+        // Let go without the game asking: a browser frees the mouse on Escape and keeps the key
+        // from the page, so the game pauses as Escape would have made it.
+        window_->capture_mouse(false);
+        if (capture) press_back_button();
+    } else if (capture != window_->mouse_captured()) {
+        window_->capture_mouse(capture);
+    }
+    mouse_held_ = window_->mouse_captured();
     const bool open = input_->poll(capture, world_.clock().unscaled_step());
     handle_window_keys();
     // An overlay that covers the game takes the clicks and the back key while it stands over it.
@@ -209,6 +218,10 @@ void DesktopFrontEnd::after_frame() {
 }
 
 void DesktopFrontEnd::hold_frame_rate() {
+#ifdef __EMSCRIPTEN__
+    // A page's frames come when the browser calls for them; waiting here would stop the page.
+    return;
+#endif
     const int target = world_.screen().target_frame_rate;
     if (target <= 0) return;
     const double frame = 1.0 / target;
@@ -232,7 +245,8 @@ void DesktopFrontEnd::draw() {
     const bool captured = window_->mouse_captured();
     const engine::SceneObject* hovered =
         captured ? nullptr : engine::widget_at(world_, input_->pointer());
-    canvas_->paint(world_, box.scale(), hovered, is_touch_control);
+    canvas_->paint(world_, box.scale(), hovered,
+                   input_->touch_seen() ? engine::render::CanvasPainter::Skip{} : is_touch_control);
     paint_immediate_gui(box.scale(), captured);
     paint_overlays(overlays, false, *flat_, *text_, box.scale());
     HudExtras extras;

@@ -72,6 +72,8 @@ private:
     bool show_frame_report_ = false;
     std::unique_ptr<FrameReport> frames_;
     engine::render::DrawTally drawn_;
+    // The mouse was held in the window at the end of the last frame.
+    bool mouse_held_ = false;
 };
 
 }  // namespace desktop

@@ -97,7 +97,15 @@ void InputFeed::on_event(const SDL_Event& event, bool mouse_captured) {
             input_.queue_key(key_name(event.key.keysym.sym), down);
             break;
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            on_finger(event.tfinger);
+            break;
         case SDL_MOUSEMOTION:
+            // A touch screen's fingers come as fingers; the mouse SDL makes of them would
+            // press everything twice.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             if (mouse_captured) {
                 input_.add_motion("mouse_x", static_cast<float>(event.motion.xrel));
                 input_.add_motion("mouse_y", static_cast<float>(-event.motion.yrel));
@@ -109,6 +117,9 @@ void InputFeed::on_event(const SDL_Event& event, bool mouse_captured) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
+            // A mouse clicked after the fingers takes over from them.
+            touch_seen_ = false;
             on_mouse_button(event.button, mouse_captured);
             break;
         case SDL_MOUSEWHEEL:
@@ -157,6 +168,34 @@ void InputFeed::on_mouse_button(const SDL_MouseButtonEvent& event, bool mouse_ca
     if (down) click_ = pointer_;
     input_.queue_pointer(
         {pointer_id, pointer_, down ? engine::PointerPhase::down : engine::PointerPhase::up});
+}
+
+// Each finger is a pointer of its own, numbered from 0 as the mouse is, the lowest number free
+// when it goes down, so the first finger plays the mouse's part in the menus.
+void InputFeed::on_finger(const SDL_TouchFingerEvent& event) {
+    touch_seen_ = true;
+    const glm::vec2 window_size(window_.window_size());
+    const glm::vec2 place = to_canvas(static_cast<int>(event.x * window_size.x),
+                                      static_cast<int>(event.y * window_size.y));
+    auto known = fingers_.find(event.fingerId);
+    if (event.type == SDL_FINGERDOWN && known == fingers_.end()) {
+        int id = 0;
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [id](const auto& finger) { return finger.second == id; })) {
+            ++id;
+        }
+        known = fingers_.emplace(event.fingerId, id).first;
+        pointer_ = place;
+        input_.queue_pointer({id, place, engine::PointerPhase::down});
+        return;
+    }
+    if (known == fingers_.end()) return;
+    if (event.type == SDL_FINGERUP) {
+        input_.queue_pointer({known->second, place, engine::PointerPhase::up});
+        fingers_.erase(known);
+        return;
+    }
+    input_.queue_pointer({known->second, place, engine::PointerPhase::moved});
 }
 
 void InputFeed::on_pad_button(const SDL_ControllerButtonEvent& event, bool mouse_captured) {

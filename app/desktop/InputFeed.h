@@ -28,6 +28,9 @@ public:
     // The last pointer position on the reference canvas, for the hovered widget.
     glm::vec2 pointer() const { return pointer_; }
     bool pad_pointer_shown() const { return pad_pointer_shown_; }
+    // Whether the screen was last pointed at with a finger rather than the mouse: the game then
+    // shows its touch controls and leaves the mouse free.
+    bool touch_seen() const { return touch_seen_; }
     // Where the left button last went down since the last call, on the reference canvas.
     std::optional<glm::vec2> take_click() { return std::exchange(click_, std::nullopt); }
     // Keys that are the window's own, not the game's (full screen, frame counter), pressed since
@@ -37,6 +40,7 @@ public:
 private:
     void on_event(const SDL_Event& event, bool mouse_captured);
     void on_mouse_button(const SDL_MouseButtonEvent& event, bool mouse_captured);
+    void on_finger(const SDL_TouchFingerEvent& event);
     void on_pad_button(const SDL_ControllerButtonEvent& event, bool mouse_captured);
     void on_pad_axis(const SDL_ControllerAxisEvent& event);
     void move_pad_pointer(float step);
@@ -46,11 +50,14 @@ private:
     engine::Input& input_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
     std::map<SDL_Keycode, bool> window_keys_;
+    // The engine's pointer number of each finger that is down.
+    std::map<SDL_FingerID, int> fingers_;
     glm::vec2 pointer_{640, 360};
     std::optional<glm::vec2> click_;
     glm::vec2 pad_stick_{0.0f};
     bool pad_pointer_shown_ = false;
     bool closed_ = false;
+    bool touch_seen_ = false;
 };
 
 // "w", "space", "escape", "left shift": the key's name as the binding table spells it.

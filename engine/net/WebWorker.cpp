@@ -28,16 +28,6 @@ WebOutcome failure(std::string why) {
     return outcome;
 }
 
-// A reader that fails must not end the thread that carries every request.
-void digest(const WebRequest& request, WebOutcome& outcome) {
-    if (!request.digest) return;
-    try {
-        outcome.digest = request.digest(outcome.body);
-    } catch (const std::exception& failure) {
-        outcome.error = std::string("the reply cannot be read: ") + failure.what();
-    }
-}
-
 }  // namespace
 
 struct WebWorker::Transfer {
@@ -199,7 +189,7 @@ void WebWorker::finish(CURL* easy, CURLcode result) {
         outcome.error = std::move(picture.error);
     } else {
         outcome.body = std::move(transfer.body);
-        digest(transfer.request, outcome);
+        digest_body(transfer.request, outcome);
     }
     complete(transfer, std::move(outcome));
     transfers_.erase(found);

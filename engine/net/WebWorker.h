@@ -1,6 +1,10 @@
 #pragma once
 
-#include <any>
+#ifdef __EMSCRIPTEN__
+// In a browser the page's own requests carry the web: no thread, no libcurl.
+#include "engine/net/browser/FetchWorker.h"
+#else
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -16,17 +20,9 @@
 #include "engine/net/CurlLibrary.h"
 #include "engine/net/WebLimits.h"
 #include "engine/net/WebReply.h"
+#include "engine/net/WebRequest.h"
 
 namespace engine {
-
-struct WebRequest {
-    std::shared_ptr<WebReply> reply;
-    WebLimits limits;
-    // A POST with this JSON body; a GET without one.
-    std::optional<std::string> json_body;
-    // Run here on a text body that arrived whole (TextReading::digest).
-    std::function<std::any(std::string_view)> digest;
-};
 
 // The background thread behind WebClient: it loads libcurl, drives every transfer with its multi
 // interface, decodes pictures, and completes each reply when its transfer ends. Replies still
@@ -64,9 +60,11 @@ private:
     const CurlLibrary* curl_ = nullptr;
     std::atomic<CURLM*> multi_{nullptr};
     // Touched by the background thread only.
-    std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
+    std::map<CURL*, std::unique_ptr<Transfer> > transfers_;
     std::atomic<std::size_t> in_flight_{0};
     std::thread thread_;
 };
 
 }  // namespace engine
+
+#endif

@@ -169,6 +169,24 @@ std::filesystem::path last_good_copy_of(const std::filesystem::path& save) {
     return copy;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has no threads: the work is done when asked. The save lives in memory there, and the
+// page copies it to the browser's storage on its own, so the work costs no disk waits.
+SaveKeeper::SaveKeeper(std::filesystem::path save, std::filesystem::path copy)
+    : save_(std::move(save)), copy_(std::move(copy)) {}
+
+SaveKeeper::~SaveKeeper() = default;
+
+void SaveKeeper::request_checkpoint() {
+    work_on(true, false);
+}
+
+void SaveKeeper::request_copy() {
+    work_on(false, true);
+}
+
+void SaveKeeper::wait_until_idle() {}
+#else
 SaveKeeper::SaveKeeper(std::filesystem::path save, std::filesystem::path copy)
     : save_(std::move(save)), copy_(std::move(copy)), thread_([this] { run(); }) {}
 
@@ -201,6 +219,7 @@ void SaveKeeper::wait_until_idle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !working_ && !checkpoint_wanted_ && !copy_wanted_; });
 }
+#endif
 
 std::vector<std::string> SaveKeeper::take_problems() {
     if (!has_problems_.load(std::memory_order_acquire)) return {};

@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/app/FileTime.h"
 #include "engine/prefs/Salvage.h"
 #include "engine/prefs/SaveKeeper.h"
 
@@ -20,7 +21,7 @@ std::string taken_at(const std::filesystem::path& copy) {
     std::error_code error;
     const auto written = std::filesystem::last_write_time(copy, error);
     if (error) return "an unknown time";
-    const auto system = std::chrono::file_clock::to_sys(written);
+    const auto system = system_time_of(written);
     const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
     std::tm local{};
     localtime_r(&seconds, &local);

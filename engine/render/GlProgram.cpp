@@ -1,5 +1,6 @@
 #include "engine/render/GlProgram.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,25 @@ std::string info_log(GLuint object, bool is_program) {
     return text.data();
 }
 
+// The shaders are written once, for OpenGL 3.3 core. WebGL 2 takes the same language as
+// GLSL ES 3.00, which names its version so and wants its precision said.
+std::string for_this_gl(const char* source) {
+    std::string text = source;
+#ifdef __EMSCRIPTEN__
+    constexpr std::string_view desktop_version = "#version 330 core";
+    if (text.starts_with(desktop_version)) {
+        text.replace(0, desktop_version.size(),
+                     "#version 300 es\nprecision highp float;\nprecision highp sampler2D;");
+    }
+#endif
+    return text;
+}
+
 GLuint compile(GLenum kind, const char* source, std::string& why) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = for_this_gl(source);
+    const char* adapted = text.c_str();
+    glShaderSource(shader, 1, &adapted, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

@@ -70,6 +70,11 @@ void paint_rows(Picture& picture, const Shader& shader, int first, int step) {
 Picture paint(int size, const Shader& shader) {
     Picture picture{size, size,
                     std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+#ifdef __EMSCRIPTEN__
+    // A page without cross-origin isolation has no threads: the rows are painted in turn.
+    paint_rows(picture, shader, 0, 1);
+    return picture;
+#else
     const int painters = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::thread> rows;
     for (int first = 0; first < painters; ++first) {
@@ -77,6 +82,7 @@ Picture paint(int size, const Shader& shader) {
     }
     for (std::thread& painter : rows) painter.join();
     return picture;
+#endif
 }
 
 glm::vec3 grass(float u, float v) {
