@@ -6,7 +6,12 @@
 #include <thread>
 
 #include "app/ConsoleLookup.h"
+#include "engine/app/AppFacts.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/input/Input.h"
+#include "engine/net/WebClient.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenes/BuildList.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
 #include "services/Analytics.h"

@@ -6,7 +6,8 @@
 #include "app/Autopilot.h"
 #include "app/MissionAutopilot.h"
 #include "app/WebSummary.h"
-#include "startup/SceneNames.h"
+#include "contracts/SceneNames.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace app {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scenes/Camera.h"
 #include "kit/CrosshairRay.h"
 #include "kit/EnemyHealth.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "menus/PanelSwitch.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
 
 int mission_sel_locking::levels_in_mission = 195;
 

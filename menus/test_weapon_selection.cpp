@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "contracts/SceneNames.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "menus/weapon_selection.h"
-#include "startup/SceneNames.h"
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(test_weapon_selection) {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "ads/AdRequests.h"
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "kit/EnemyAI.h"
 #include "kit/Weapon.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(game_starter) {
     t.field(ENGINE_NAMED(SpawningPoints))

@@ -11,12 +11,15 @@
 #include "app/desktop/AssetFolders.h"
 #include "app/desktop/HudPainter.h"
 #include "app/desktop/MixerAudio.h"
+#include "contracts/GameTags.h"
+#include "engine/app/ScreenSettings.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/input/Input.h"
 #include "engine/render/ReadPixels.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
 #include "mission/InGameGUI.h"
 #include "services/VideoAdNetwork.h"
-#include "startup/GameTags.h"
 
 namespace desktop {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "app/desktop/MapPicture.h"
+#include "contracts/GameTags.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/RectArea.h"
 #include "kit/DataFiles.h"
 #include "kit/WeaponSlots.h"
-#include "startup/GameTags.h"
 
 namespace desktop {
 

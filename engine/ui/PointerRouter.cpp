@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 

@@ -5,6 +5,7 @@
 
 #include "audio/AudioPause.h"
 #include "audio/FooterSound.h"
+#include "contracts/SavedGame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
@@ -25,7 +26,6 @@
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
-#include "startup/SavedGame.h"
 
 namespace menu_panels {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/GameTags.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
@@ -32,7 +33,6 @@
 #include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionEndPanels.h"
 #include "scenes/mission/MissionMotions.h"
-#include "startup/GameTags.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/GameTags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "kit/DataFiles.h"
@@ -28,7 +29,6 @@
 #include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionMap.h"
-#include "startup/GameTags.h"
 
 namespace {
 

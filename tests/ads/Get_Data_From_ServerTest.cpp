@@ -8,6 +8,7 @@
 
 #include "ads/HouseAdAtlas.h"
 #include "ads/ServerCalling.h"
+#include "engine/net/WebClient.h"
 #include "tests/ads/HouseAdServer.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "app/Program.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace app_test {

@@ -5,8 +5,12 @@
 
 #include "ads/AdManager.h"
 #include "ads/VantixAds.h"
+#include "engine/app/AppFacts.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenes/BuildList.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/GameScenes.h"
 #include "services/VideoAdNetwork.h"
