@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/UiSound.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/Camera.h"

@@ -1,6 +1,7 @@
 #include "menus/music_sound_on_off.h"
 
 #include "contracts/SavedGame.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(music_sound_on_off) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/GameTags.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
 

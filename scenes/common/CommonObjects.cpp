@@ -2,6 +2,7 @@
 
 #include "audio/play_fx.h"
 #include "contracts/GameTags.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/Widgets.h"

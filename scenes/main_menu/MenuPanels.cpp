@@ -6,6 +6,7 @@
 #include "audio/AudioPause.h"
 #include "audio/FooterSound.h"
 #include "contracts/SavedGame.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectArea.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contracts/GameTags.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "kit/DataFiles.h"

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"

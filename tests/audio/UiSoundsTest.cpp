@@ -7,6 +7,7 @@
 #include "audio/AudioPause.h"
 #include "audio/ingame_music.h"
 #include "audio/play_fx.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
