@@ -49,7 +49,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the game runs in, for the few look-ups that start from a static.
+    // The world the game runs in, for the statics the game reaches its one-of-a-kind components
+    // by (Singleton::Instance); everything else reaches the world, and its services, from the
+    // component or object at hand.
     static World* current();
 
     Log& log() { return log_; }
