@@ -3,8 +3,9 @@
 #include "ads/AdCounting.h"
 #include "ads/VantixAds.h"
 #include "ads/read_date.h"
+#include "contracts/AdsStart.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
-#include "startup/AdsStart.h"
 
 bool AdManager::IsBannerOnScreen = false;
 AdViewEvent AdManager::On_Show_Custom_Interstitial;

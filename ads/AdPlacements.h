@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "startup/GameTags.h"
+
+namespace engine {
+class World;
+}
 
 // The moments at which the game may show ads. The values are part of the scenes' bindings.
 enum class BANNERTYPE {
@@ -64,9 +66,7 @@ protected:
 };
 
 // The one persistent ads object, or none when the game runs without one.
-inline engine::SceneObject* find_ads_object(const engine::World& world) {
-    return world.find_with_tag(tags::ads_obj);
-}
+engine::SceneObject* find_ads_object(const engine::World& world);
 
 // The ads object's partner of the given kind (`AdPlacements`, `RewardedVideos`), or none when
 // there is no ads object or it carries no such partner.

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "ads/HouseAdLookup.h"
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "services/Analytics.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(Ads_Count_Analytics) {
     t.field(ENGINE_NAMED(server_script)).operation(ENGINE_NAMED(Push_Ad_Data));

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "ads/AdViewEvent.h"
-#include "startup/Singleton.h"
+#include "contracts/Singleton.h"
 
 // A placeholder for a banner network of its own: made on first use on an object named
 // "Banner Manager" that survives scene loads. Its banner calls do nothing; its two events have

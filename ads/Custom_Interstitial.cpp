@@ -4,6 +4,7 @@
 #include "ads/HouseAdLookup.h"
 #include "ads/HouseAdRandom.h"
 #include "ads/HouseAdSettings.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 
 void Custom_Interstitial::reset_run() {

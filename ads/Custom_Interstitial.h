@@ -7,9 +7,9 @@
 #include "ads/AdViewEvent.h"
 #include "ads/Get_Data_From_Server.h"
 #include "ads/HouseContentWatch.h"
+#include "contracts/SlideHolds.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SlideHolds.h"
 
 // The house interstitial: a full-screen picture of one of the publisher's games with open, close
 // and privacy buttons, shown when the ad manager raises its house-interstitial event. It starts

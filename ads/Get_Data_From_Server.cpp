@@ -5,8 +5,10 @@
 #include "ads/HouseAdCatalogue.h"
 #include "ads/HouseAdRandom.h"
 #include "ads/HouseAdSettings.h"
+#include "contracts/GameTags.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
-#include "startup/GameTags.h"
+#include "engine/net/WebClient.h"
 
 int Get_Data_From_Server::inst_counter = 0;
 

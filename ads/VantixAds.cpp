@@ -1,6 +1,7 @@
 #include "ads/VantixAds.h"
 
 #include "ads/AdManager.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(VantixAds) {

@@ -2,9 +2,11 @@
 
 #include "ads/AdManager.h"
 #include "ads/HouseAdLookup.h"
+#include "ads/HouseAdRandom.h"
 #include "ads/HouseRotation.h"
+#include "contracts/GameTags.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
-#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(custom_banner_timer) {
     t.field(ENGINE_NAMED(banner_obj))

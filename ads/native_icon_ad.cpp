@@ -3,6 +3,7 @@
 #include "ads/HouseAdLookup.h"
 #include "ads/HouseAdSettings.h"
 #include "ads/HouseRotation.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(native_icon_ad) {

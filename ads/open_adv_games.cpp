@@ -2,6 +2,7 @@
 
 #include "ads/HouseAdCatalogue.h"
 #include "ads/HouseAdSettings.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(open_adv_games) {

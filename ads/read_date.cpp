@@ -1,7 +1,9 @@
 #include "ads/read_date.h"
 
+#include "ads/release_gate.h"
+#include "contracts/SavedGame.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
 #include "startup/preloadingscene.h"
 
 bool read_date::dev_release = false;

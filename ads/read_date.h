@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ads/release_gate.h"
+#include "contracts/ReleaseDateGate.h"
 #include "engine/core/Reflection.h"
-#include "startup/ReleaseDateGate.h"
 
 // The release-date gate: opens once the device's UTC date has reached the release date set in
 // the scene, and remembers that in the save so it stays open from then on.

@@ -1,7 +1,7 @@
 #include "ads/release_gate.h"
 
+#include "contracts/SavedGame.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "startup/SavedGame.h"
 
 namespace release_gate {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(timer_counter) {

@@ -1,7 +1,7 @@
 #include "app/AdWatcher.h"
 
+#include "contracts/SavedGame.h"
 #include "services/VideoAdNetwork.h"
-#include "startup/SavedGame.h"
 
 namespace app {
 

@@ -1,10 +1,11 @@
 #include "app/Autopilot.h"
 
 #include "app/ConsoleLookup.h"
+#include "contracts/SavedGame.h"
 #include "engine/core/Reflection.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SavedGame.h"
 
 namespace app {
 

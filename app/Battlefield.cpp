@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "contracts/GameTags.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsSpace.h"
 #include "kit/EnemyHealth.h"
 #include "kit/TopMost.h"
 #include "kit/Weapon.h"
-#include "startup/GameTags.h"
 
 namespace app {
 

@@ -6,9 +6,13 @@
 #include <thread>
 
 #include "app/ConsoleLookup.h"
+#include "engine/app/AppFacts.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebClient.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenes/BuildList.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/prefs/PreferenceStore.h"
+
 namespace app {
 
 namespace {

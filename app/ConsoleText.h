@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
-#include "engine/prefs/PreferenceStore.h"
+
+namespace engine {
+struct PlayedSound;
+struct PrefEntry;
+}  // namespace engine
 
 namespace app {
 

@@ -8,6 +8,7 @@
 
 #include "app/Battlefield.h"
 #include "app/GroundSpots.h"
+#include "engine/input/Input.h"
 #include "kit/EnemyAI.h"
 #include "kit/PlayerHealth.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/Battlefield.h"
 #include "app/GroundSpots.h"
+#include "engine/input/Input.h"
 #include "kit/Walker.h"
 #include "kit/WeaponSlots.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
 
 namespace app {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/ScreenHands.h"
+#include "contracts/SavedGame.h"
 #include "menus/ShopPrices.h"
-#include "startup/SavedGame.h"
 
 namespace app {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "app/Battlefield.h"
+#include "contracts/GameTags.h"
+#include "contracts/SavedGame.h"
+#include "contracts/SceneNames.h"
 #include "kit/PlayerHealth.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
-#include "startup/GameTags.h"
-#include "startup/SavedGame.h"
-#include "startup/SceneNames.h"
 
 namespace app {
 

@@ -1,8 +1,9 @@
 #include "app/PilotChores.h"
 
+#include "contracts/SavedGame.h"
+#include "engine/input/Input.h"
 #include "kit/PlayerHealth.h"
 #include "kit/WeaponSlots.h"
-#include "startup/SavedGame.h"
 
 namespace app {
 

@@ -4,7 +4,8 @@
 #include <sstream>
 
 #include "app/WebSummary.h"
-#include "startup/SceneNames.h"
+#include "contracts/SceneNames.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace app {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
+
 namespace app {
 
 namespace {

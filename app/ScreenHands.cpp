@@ -1,5 +1,6 @@
 #include "app/ScreenHands.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/RectArea.h"
 
 namespace app {

@@ -1,10 +1,10 @@
 #include "audio/AudioPause.h"
 
 #include "audio/play_fx.h"
+#include "contracts/SavedGame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(AudioPause) {
     t.field(ENGINE_NAMED(isMusic));

@@ -1,5 +1,6 @@
 #include "audio/ingame_music.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
 ENGINE_DESCRIBE(ingame_music) {

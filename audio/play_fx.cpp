@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "contracts/UiSound.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
-#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(play_fx) {
     t.field(ENGINE_NAMED(click))

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipRef.h"
 #include "engine/core/Reflection.h"
 
 // The interface sound player on the main camera's object: buttons ask for their sound by

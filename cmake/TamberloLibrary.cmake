@@ -3,6 +3,11 @@
 # main/ folder, which holds an executable's entry point, and the subfolders named after EXCLUDE,
 # which are libraries of their own. OBJECTS makes it a library of position-independent objects
 # instead, for a loadable module to hold: whoever links it gets the objects and the DEPENDS.
+#
+# A library sees only its own folder and those of the libraries it depends on: each exports an
+# include root of its own in the build folder, holding its folder alone, so that an include
+# running up the folder order does not compile. The order is written to layer_order.txt in the
+# build folder, for the test that reads every include against it.
 function(tamberlo_library name)
     cmake_parse_arguments(ARG "OBJECTS" "FOLDER" "DEPENDS;DEFINITIONS;EXCLUDE" ${ARGN})
     if(NOT ARG_FOLDER)
@@ -15,17 +20,26 @@ function(tamberlo_library name)
     endforeach()
     set(target tamberlo_${name})
     set(deps)
+    set(layers ${name})
     foreach(dep IN LISTS ARG_DEPENDS)
         if(TARGET tamberlo_${dep})
             list(APPEND deps tamberlo_${dep})
+            get_property(dep_layers GLOBAL PROPERTY tamberlo_layers_${dep})
+            list(APPEND layers ${dep_layers})
         else()
             list(APPEND deps ${dep})
         endif()
     endforeach()
+    list(REMOVE_DUPLICATES layers)
+    set_property(GLOBAL PROPERTY tamberlo_layers_${name} ${layers})
+    list(JOIN layers " " layer_words)
+    set_property(GLOBAL APPEND PROPERTY tamberlo_layer_lines "${ARG_FOLDER} ${name}: ${layer_words}")
+    set(include_root ${CMAKE_BINARY_DIR}/include_roots/${name})
+    tamberlo_expose_folder(${include_root} ${ARG_FOLDER} "${ARG_EXCLUDE}")
     # A folder with nothing to compile yet still passes its dependencies on.
     if(NOT sources)
         add_library(${target} INTERFACE)
-        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_include_directories(${target} INTERFACE ${include_root})
         target_link_libraries(${target} INTERFACE ${deps})
         target_compile_definitions(${target} INTERFACE ${ARG_DEFINITIONS})
         return()
@@ -36,9 +50,39 @@ function(tamberlo_library name)
     else()
         add_library(${target} STATIC ${sources})
     endif()
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_include_directories(${target} PUBLIC ${include_root})
     target_link_libraries(${target} PUBLIC ${deps})
     target_compile_definitions(${target} PUBLIC ${ARG_DEFINITIONS})
+endfunction()
+
+# Links ROOT/FOLDER to the source folder FOLDER, leaving out the subfolders named in EXCLUDE
+# (libraries of their own, with roots of their own): then ROOT/FOLDER is a folder of links to
+# everything else in it.
+function(tamberlo_expose_folder root folder exclude)
+    set(link ${root}/${folder})
+    set(source ${PROJECT_SOURCE_DIR}/${folder})
+    get_filename_component(parent ${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT exclude)
+        file(CREATE_LINK ${source} ${link} SYMBOLIC)
+        return()
+    endif()
+    file(MAKE_DIRECTORY ${link})
+    file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${source}/*)
+    foreach(entry IN LISTS entries)
+        get_filename_component(entry_name ${entry} NAME)
+        if(NOT entry_name IN_LIST exclude)
+            file(CREATE_LINK ${entry} ${link}/${entry_name} SYMBOLIC)
+        endif()
+    endforeach()
+endfunction()
+
+# Writes the folder order as the libraries declared it: a line per library, its folder, its name
+# and the libraries whose folders it may include (its own first).
+function(tamberlo_write_layer_order file)
+    get_property(lines GLOBAL PROPERTY tamberlo_layer_lines)
+    list(JOIN lines "\n" text)
+    file(WRITE ${file} "${text}\n")
 endfunction()
 
 # tamberlo_tests(FOLDER LIBRARY...) builds the tests below tests/FOLDER into one executable and

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "kit/EnemyHealth.h"
 #include "kit/OneShot.h"

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipRef.h"
 #include "engine/core/Reflection.h"
 
 namespace kit {

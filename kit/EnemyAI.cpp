@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSpace.h"
 #include "kit/ApproachGrid.h"

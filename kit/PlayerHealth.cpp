@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/MissionHooks.h"
 
 namespace kit {

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsSpace.h"
 #include "engine/ui/RectArea.h"
 #include "kit/Weapon.h"

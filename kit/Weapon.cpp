@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scenes/Camera.h"
 #include "kit/CrosshairRay.h"
 #include "kit/EnemyHealth.h"

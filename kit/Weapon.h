@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipRef.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsSpace.h"
 

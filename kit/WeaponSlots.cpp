@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/WeaponTable.h"
 
 namespace kit {

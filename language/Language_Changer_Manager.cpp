@@ -1,6 +1,8 @@
 #include "language/Language_Changer_Manager.h"
 
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "language/ArabicShaping.h"
 #include "language/LanguageFile.h"
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/SavedKeyBindings.h"
 

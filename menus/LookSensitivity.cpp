@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "kit/Walker.h"
 #include "menus/sensitivity_value.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(LookSensitivity) {
     t.field(ENGINE_NAMED(applied_factor));

@@ -1,7 +1,8 @@
 #include "menus/SavedKeyBindings.h"
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
+#include "engine/input/Input.h"
 
 namespace key_bindings {
 

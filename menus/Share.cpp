@@ -1,5 +1,6 @@
 #include "menus/Share.h"
 
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 #include "menus/links.h"
 #include "services/SharePlugin.h"

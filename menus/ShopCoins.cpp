@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "contracts/PanelReturn.h"
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
-#include "startup/PanelReturn.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
 
 namespace shop {
 

@@ -4,9 +4,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/ShopCoins.h"
-#include "startup/CounterDisplays.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
+#include "contracts/CounterDisplays.h"
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 
 ENGINE_DESCRIBE(StoreScreen) {
     t.field(ENGINE_NAMED(total_coins))

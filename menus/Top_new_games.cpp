@@ -1,6 +1,7 @@
 #include "menus/Top_new_games.h"
 
 #include "ads/HouseAdLookup.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 #include "menus/links.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/SavedGame.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SavedGame.h"
 
 // A settings slider that mirrors one stored volume (0..1) and the run-wide copy the sound
 // components follow. The music and effects sliders differ only in the entry and the copy.

@@ -1,8 +1,8 @@
 #include "menus/bar_fill.h"
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "menus/UpgradeLevels.h"
-#include "startup/SavedGame.h"
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(bar_fill) {

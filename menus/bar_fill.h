@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SavedGame.h"
 
 // A read-only level bar of one weapon statistic, filled to the stored level × 0.2.
 class bar_fill : public engine::Component {

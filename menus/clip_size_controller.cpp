@@ -1,8 +1,8 @@
 #include "menus/clip_size_controller.h"
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "menus/UpgradeLevels.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(clip_size_controller) {
     t.field(ENGINE_NAMED(weapon_number))

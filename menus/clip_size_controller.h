@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SavedGame.h"
 
 // A clip-size row drawn as blips, one per level: shows the stored level, and the price of the
 // next one while the row is not finished.

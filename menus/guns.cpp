@@ -1,7 +1,7 @@
 #include "menus/guns.h"
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(guns) {
     t.field(ENGINE_NAMED(this_weapon_no))

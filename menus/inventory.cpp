@@ -1,14 +1,14 @@
 #include "menus/inventory.h"
 
+#include "contracts/PanelReturn.h"
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/ShopCoins.h"
 #include "menus/UpgradeLevels.h"
 #include "menus/show_values.h"
 #include "menus/weapons_upgrade.h"
-#include "startup/PanelReturn.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(inventory) {
     t.field(ENGINE_NAMED(inventory_name))

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SavedGame.h"
 
 // One upgrade row of a weapon's upgrade page: the level bar of one statistic ("damage",
 // "clipsize" or "zoom"), the price of the next level and the button that buys it.

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 #include "engine/core/Activation.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "menus/LevelSelectionScroll.h"
 #include "menus/LevelUnlockRule.h"
 #include "menus/PageSlide.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(level_next_controller) {
     t.field(ENGINE_NAMED(level_no))

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "menus/LevelUnlockRule.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(level_selection_locking) {
     t.field(ENGINE_NAMED(mission_selected))

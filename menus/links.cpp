@@ -1,5 +1,6 @@
 #include "menus/links.h"
 
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 #include "menus/LinkSettings.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "contracts/LinkTable.h"
 #include "engine/core/Reflection.h"
-#include "startup/LinkTable.h"
 
 enum class game_for { android = 0, amazon = 1 };
 

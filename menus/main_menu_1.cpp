@@ -1,6 +1,11 @@
 #include "menus/main_menu_1.h"
 
 #include "ads/AdRequests.h"
+#include "contracts/GameTags.h"
+#include "contracts/PanelReturn.h"
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
+#include "engine/app/ScreenSettings.h"
 #include "engine/core/Activation.h"
 #include "engine/core/World.h"
 #include "language/Language_Changer_Manager.h"
@@ -8,10 +13,6 @@
 #include "menus/sprite_switch.h"
 #include "mission/GameManager.h"
 #include "startup/GameManager1.h"
-#include "startup/GameTags.h"
-#include "startup/PanelReturn.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
 #include "startup/loading_text.h"
 
 int main_menu_1::mission_no = 0;

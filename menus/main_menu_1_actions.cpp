@@ -2,6 +2,11 @@
 // store, outside links, sharing and leaving the game.
 #include <array>
 
+#include "contracts/GameTags.h"
+#include "contracts/PanelReturn.h"
+#include "contracts/SavedGame.h"
+#include "contracts/SceneNames.h"
+#include "contracts/UiSound.h"
 #include "engine/core/Activation.h"
 #include "engine/core/World.h"
 #include "menus/LevelUnlockedHandler.h"
@@ -12,11 +17,6 @@
 #include "mission/GameManager.h"
 #include "mission/PromptPartners.h"
 #include "startup/GameManager1.h"
-#include "startup/GameTags.h"
-#include "startup/PanelReturn.h"
-#include "startup/SavedGame.h"
-#include "startup/SceneNames.h"
-#include "startup/UiSound.h"
 #include "startup/loading_text.h"
 
 void main_menu_1::level_btn_pressed(int level_no_pressed) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 #include "engine/core/Activation.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
+#include "menus/PanelSwitch.h"
 
 int mission_sel_locking::levels_in_mission = 195;
 

@@ -1,7 +1,8 @@
 #include "menus/music_sound_on_off.h"
 
+#include "contracts/SavedGame.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(music_sound_on_off) {
     t.field(ENGINE_NAMED(isMusic))

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "contracts/SavedGame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
-#include "startup/SavedGame.h"
 
 // Keeps the audio sources of its object at the stored music or effects volume, frame by frame,
 // and offers volume buttons of its own.

@@ -1,8 +1,8 @@
 #include "menus/rate_us_check.h"
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "menus/links.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(rate_us_check) {
     t.field(ENGINE_NAMED(icon))

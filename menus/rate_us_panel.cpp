@@ -1,9 +1,9 @@
 #include "menus/rate_us_panel.h"
 
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "menus/links.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(rate_us_panel) {
     t.operation(ENGINE_NAMED(rate_us_pressed))

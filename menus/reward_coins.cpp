@@ -3,10 +3,10 @@
 #include <array>
 
 #include "ads/AdRequests.h"
+#include "contracts/PanelReturn.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "menus/ShopCoins.h"
-#include "startup/PanelReturn.h"
-#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(reward_coins) {
     t.field(ENGINE_NAMED(main_menu_panel))

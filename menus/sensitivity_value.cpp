@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(sensitivity_value) {
     t.field(ENGINE_NAMED(sen_slider))

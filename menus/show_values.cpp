@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(show_values) {
     t.field("type", &show_values::shown_type)

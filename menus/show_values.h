@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/CounterDisplays.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/CounterDisplays.h"
 
 namespace engine {
 class World;

@@ -1,7 +1,7 @@
 #include "menus/sound_value.h"
 
+#include "contracts/SavedGame.h"
 #include "startup/GameManager1.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(sound_value) {
     t.based_on<VolumeSlider>()

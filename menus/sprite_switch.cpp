@@ -1,7 +1,7 @@
 #include "menus/sprite_switch.h"
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(sprite_switch) {
     t.field(ENGINE_NAMED(image_1))

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SavedGame.h"
 
 // What a mute button's picture answers when its toggle changes the music or the sound setting.
 namespace mute_button {

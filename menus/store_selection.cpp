@@ -1,6 +1,11 @@
 #include "menus/store_selection.h"
 
 #include "ads/BannerManager.h"
+#include "contracts/GameTags.h"
+#include "contracts/PanelReturn.h"
+#include "contracts/SavedGame.h"
+#include "contracts/SceneNames.h"
+#include "contracts/UiSound.h"
 #include "engine/core/Activation.h"
 #include "engine/core/World.h"
 #include "language/Language_Changer_Manager.h"
@@ -10,11 +15,6 @@
 #include "mission/ArmourVest.h"
 #include "mission/GameManager.h"
 #include "mission/store_item_controller.h"
-#include "startup/GameTags.h"
-#include "startup/PanelReturn.h"
-#include "startup/SavedGame.h"
-#include "startup/SceneNames.h"
-#include "startup/UiSound.h"
 #include "startup/loading_text.h"
 
 ENGINE_DESCRIBE(store_selection) {

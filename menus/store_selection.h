@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SavedGame.h"
 
 // The item store: tabs of med-kit packs, air-strike packs and armour bought with coins. The same
 // panel serves the main menu and the mission, where it pauses the game while it is open.

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "contracts/SceneNames.h"
 #include "engine/core/World.h"
 #include "menus/weapon_selection.h"
-#include "startup/SceneNames.h"
 #include "startup/game_data.h"
 
 ENGINE_DESCRIBE(test_weapon_selection) {

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "contracts/PanelReturn.h"
+#include "contracts/SavedGame.h"
+#include "contracts/SceneNames.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "menus/ShopCoins.h"
 #include "menus/ShopPrices.h"
 #include "menus/guns.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
-#include "startup/PanelReturn.h"
-#include "startup/SavedGame.h"
-#include "startup/SceneNames.h"
-#include "startup/UiSound.h"
 #include "startup/game_data.h"
 #include "startup/loading_text.h"
 

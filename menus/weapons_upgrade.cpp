@@ -1,10 +1,10 @@
 #include "menus/weapons_upgrade.h"
 
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "menus/ShopCoins.h"
 #include "menus/show_values.h"
 #include "mission/GameManager.h"
-#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(weapons_upgrade) {
     t.field(ENGINE_NAMED(current_weapon))

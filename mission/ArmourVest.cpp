@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "kit/PlayerHealth.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(ArmourVest) {
     t.field(ENGINE_NAMED(player))

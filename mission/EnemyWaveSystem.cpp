@@ -5,12 +5,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "contracts/GameTags.h"
 #include "engine/core/World.h"
 #include "kit/EnemyAI.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/game_starter.h"
-#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(EnemyWaveSystem) {
     t.field(ENGINE_NAMED(TotalEnemiesSpawned))

@@ -1,11 +1,11 @@
 #include "mission/GameManager.h"
 
+#include "contracts/GameTags.h"
 #include "engine/core/World.h"
 #include "kit/MissionHooks.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/InGameGUI.h"
 #include "mission/interactive_sound_player.h"
-#include "startup/GameTags.h"
 
 int GameManager::level_no = 1;
 int GameManager::weapon_upgrade_no = 0;

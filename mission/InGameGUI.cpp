@@ -6,6 +6,12 @@
 #include <cstdio>
 
 #include "ads/AdRequests.h"
+#include "contracts/GameTags.h"
+#include "contracts/PanelReturn.h"
+#include "contracts/SavedGame.h"
+#include "contracts/SceneNames.h"
+#include "contracts/UiSound.h"
+#include "engine/app/ScreenSettings.h"
 #include "engine/core/World.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
@@ -13,11 +19,6 @@
 #include "mission/RadarHandler.h"
 #include "mission/game_starter.h"
 #include "mission/store_item_controller.h"
-#include "startup/GameTags.h"
-#include "startup/PanelReturn.h"
-#include "startup/SavedGame.h"
-#include "startup/SceneNames.h"
-#include "startup/UiSound.h"
 #include "startup/loading_text.h"
 
 void InGameGUI::reset_run() {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/SlideHolds.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SlideHolds.h"
 
 // What the HUD answers: the mission's outcome (true: won), sent by the outcome controller beside
 // it, and each kill the wave system counts.

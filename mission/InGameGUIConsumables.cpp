@@ -3,13 +3,13 @@
 #include <string>
 
 #include "ads/AdPlacements.h"
+#include "contracts/PanelReturn.h"
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
 #include "mission/store_item_controller.h"
-#include "startup/PanelReturn.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
 
 using engine::set_active;
 using hud::show_text;

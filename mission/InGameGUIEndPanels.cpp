@@ -2,18 +2,18 @@
 // the doubled reward.
 #include <string>
 
+#include "contracts/CounterDisplays.h"
+#include "contracts/LinkTable.h"
+#include "contracts/PanelReturn.h"
+#include "contracts/SavedGame.h"
+#include "contracts/SceneNames.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
 #include "mission/PromptPartners.h"
-#include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
-#include "startup/LinkTable.h"
-#include "startup/PanelReturn.h"
-#include "startup/SavedGame.h"
-#include "startup/SceneNames.h"
-#include "startup/UiSound.h"
 #include "startup/loading_text.h"
 
 using engine::set_active;

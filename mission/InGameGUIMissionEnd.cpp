@@ -1,13 +1,14 @@
 // The mission end of the HUD: the result, the award, the unlocks and grants, the end panels.
 #include <string>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
 #include "mission/MissionAward.h"
 #include "mission/game_starter.h"
-#include "startup/SavedGame.h"
 
 using engine::set_active;
 

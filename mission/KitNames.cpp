@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "startup/GameTags.h"
-#include "startup/SavedGame.h"
+#include "contracts/GameTags.h"
+#include "contracts/SavedGame.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "mission/LevelAnalytics.h"
 
 #include "ads/HouseAdLookup.h"
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "mission/GameManager.h"
 #include "services/Analytics.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(level_Start_analytics) {
     t.field(ENGINE_NAMED(server_script));

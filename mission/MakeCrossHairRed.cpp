@@ -1,5 +1,6 @@
 #include "mission/MakeCrossHairRed.h"
 
+#include "contracts/GameTags.h"
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsSpace.h"
@@ -7,7 +8,6 @@
 #include "kit/CrosshairRay.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponSlots.h"
-#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(MakeCrossHairRed) {
     t.field(ENGINE_NAMED(range))

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/PointerPanel.h"
 #include "mission/InGameGUI.h"
-#include "startup/GameTags.h"
+#include "contracts/GameTags.h"
 
 ENGINE_DESCRIBE(MissionPointer) {}
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "kit/Walker.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(PlayerSpeedSlider) {
     t.field(ENGINE_NAMED(sen_slider))

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/SavedGame.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
-#include "startup/SavedGame.h"
 
 namespace kit {
 class Walker;

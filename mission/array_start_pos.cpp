@@ -1,7 +1,7 @@
 #include "mission/array_start_pos.h"
 
+#include "contracts/GameTags.h"
 #include "engine/core/World.h"
-#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(array_start_pos) {
     t.field(ENGINE_NAMED(player_start_pos))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdRequests.h"
+#include "contracts/SavedGame.h"
 #include "engine/core/Activation.h"
 #include "engine/core/World.h"
 #include "kit/EnemyAI.h"
@@ -10,7 +11,6 @@
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
-#include "startup/SavedGame.h"
 
 ENGINE_DESCRIBE(game_starter) {
     t.field(ENGINE_NAMED(SpawningPoints))

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "contracts/GameTags.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
-#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(interactive_sound_player) {
     t.field(ENGINE_NAMED(audio_player))

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipRef.h"
 #include "engine/core/Reflection.h"
 
 // The radio lines the outcome controller asks the voice-line player for.

@@ -2,11 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "contracts/GameTags.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/PointerRouter.h"
 #include "kit/Walker.h"
 #include "kit/Weapon.h"
-#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(radial_slider_zoom) {
     t.field(ENGINE_NAMED(_bar))

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "contracts/CounterDisplays.h"
+#include "contracts/SavedGame.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"
-#include "startup/CounterDisplays.h"
-#include "startup/SavedGame.h"
 
 using engine::set_active;
 

@@ -5,6 +5,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "contracts/GameTags.h"
+#include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Camera.h"
 #include "kit/AirStrikeJet.h"
@@ -12,9 +15,6 @@
 #include "kit/Templates.h"
 #include "mission/InGameGUI.h"
 #include "mission/KitNames.h"
-#include "startup/GameTags.h"
-#include "startup/SavedGame.h"
-#include "startup/UiSound.h"
 
 ENGINE_DESCRIBE(store_item_controller) {
     t.field(ENGINE_NAMED(player))

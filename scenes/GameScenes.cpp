@@ -1,11 +1,11 @@
 #include "scenes/GameScenes.h"
 
+#include "contracts/SceneNames.h"
 #include "engine/scenes/BuildList.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/mission/MissionScene.h"
 #include "scenes/preloading/PreloadingScene.h"
 #include "scenes/weapon_debug/WeaponDebugScene.h"
-#include "startup/SceneNames.h"
 
 void add_game_scenes(engine::BuildList& build_list) {
     // Preparation frames stand for the time the loader spends on each scene's content.

@@ -9,6 +9,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/core/World.h"
+#include "engine/net/WebClient.h"
 
 namespace services {
 

@@ -1,6 +1,7 @@
 #include "services/Localization.h"
 
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Widgets.h"
 
 namespace services {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/app/AppFacts.h"
+#include "engine/app/DeviceActivity.h"
 #include "engine/core/World.h"
 
 namespace services {

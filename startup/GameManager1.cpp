@@ -1,7 +1,7 @@
 #include "startup/GameManager1.h"
 
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
-#include "startup/SavedGame.h"
 
 bool GameManager1::isMusicMute = false;
 bool GameManager1::isSoundMute = false;

@@ -1,5 +1,5 @@
 #include "startup/game_data.h"
-#include "startup/SavedGame.h"
+#include "contracts/SavedGame.h"
 
 ENGINE_DESCRIBE(game_data) {
     t.field(ENGINE_NAMED(ist_clip_size))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/Singleton.h"
+#include "contracts/Singleton.h"
 
 // The weapon the player chose in the shop and the upgrade levels of that weapon. The number is
 // saved; the levels are copied in by the shop and live as long as this record does.

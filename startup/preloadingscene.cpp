@@ -1,14 +1,16 @@
 #include "startup/preloadingscene.h"
 
+#include "contracts/AdsStart.h"
+#include "contracts/CounterDisplays.h"
+#include "contracts/ReleaseDateGate.h"
+#include "contracts/SavedGame.h"
+#include "contracts/SceneNames.h"
+#include "contracts/UiSound.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "services/VideoAdNetwork.h"
-#include "startup/AdsStart.h"
-#include "startup/CounterDisplays.h"
 #include "startup/GameManager1.h"
-#include "startup/ReleaseDateGate.h"
-#include "startup/SavedGame.h"
-#include "startup/SceneNames.h"
-#include "startup/UiSound.h"
 
 bool preloadingscene::ignore_country = false;
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/Reflection.h"
 #include "engine/scenes/SceneLoad.h"
-#include "startup/SavedGame.h"
 
 // The game's first scene: writes the first-start defaults of the save, asks the advertising
 // consent question once, starts the ad networks and loads the menu in the background while the

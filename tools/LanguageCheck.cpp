@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/World.h"
+#include "engine/scenes/BuildList.h"
 #include "language/ControlsHint.h"
 #include "language/Langauge_Changer_UI_Text.h"
 #include "language/LanguageFile.h"

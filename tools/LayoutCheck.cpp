@@ -13,7 +13,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameTypes.h"
 #include "scenes/common/GameLanguages.h"
-#include "startup/SceneNames.h"
+#include "contracts/SceneNames.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <system_error>
 #include <thread>
 
+#include "contracts/SavedGame.h"
 #include "engine/core/Log.h"
-#include "startup/SavedGame.h"
 #include "tools/GameProcess.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/scenes/BuildList.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTypes.h"
 

@@ -1,6 +1,6 @@
 #include "ui_fx/CurveMoveNew.h"
 
-#include "startup/SlideHolds.h"
+#include "contracts/SlideHolds.h"
 
 ENGINE_DESCRIBE(CurveMoveNew) {
     describe_slide(t);

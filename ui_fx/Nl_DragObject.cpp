@@ -1,6 +1,7 @@
 #include "ui_fx/Nl_DragObject.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsSpace.h"
 #include "engine/scenes/CameraRays.h"
 

@@ -1,6 +1,6 @@
 #include "ui_fx/curveMove.h"
 
-#include "startup/SlideHolds.h"
+#include "contracts/SlideHolds.h"
 
 ENGINE_DESCRIBE(curveMove) {
     describe_slide(t);

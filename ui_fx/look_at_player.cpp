@@ -4,8 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "contracts/GameTags.h"
 #include "engine/core/World.h"
-#include "startup/GameTags.h"
 
 ENGINE_DESCRIBE(look_at_player) {
     t.field(ENGINE_NAMED(player));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "startup/GameManager1.h"
 #include "ui_fx/Reveal.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/ClipRef.h"
 #include "engine/core/Asset.h"
 
 namespace engine {
@@ -17,8 +18,6 @@ public:
 private:
     float length_;
 };
-
-using ClipRef = std::shared_ptr<AudioClip>;
 
 inline ClipRef make_clip(std::string name, float length_seconds) {
     return std::make_shared<AudioClip>(std::move(name), length_seconds);

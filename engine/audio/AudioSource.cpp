@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/World.h"
 

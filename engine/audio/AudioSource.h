@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipRef.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {

@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/app/AddressOpener.h"
+#include "engine/app/AppFacts.h"
+#include "engine/app/DeviceActivity.h"
+#include "engine/app/ScreenSettings.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Reflection.h"
+#include "engine/input/Input.h"
+#include "engine/net/WebClient.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenes/BuildList.h"
 #include "engine/scenes/Camera.h"
+#include "engine/scenes/SceneLoad.h"
+#include "engine/scenes/Template.h"
 
 namespace engine {
 
@@ -29,11 +40,18 @@ bool due_to_start(const Component& component) {
 }
 }  // namespace
 
+World::World() : World(nullptr) {}
+
 World::World(std::unique_ptr<PreferenceStore> prefs)
     : prefs_(prefs ? std::move(prefs) : PreferenceStore::open_in_memory(log_)),
+      app_(std::make_unique<AppFacts>()),
+      screen_(std::make_unique<ScreenSettings>()),
+      input_(std::make_unique<Input>()),
       audio_(std::make_unique<SilentAudio>()),
       address_opener_(std::make_unique<LoggedAddressOpener>(log_)),
-      survivors_(std::make_unique<Scene>(*this, "survivors", -1)) {
+      build_list_(std::make_unique<BuildList>()),
+      survivors_(std::make_unique<Scene>(*this, "survivors", -1)),
+      web_(std::make_unique<WebClient>(WebLimits{}, [this] { return app_->network_reachable(); })) {
     current_world = this;
     add_own_phases();
 }
@@ -43,7 +61,7 @@ void World::add_own_phases() {
         start_pending_scene();
         advance_loads();
     });
-    phases_.add(FramePhase::input, "input", [this] { input_.begin_frame(); });
+    phases_.add(FramePhase::input, "input", [this] { input_->begin_frame(); });
     phases_.add(FramePhase::components, "components", [this] {
         run_started();
         run_components(&Component::frame);
@@ -68,6 +86,50 @@ World* World::current() {
     return current_world;
 }
 
+PreferenceStore& World::prefs() {
+    return *prefs_;
+}
+
+AppFacts& World::app() {
+    return *app_;
+}
+
+ScreenSettings& World::screen() {
+    return *screen_;
+}
+
+Input& World::input() {
+    return *input_;
+}
+
+AudioOutput& World::audio() {
+    return *audio_;
+}
+
+void World::set_audio(std::unique_ptr<AudioOutput> audio) {
+    audio_ = std::move(audio);
+}
+
+BuildList& World::build_list() {
+    return *build_list_;
+}
+
+WebClient& World::web() {
+    return *web_;
+}
+
+void World::open_address(const std::string& address) {
+    address_opener_->open(address);
+}
+
+AddressOpener& World::address_opener() {
+    return *address_opener_;
+}
+
+void World::set_address_opener(std::unique_ptr<AddressOpener> opener) {
+    address_opener_ = std::move(opener);
+}
+
 void World::quit() {
     log_.debug("quit");
     quit_requested_ = true;
@@ -87,16 +149,16 @@ Scene& World::create_scene(std::string name) {
 }
 
 void World::open_scene_now(std::string_view name) {
-    const int index = build_list_.index_of(name);
+    const int index = build_list_->index_of(name);
     if (index < 0) {
         log_.error(unknown_scene(name));
         return;
     }
-    build_scene(*build_list_.at(index), index);
+    build_scene(*build_list_->at(index), index);
 }
 
 bool World::load_scene(std::string_view name) {
-    const int index = build_list_.index_of(name);
+    const int index = build_list_->index_of(name);
     if (index < 0) {
         log_.error(unknown_scene(name));
         return false;
@@ -105,7 +167,7 @@ bool World::load_scene(std::string_view name) {
 }
 
 bool World::load_scene(int build_index) {
-    if (!build_list_.at(build_index)) {
+    if (!build_list_->at(build_index)) {
         log_.error("no scene number " + std::to_string(build_index) + " in the build list");
         return false;
     }
@@ -114,13 +176,13 @@ bool World::load_scene(int build_index) {
 }
 
 std::shared_ptr<SceneLoad> World::load_scene_async(std::string_view name) {
-    const int index = build_list_.index_of(name);
+    const int index = build_list_->index_of(name);
     if (index < 0) {
         log_.error(unknown_scene(name));
         return nullptr;
     }
     auto load = std::make_shared<SceneLoad>(std::string(name), index,
-                                            build_list_.at(index)->preparation_frames);
+                                            build_list_->at(index)->preparation_frames);
     loads_.push_back(load);
     return load;
 }
@@ -227,14 +289,14 @@ Camera* World::main_camera() const {
 void World::start_pending_scene() {
     if (pending_scene_ >= 0) {
         const int index = std::exchange(pending_scene_, -1);
-        build_scene(*build_list_.at(index), index);
+        build_scene(*build_list_->at(index), index);
         return;
     }
     for (auto& load : loads_) {
         if (load->is_prepared() && load->activation_allowed()) {
             std::shared_ptr<SceneLoad> finished = load;
             loads_.erase(std::find(loads_.begin(), loads_.end(), finished));
-            build_scene(*build_list_.at(finished->build_index()), finished->build_index());
+            build_scene(*build_list_->at(finished->build_index()), finished->build_index());
             finished->mark_done();
             return;
         }
@@ -291,7 +353,7 @@ bool World::run_device_activities(float unscaled_step) {
     audio_->set_held(held);
     if (!held) return true;
     clock_.pass_held(unscaled_step);
-    input_.drop_pointer_events();
+    input_->drop_pointer_events();
     return false;
 }
 

@@ -8,11 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/app/AddressOpener.h"
-#include "engine/app/AppFacts.h"
-#include "engine/app/DeviceActivity.h"
-#include "engine/app/ScreenSettings.h"
-#include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentIndex.h"
 #include "engine/core/DelayedCalls.h"
@@ -23,53 +18,63 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SequenceRunner.h"
-#include "engine/input/Input.h"
-#include "engine/net/WebClient.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/scenes/BuildList.h"
-#include "engine/scenes/SceneLoad.h"
-#include "engine/scenes/Template.h"
 
 namespace engine {
 
+// The subsystems are named here only: a file that uses one includes its header, so that a change
+// to a subsystem rebuilds its users and not every file that knows the world.
+class AddressOpener;
+class AppFacts;
+class AudioOutput;
+class BuildList;
 class Camera;
+class DeviceActivity;
+class Input;
+class PreferenceStore;
+class SceneLoad;
+class ScreenSettings;
+struct SceneEntry;
+struct Template;
 class TypeInfo;
+class WebClient;
 
 // Everything the game's components run inside: the open scenes, the frame loop, the clocks,
 // the random source, the save, the device facts, input and audio.
 class World {
 public:
     // Without a store the world keeps its save in memory, as tests want.
-    explicit World(std::unique_ptr<PreferenceStore> prefs = nullptr);
+    World();
+    explicit World(std::unique_ptr<PreferenceStore> prefs);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the game runs in, for the few look-ups that start from a static.
+    // The world the game runs in, for the statics the game reaches its one-of-a-kind components
+    // by (Singleton::Instance); everything else reaches the world, and its services, from the
+    // component or object at hand.
     static World* current();
 
     Log& log() { return log_; }
-    PreferenceStore& prefs() { return *prefs_; }
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Random& random() { return random_; }
-    AppFacts& app() { return app_; }
-    ScreenSettings& screen() { return screen_; }
-    Input& input() { return input_; }
-    AudioOutput& audio() { return *audio_; }
-    void set_audio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
-    BuildList& build_list() { return build_list_; }
     SequenceRunner& sequences() { return sequences_; }
     DelayedCalls& delayed_calls() { return delayed_calls_; }
-    // Web requests; the background thread starts with the first request.
-    WebClient& web() { return web_; }
     FramePhases& frame_phases() { return phases_; }
 
-    void open_address(const std::string& address) { address_opener_->open(address); }
-    AddressOpener& address_opener() { return *address_opener_; }
-    void set_address_opener(std::unique_ptr<AddressOpener> opener) {
-        address_opener_ = std::move(opener);
-    }
+    PreferenceStore& prefs();
+    AppFacts& app();
+    ScreenSettings& screen();
+    Input& input();
+    AudioOutput& audio();
+    void set_audio(std::unique_ptr<AudioOutput> audio);
+    BuildList& build_list();
+    // Web requests; the background thread starts with the first request.
+    WebClient& web();
+
+    void open_address(const std::string& address);
+    AddressOpener& address_opener();
+    void set_address_opener(std::unique_ptr<AddressOpener> opener);
     void quit();
     bool quit_requested() const { return quit_requested_; }
 
@@ -157,12 +162,12 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     Clock clock_;
     Random random_;
-    AppFacts app_;
-    ScreenSettings screen_;
-    Input input_;
+    std::unique_ptr<AppFacts> app_;
+    std::unique_ptr<ScreenSettings> screen_;
+    std::unique_ptr<Input> input_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<AddressOpener> address_opener_;
-    BuildList build_list_;
+    std::unique_ptr<BuildList> build_list_;
     SequenceRunner sequences_{*this};
     DelayedCalls delayed_calls_{clock_};
 
@@ -177,7 +182,7 @@ private:
     int building_ = 0;
     bool quit_requested_ = false;
     // Last, so its thread stops before anything else goes.
-    WebClient web_{WebLimits{}, [this] { return app_.network_reachable(); }};
+    std::unique_ptr<WebClient> web_;
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsSpace.h"
 #include "engine/scenes/Camera.h"
 #include "engine/scenes/CameraRays.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/TreeOrder.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"

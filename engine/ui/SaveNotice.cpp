@@ -1,6 +1,7 @@
 #include "engine/ui/SaveNotice.h"
 
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectArea.h"
 
 namespace engine {

@@ -1,6 +1,8 @@
 #include "scenes/common/CommonObjects.h"
 
 #include "audio/play_fx.h"
+#include "contracts/GameTags.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/Widgets.h"
@@ -8,7 +10,6 @@
 #include "scenes/common/MenuBackdrop.h"
 #include "scenes/common/UiKit.h"
 #include "startup/GameManager1.h"
-#include "startup/GameTags.h"
 #include "startup/loading_text.h"
 #include "ui_fx/show_random_texts.h"
 

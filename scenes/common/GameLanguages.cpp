@@ -1,8 +1,8 @@
 #include "scenes/common/GameLanguages.h"
 
+#include "contracts/SavedGame.h"
 #include "kit/DataFiles.h"
 #include "language/Language_Changer_Manager.h"
-#include "startup/SavedGame.h"
 
 namespace game_languages {
 

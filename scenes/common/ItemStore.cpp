@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/GameTags.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ShopPrices.h"
 #include "menus/purchase_meta.h"
@@ -10,7 +11,6 @@
 #include "mission/ArmourVest.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
-#include "startup/GameTags.h"
 
 namespace {
 

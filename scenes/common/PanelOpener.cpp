@@ -1,6 +1,6 @@
 #include "scenes/common/PanelOpener.h"
 
-#include "startup/UiSound.h"
+#include "contracts/UiSound.h"
 
 ENGINE_DESCRIBE(PanelOpener) {
     t.field(ENGINE_NAMED(show))

@@ -4,6 +4,7 @@
 #include "ads/check.h"
 #include "audio/AudioPause.h"
 #include "audio/ingame_music.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "menus/ShopPrices.h"

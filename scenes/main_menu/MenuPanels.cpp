@@ -5,6 +5,8 @@
 
 #include "audio/AudioPause.h"
 #include "audio/FooterSound.h"
+#include "contracts/SavedGame.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
@@ -28,7 +30,6 @@
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
-#include "startup/SavedGame.h"
 
 namespace menu_panels {
 

@@ -4,6 +4,7 @@
 
 #include "ads/test.h"
 #include "audio/play_fx.h"
+#include "contracts/SavedGame.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ShopPrices.h"
 #include "menus/bar_fill.h"
@@ -15,7 +16,6 @@
 #include "menus/weapons_upgrade.h"
 #include "scenes/common/ShopWidgets.h"
 #include "scenes/common/UiKit.h"
-#include "startup/SavedGame.h"
 
 namespace {
 

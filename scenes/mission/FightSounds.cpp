@@ -1,6 +1,7 @@
 #include "scenes/mission/FightSounds.h"
 
 #include "audio/AudioPause.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "kit/AirStrikeJet.h"
 #include "kit/EnemyAI.h"

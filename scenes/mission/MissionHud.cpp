@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/GameTags.h"
 #include "engine/core/World.h"
 #include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectArea.h"
@@ -36,7 +37,6 @@
 #include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionEndPanels.h"
 #include "scenes/mission/MissionMotions.h"
-#include "startup/GameTags.h"
 
 namespace {
 

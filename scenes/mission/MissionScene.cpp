@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/GameTags.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "kit/DataFiles.h"
@@ -29,7 +31,6 @@
 #include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionMap.h"
-#include "startup/GameTags.h"
 
 namespace {
 

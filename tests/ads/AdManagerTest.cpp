@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/read_date.h"
+#include "engine/app/AppFacts.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace {

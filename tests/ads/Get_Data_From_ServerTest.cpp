@@ -9,6 +9,7 @@
 #include "ads/HouseAdAtlas.h"
 #include "ads/HouseAdCatalogue.h"
 #include "ads/ServerCalling.h"
+#include "engine/net/WebClient.h"
 #include "tests/ads/HouseAdServer.h"
 
 namespace {

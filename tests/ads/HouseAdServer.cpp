@@ -1,6 +1,7 @@
 #include "tests/ads/HouseAdServer.h"
 
 #include "ads/HouseAdAtlas.h"
+#include "engine/net/WebClient.h"
 #include "tests/support/BlankPicture.h"
 
 HouseAdServer::HouseAdServer() {

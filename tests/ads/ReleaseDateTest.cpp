@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ads/read_date.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "startup/preloadingscene.h"
 
 namespace {

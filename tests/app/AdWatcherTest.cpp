@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "services/VideoAdNetwork.h"
 
 namespace app_test {

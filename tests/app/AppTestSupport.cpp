@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 

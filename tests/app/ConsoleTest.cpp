@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AppFacts.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace app_test {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/Expect.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace app {
 namespace {

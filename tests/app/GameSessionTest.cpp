@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AppFacts.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace app_test {

@@ -8,6 +8,7 @@
 
 #include "app/Autopilot.h"
 #include "engine/core/Scene.h"
+#include "engine/scenes/BuildList.h"
 #include "startup/fake_loading.h"
 #include "tests/app/AppTestSupport.h"
 

@@ -13,6 +13,7 @@
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "app/Program.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "services/Analytics.h"
 #include "tests/app/AppTestSupport.h"
 

@@ -7,9 +7,12 @@
 #include "audio/AudioPause.h"
 #include "audio/ingame_music.h"
 #include "audio/play_fx.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "startup/GameManager1.h"
 
 namespace {

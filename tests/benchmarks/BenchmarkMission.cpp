@@ -1,6 +1,7 @@
 #include "tests/benchmarks/BenchmarkMission.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "mission/GameManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTypes.h"

@@ -11,6 +11,8 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTypes.h"

@@ -16,6 +16,8 @@
 #include "ads/Get_Data_From_Server.h"
 #include "ads/HouseAdSettings.h"
 #include "engine/core/World.h"
+#include "engine/net/WebClient.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTypes.h"
 #include "tests/support/LocalHttpServer.h"

@@ -2,6 +2,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/kit/KitFixture.h"
 
 namespace kit::test {

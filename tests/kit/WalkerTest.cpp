@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "tests/kit/KitFixture.h"
 
 namespace kit::test {

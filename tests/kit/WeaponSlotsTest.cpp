@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/kit/KitFixture.h"
 
 namespace kit::test {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/input/Input.h"
 #include "engine/scenes/Camera.h"
 #include "tests/kit/KitFixture.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LanguageFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Widgets.h"
 
 namespace {

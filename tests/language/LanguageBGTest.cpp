@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Widgets.h"
 #include "language/ArabicShaping.h"
 #include "services/Localization.h"

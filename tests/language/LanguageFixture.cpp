@@ -1,5 +1,7 @@
 #include "LanguageFixture.h"
 #include "engine/core/Reflection.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenes/BuildList.h"
 
 std::vector<engine::TextFileRef> language_files(const std::vector<std::string>& documents) {
     std::vector<engine::TextFileRef> files;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "LanguageFixture.h"
+#include "engine/app/AppFacts.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "language/ArabicShaping.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/app/AddressOpener.h"
 #include "engine/core/Reflection.h"
 #include "engine/scenes/Camera.h"
 #include "mission/GameManager.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/ScreenSettings.h"
 #include "engine/core/World.h"
 #include "menus/main_menu_1.h"
 

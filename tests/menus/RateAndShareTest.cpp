@@ -6,6 +6,9 @@
 
 #include "MenuFixture.h"
 #include "ShopFixture.h"
+#include "engine/app/AddressOpener.h"
+#include "engine/app/AppFacts.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/Share.h"
 #include "menus/links.h"
 #include "menus/rate_us_check.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/music_value.h"
 #include "menus/sensitivity_value.h"
 #include "menus/sound_value.h"

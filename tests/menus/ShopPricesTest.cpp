@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/ShopPrices.h"
 #include "menus/purchase_meta.h"
 #include "menus/store_selection.h"

@@ -10,7 +10,7 @@
 #include "menus/store1.h"
 #include "menus/test_weapon_selection.h"
 #include "menus/weapon_selection.h"
-#include "startup/SavedGame.h"
+#include "contracts/SavedGame.h"
 #include "tests/support/SaveOnFile.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "ads/Get_Data_From_Server.h"
 #include "ads/HouseAdSettings.h"
+#include "engine/app/AddressOpener.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 #include "menus/links.h"
 #include "tests/menus/MenuFixture.h"

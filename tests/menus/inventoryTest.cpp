@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/bar_fill.h"
 #include "menus/clip_size_controller.h"
 #include "menus/inventory.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelButtons.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/Camera.h"
 #include "menus/PageSlide.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelButtons.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/LevelUnlockRule.h"
 #include "menus/main_menu_1.h"
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 #include "menus/LinkSettings.h"
 

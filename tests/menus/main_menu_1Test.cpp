@@ -4,6 +4,7 @@
 
 #include "MenuFixture.h"
 #include "engine/core/Reflection.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/LevelUnlockedHandler.h"
 #include "menus/links.h"
 #include "menus/sprite_switch.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/reward_coins.h"
 #include "menus/show_values.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/purchase_meta.h"
 #include "menus/store_selection.h"
 #include "mission/GameManager.h"

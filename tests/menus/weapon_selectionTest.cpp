@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/guns.h"
 #include "menus/weapon_selection.h"
 #include "mission/GameManager.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/PlayerHealth.h"
 #include "mission/KitNames.h"
 

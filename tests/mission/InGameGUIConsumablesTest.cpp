@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "HudFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/Camera.h"
 #include "kit/AirStrikeJet.h"
 #include "kit/PlayerHealth.h"

@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "HudFixture.h"
+#include "contracts/LinkTable.h"
 #include "engine/app/AddressOpener.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "mission/MissionAward.h"
 #include "mission/PromptPartners.h"
 #include "startup/GameManager1.h"
-#include "startup/LinkTable.h"
+#include "contracts/LinkTable.h"
 #include "tests/support/SaveOnFile.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/EnemyAI.h"
 
 namespace {

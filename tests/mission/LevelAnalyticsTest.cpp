@@ -8,6 +8,7 @@
 #include "ads/Get_Data_From_Server.h"
 #include "ads/HouseAdSettings.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "mission/GameManager.h"
 #include "mission/WinReport.h"
 #include "services/Analytics.h"

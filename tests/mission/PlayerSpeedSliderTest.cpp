@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/Walker.h"
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "ads/AdPlacements.h"
 #include "engine/core/Reflection.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenes/BuildList.h"
 #include "kit/EnemyAI.h"
 #include "kit/Weapon.h"
 #include "mission/EnemyWaveSystem.h"

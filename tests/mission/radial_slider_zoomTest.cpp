@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectArea.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/Reflection.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/EnemyAI.h"
 #include "mission/GiftPanelController.h"
 #include "mission/reward_video_interface.h"

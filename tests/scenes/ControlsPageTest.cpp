@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "contracts/SavedGame.h"
 #include "engine/input/Actions.h"
-#include "startup/SavedGame.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/scenes/GameSceneFixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "ads/HouseAdSettings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Reflection.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Widgets.h"
 #include "mission/GameManager.h"
 #include "scenes/GameScenes.h"

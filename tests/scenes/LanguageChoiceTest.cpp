@@ -7,6 +7,7 @@
 #include "ads/HouseAdSettings.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Widgets.h"
 #include "language/ArabicShaping.h"
 #include "language/LanguageBG.h"

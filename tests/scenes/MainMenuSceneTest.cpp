@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/ButtonPulse.h"
 #include "menus/PageSlide.h"
 #include "startup/GameManager1.h"

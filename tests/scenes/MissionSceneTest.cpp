@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/physics/PhysicsSpace.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"

@@ -29,7 +29,7 @@ TEST(SavedGameKeys, AreSpeltOnlyInTheCatalogue) {
     static const std::regex literal_key(
         R"(\.(has|get_int|get_float|get_string|set_int|set_float|set_string)\(\s*")");
     const std::vector<std::string> uses =
-        source_lines_matching(literal_key, {"startup/SavedGame.h", "startup/SavedGame.cpp"});
+        source_lines_matching(literal_key, {"contracts/SavedGame.h", "contracts/SavedGame.cpp"});
     EXPECT_THAT(uses, testing::IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/scenes/GameSceneFixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 #include "services/VideoAdScreen.h"
 

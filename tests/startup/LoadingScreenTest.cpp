@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/scenes/BuildList.h"
 #include "engine/ui/Widgets.h"
 #include "startup/loading_text.h"
 

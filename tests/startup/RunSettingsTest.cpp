@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "startup/GameManager1.h"
 #include "startup/game_data.h"
 

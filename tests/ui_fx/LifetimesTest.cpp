@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
+#include "engine/scenes/BuildList.h"
 #include "tests/ui_fx/MotionFixture.h"
 #include "ui_fx/infinite_object.h"
 #include "ui_fx/on_enable_anim.h"

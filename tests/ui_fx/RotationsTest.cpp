@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scenes/Camera.h"
 #include "tests/ui_fx/MotionFixture.h"

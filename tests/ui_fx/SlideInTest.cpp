@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/SlideHolds.h"
 #include "engine/core/Reflection.h"
 #include "mission/InGameGUI.h"
-#include "startup/SlideHolds.h"
 #include "tests/ui_fx/MotionFixture.h"
 #include "ui_fx/CurveMoveNew.h"
 #include "ui_fx/curveMove.h"

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "startup/GameManager1.h"
 #include "tests/ui_fx/MotionFixture.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/World.h"
 

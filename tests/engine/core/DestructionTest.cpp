@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/scenes/BuildList.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 namespace engine::core_test {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/DeviceActivity.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/input/Input.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 namespace engine::core_test {

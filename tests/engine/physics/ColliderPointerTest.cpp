@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"

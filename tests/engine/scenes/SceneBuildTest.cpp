@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/scenes/Template.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 namespace engine::core_test {

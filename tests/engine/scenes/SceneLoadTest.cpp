@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scenes/BuildList.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 namespace engine::core_test {

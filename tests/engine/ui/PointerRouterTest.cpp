@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine::ui_test {

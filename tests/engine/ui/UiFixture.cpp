@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+
 namespace engine::ui_test {
 
 ENGINE_DESCRIBE(UiProbe) {

@@ -1,4 +1,4 @@
-#include "startup/LinkTable.h"
+#include "contracts/LinkTable.h"
 
 std::string LinkTable::rate_us_link;
 std::string LinkTable::more_games_link;

@@ -1,4 +1,4 @@
-#include "startup/UiSound.h"
+#include "contracts/UiSound.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "startup/SavedGame.h"
+#include "contracts/SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 

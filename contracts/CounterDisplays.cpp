@@ -1,4 +1,4 @@
-#include "startup/CounterDisplays.h"
+#include "contracts/CounterDisplays.h"
 
 #include "engine/core/World.h"
 

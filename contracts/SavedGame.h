@@ -4,7 +4,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/prefs/PreferenceStore.h"
+namespace engine {
+class PreferenceStore;
+}
 
 // The saved game: every entry the game keeps between runs, declared once with its key, its type
 // and the value it holds before anything writes it (or the value its readers fall back on).
@@ -27,40 +29,16 @@ public:
     constexpr std::string_view key() const { return key_; }
     constexpr FirstStart first_start() const { return first_start_; }
 
-    bool present(const engine::PreferenceStore& prefs) const { return prefs.has(key_); }
+    bool present(const engine::PreferenceStore& prefs) const;
     // The stored value, or the store's own default (0, 0.0 or "") when there is none.
-    Value get(const engine::PreferenceStore& prefs) const { return get(prefs, FirstStart{}); }
+    Value get(const engine::PreferenceStore& prefs) const;
     // The stored value, or the first-start value when there is none.
-    Value get_or_first_start(const engine::PreferenceStore& prefs) const {
-        return get(prefs, first_start_);
-    }
-    Value get(const engine::PreferenceStore& prefs, FirstStart fallback) const {
-        if constexpr (std::is_same_v<Value, int>) {
-            return prefs.get_int(key_, fallback);
-        } else if constexpr (std::is_same_v<Value, float>) {
-            return prefs.get_float(key_, fallback);
-        } else {
-            return prefs.get_string(key_, fallback);
-        }
-    }
-    void set(engine::PreferenceStore& prefs, FirstStart value) const {
-        if constexpr (std::is_same_v<Value, int>) {
-            prefs.set_int(key_, value);
-        } else if constexpr (std::is_same_v<Value, float>) {
-            prefs.set_float(key_, value);
-        } else {
-            prefs.set_string(key_, value);
-        }
-    }
+    Value get_or_first_start(const engine::PreferenceStore& prefs) const;
+    Value get(const engine::PreferenceStore& prefs, FirstStart fallback) const;
+    void set(engine::PreferenceStore& prefs, FirstStart value) const;
     // Writes the value only when the entry does not exist yet; answers whether it wrote.
-    bool write_when_absent(engine::PreferenceStore& prefs, FirstStart value) const {
-        if (present(prefs)) return false;
-        set(prefs, value);
-        return true;
-    }
-    bool write_when_absent(engine::PreferenceStore& prefs) const {
-        return write_when_absent(prefs, first_start_);
-    }
+    bool write_when_absent(engine::PreferenceStore& prefs, FirstStart value) const;
+    bool write_when_absent(engine::PreferenceStore& prefs) const;
 
 private:
     Key key_;
@@ -71,6 +49,14 @@ template <class Value>
 using Fixed = Entry<Value, std::string_view>;
 template <class Value>
 using Composed = Entry<Value, std::string>;
+
+// The store is reached in SavedGame.cpp only, for the kinds of entries the save holds.
+extern template class Entry<int, std::string_view>;
+extern template class Entry<float, std::string_view>;
+extern template class Entry<std::string, std::string_view>;
+extern template class Entry<int, std::string>;
+extern template class Entry<float, std::string>;
+extern template class Entry<std::string, std::string>;
 
 // Start-up, consent and release.
 // Presence flag: the consent question has been answered (1 agreed, 0 declined).

@@ -1,0 +1,7 @@
+#include "tests/TestedTypes.h"
+
+#include "engine/RegisterTypes.h"
+
+void register_tested_types() {
+    engine::register_engine_types();
+}
