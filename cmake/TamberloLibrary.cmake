@@ -77,6 +77,20 @@ function(tamberlo_expose_folder root folder exclude)
     endforeach()
 endfunction()
 
+# Declares the place in the folder order of a folder built by another build (the browser's
+# client, which only the web build compiles): it may include its own folder and DEPENDS'.
+function(tamberlo_layer name)
+    cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS" ${ARGN})
+    set(layers ${name})
+    foreach(dep IN LISTS ARG_DEPENDS)
+        get_property(dep_layers GLOBAL PROPERTY tamberlo_layers_${dep})
+        list(APPEND layers ${dep_layers})
+    endforeach()
+    list(REMOVE_DUPLICATES layers)
+    list(JOIN layers " " layer_words)
+    set_property(GLOBAL APPEND PROPERTY tamberlo_layer_lines "${ARG_FOLDER} ${name}: ${layer_words}")
+endfunction()
+
 # Writes the folder order as the libraries declared it: a line per library, its folder, its name
 # and the libraries whose folders it may include (its own first).
 function(tamberlo_write_layer_order file)

@@ -1,12 +1,13 @@
 #include "menus/StoreScreen.h"
 
-#include "engine/core/World.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "language/Language_Changer_Manager.h"
-#include "menus/ShopCoins.h"
 #include "contracts/CounterDisplays.h"
 #include "contracts/SavedGame.h"
 #include "contracts/UiSound.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "language/Language_Changer_Manager.h"
+#include "menus/ShopCoins.h"
 
 ENGINE_DESCRIBE(StoreScreen) {
     t.field(ENGINE_NAMED(total_coins))

@@ -4,6 +4,7 @@
 #include "contracts/SavedGame.h"
 #include "contracts/UiSound.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/ShopCoins.h"
 #include "menus/UpgradeLevels.h"

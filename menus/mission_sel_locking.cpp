@@ -6,7 +6,6 @@
 #include "contracts/UiSound.h"
 #include "engine/core/Activation.h"
 #include "engine/core/World.h"
-#include "menus/PanelSwitch.h"
 
 int mission_sel_locking::levels_in_mission = 195;
 

@@ -8,6 +8,7 @@
 #include "contracts/UiSound.h"
 #include "engine/core/Activation.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/ShopCoins.h"
 #include "menus/purchase_meta.h"

@@ -7,6 +7,7 @@
 #include "contracts/SceneNames.h"
 #include "contracts/UiSound.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "menus/ShopCoins.h"
 #include "menus/ShopPrices.h"
 #include "menus/guns.h"

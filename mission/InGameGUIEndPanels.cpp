@@ -9,6 +9,7 @@
 #include "contracts/SceneNames.h"
 #include "contracts/UiSound.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"

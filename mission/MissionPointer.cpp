@@ -1,9 +1,9 @@
 #include "mission/MissionPointer.h"
 
+#include "contracts/GameTags.h"
 #include "engine/core/World.h"
 #include "engine/ui/PointerPanel.h"
 #include "mission/InGameGUI.h"
-#include "contracts/GameTags.h"
 
 ENGINE_DESCRIBE(MissionPointer) {}
 

@@ -6,6 +6,7 @@
 #include "contracts/SavedGame.h"
 #include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/InGameGUI.h"
 #include "mission/InGameGUIWidgets.h"

@@ -4,16 +4,18 @@
 #include <cmath>
 #include <optional>
 
+#include "contracts/SceneNames.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/TreeOrder.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenes/BuildList.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTypes.h"
 #include "scenes/common/GameLanguages.h"
-#include "contracts/SceneNames.h"
 
 namespace {
 

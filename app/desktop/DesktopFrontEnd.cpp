@@ -13,7 +13,6 @@
 #include "app/desktop/HudPainter.h"
 #include "app/desktop/MixerAudio.h"
 #include "app/desktop/OverlayPainter.h"
-#include "contracts/GameTags.h"
 #include "engine/app/ScreenSettings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/input/Input.h"
@@ -21,8 +20,6 @@
 #include "engine/render/ReadPixels.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
-#include "mission/InGameGUI.h"
-#include "services/VideoAdNetwork.h"
 
 namespace desktop {
 

@@ -7,14 +7,11 @@
 #include "app/desktop/FreshLooks.h"
 #include "app/desktop/MapPicture.h"
 #include "app/desktop/WeaponInView.h"
-#include "contracts/GameTags.h"
 #include "engine/looks/BackdropLook.h"
 #include "engine/looks/EyeLook.h"
 #include "engine/looks/HeldWeaponLook.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/RectArea.h"
-#include "kit/DataFiles.h"
-#include "kit/WeaponSlots.h"
 
 namespace desktop {
 

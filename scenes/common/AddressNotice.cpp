@@ -1,5 +1,6 @@
 #include "scenes/common/AddressNotice.h"
 
+#include "engine/app/AddressOpener.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectArea.h"
 #include "language/Language_Changer_Manager.h"

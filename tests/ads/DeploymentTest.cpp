@@ -6,6 +6,7 @@
 
 #include "ads/AdsDeployment.h"
 #include "ads/Get_Data_From_Server.h"
+#include "engine/app/AppFacts.h"
 #include "engine/core/World.h"
 #include "kit/DataFiles.h"
 

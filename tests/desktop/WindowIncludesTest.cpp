@@ -50,9 +50,10 @@ TEST(WindowIncludesTest, TheWindowIncludesNothingOfTheGameButItsLooks) {
 TEST(WindowIncludesTest, TheRuleTellsLooksFromTheGamesInsides) {
     EXPECT_TRUE(window_may_include("engine/looks/FigureLook.h"));
     EXPECT_TRUE(window_may_include("app/desktop/WorldView.h"));
-    for (const char* inside : {"kit/EnemyAI.h", "mission/InGameGUI.h", "menus/main_menu_1.h",
-                               "ads/AdManager.h", "services/VideoAdNetwork.h", "contracts/GameTags.h",
-                               "scenes/mission/MissionMapData.h", "app/Autopilot.h"}) {
+    for (const char* inside :
+         {"kit/EnemyAI.h", "mission/InGameGUI.h", "menus/main_menu_1.h", "ads/AdManager.h",
+          "services/VideoAdNetwork.h", "contracts/GameTags.h", "scenes/mission/MissionMapData.h",
+          "app/Autopilot.h"}) {
         EXPECT_FALSE(window_may_include(inside)) << inside;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelButtons.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/Camera.h"
 
 ENGINE_DESCRIBE(ClickCounter) {

@@ -6,11 +6,12 @@
 #include <utility>
 
 #include "ShopFixture.h"
+#include "contracts/SavedGame.h"
+#include "engine/input/Input.h"
 #include "menus/store.h"
 #include "menus/store1.h"
 #include "menus/test_weapon_selection.h"
 #include "menus/weapon_selection.h"
-#include "contracts/SavedGame.h"
 #include "tests/support/SaveOnFile.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Reflection.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/EnemyAI.h"
 
 ENGINE_DESCRIBE(LoadingProbe) {

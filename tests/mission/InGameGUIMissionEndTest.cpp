@@ -10,7 +10,6 @@
 #include "mission/MissionAward.h"
 #include "mission/PromptPartners.h"
 #include "startup/GameManager1.h"
-#include "contracts/LinkTable.h"
 #include "tests/support/SaveOnFile.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 

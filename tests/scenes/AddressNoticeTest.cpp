@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/AddressOpener.h"
 #include "engine/core/World.h"
 
 namespace {

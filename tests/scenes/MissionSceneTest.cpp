@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsSpace.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/EnemyAI.h"

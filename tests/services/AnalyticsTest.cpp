@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/net/WebClient.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace {

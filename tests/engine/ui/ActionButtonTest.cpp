@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/AppFacts.h"
+#include "engine/input/Input.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine::ui_test {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/PointerRouter.h"
 #include "tests/engine/ui/UiFixture.h"
 
