@@ -64,8 +64,10 @@ int run_console(const Options& options, const ProgramStreams& streams,
                 const SceneFiller& fill_build_list, const WindowOpener& window) {
     std::ifstream script;
     if (options.script) {
-        script.open(*options.script);
-        if (!script) {
+        // A folder opens as a stream that reads nothing; a pipe is a script like any file.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(*options.script, ignored)) script.open(*options.script);
+        if (!script.is_open()) {
             streams.err << "tamberlo: cannot read the script " << options.script->string() << '\n';
             return usage_error;
         }

@@ -47,8 +47,12 @@ TEST_F(ProgramTest, ACommandLineItCannotUseExitsWithTwo) {
     EXPECT_EQ(run({"--fast"}), 2);
     EXPECT_EQ(err_.str(), "tamberlo: unknown option --fast (tamberlo --help lists the options)\n");
     err_.str("");
-    EXPECT_EQ(run({"--script", (folder_.path() / "missing.txt").string()}), 2);
-    EXPECT_NE(err_.str().find("cannot read the script"), std::string::npos);
+    for (const char* unreadable : {"missing.txt", "scripts"}) {
+        std::filesystem::create_directory(folder_.path() / "scripts");
+        err_.str("");
+        EXPECT_EQ(run({"--script", (folder_.path() / unreadable).string()}), 2) << unreadable;
+        EXPECT_NE(err_.str().find("cannot read the script"), std::string::npos) << unreadable;
+    }
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "save"));
 }
