@@ -23,6 +23,7 @@ enum class OptionId {
     headless,
     autopilot,
     autopilot_mode,
+    verbose,
     help,
     version
 };
@@ -34,7 +35,7 @@ struct OptionEntry {
     std::string_view meaning;
 };
 
-constexpr std::array<OptionEntry, 15> option_table{{
+constexpr std::array<OptionEntry, 16> option_table{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
@@ -53,6 +54,8 @@ constexpr std::array<OptionEntry, 15> option_table{{
     {OptionId::autopilot, "--autopilot", "", "in a window, let the autopilot play while you watch"},
     {OptionId::autopilot_mode, "--autopilot-mode", "MODE",
      "human (the default: reacts, misses, takes cover) or precise (a sure aim)"},
+    {OptionId::verbose, "--verbose", "",
+     "show the debug lines on the terminal too (they are kept in tamberlo.log beside the save)"},
     {OptionId::help, "--help", "", "print this help and exit"},
     {OptionId::version, "--version", "", "print the version and exit"},
 }};
@@ -119,6 +122,9 @@ void apply(const OptionEntry& option, std::string_view value, Options& options, 
                 why = "--autopilot-mode needs human or precise, not " + std::string(value);
             }
             break;
+        case OptionId::verbose:
+            options.verbose = true;
+            break;
         case OptionId::help:
             options.help = true;
             break;
@@ -172,7 +178,7 @@ std::string help_text() {
     std::string text =
         "usage: tamberlo [--window | --headless] [--autopilot] [--autopilot-mode MODE] "
         "[--console [--script FILE]] [--save-dir DIR] [--without-saving] [--seed N] "
-        "[--development]\n"
+        "[--development] [--verbose]\n"
         "Without --console the game opens a window when there is a display; without one it "
         "plays headless, with an autopilot answering for the player.\n\n";
     for (const OptionEntry& option : option_table) {

@@ -33,6 +33,8 @@ struct Options {
     bool autopilot = false;
     // How the autopilot fights: as a person would, or with a sure aim.
     PilotMode pilot_mode = PilotMode::human;
+    // Debug lines on the terminal too, not only in the log file.
+    bool verbose = false;
     bool help = false;
     bool version = false;
 };

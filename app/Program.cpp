@@ -23,9 +23,16 @@ SessionSettings settings_for(const Options& options, std::ostream& err) {
     settings.house_ads = options.house_ads;
     settings.analytics = options.analytics;
     settings.without_saving = options.without_saving;
-    // The console reads its log through `log`; a play run shows it to the person watching.
-    if (!options.console) {
-        settings.log_sink = [&err](const engine::LogLine& line) { err << log_text(line) << '\n'; };
+    // The console reads its log through `log`; a play run shows the person watching its errors,
+    // which the debug lines would drown. The log file beside the save holds them all.
+    const bool shows_errors = !options.console;
+    if (shows_errors || options.verbose) {
+        settings.log_sink = [&err, shows_errors,
+                             verbose = options.verbose](const engine::LogLine& line) {
+            if (verbose || (shows_errors && line.level == engine::LogLevel::error)) {
+                err << log_text(line) << '\n';
+            }
+        };
     }
     return settings;
 }
