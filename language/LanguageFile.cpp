@@ -83,8 +83,8 @@ LanguageTable read_language_file(const engine::TextFile& file) {
     const engine::FileContents contents = file.read();
     if (contents.bytes) return read_language_file(*contents.bytes);
     LanguageTable unread;
-    const bool unopened = contents.problem == engine::cannot_be_opened;
-    unread.faults.push_back(unopened ? "is missing or cannot be read" : contents.problem);
+    unread.faults.push_back(contents.could_not_open() ? "is missing or cannot be read"
+                                                      : contents.problem);
     return unread;
 }
 

@@ -128,8 +128,7 @@ ShopPrices load_shop_prices(const std::filesystem::path& file, engine::Log& log)
     if (!text.bytes) {
         const std::string name = file.filename().string();
         log.error("shop prices: " +
-                  (text.problem == engine::cannot_be_opened ? "cannot read " + name
-                                                            : name + " " + text.problem) +
+                  (text.could_not_open() ? "cannot read " + name : name + " " + text.problem) +
                   "; using the built-in prices");
         return builtin_shop_prices();
     }

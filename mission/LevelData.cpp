@@ -120,8 +120,8 @@ LevelTable parse_level_table(const std::string& text) {
 LevelTable load_level_table(const std::string& path, engine::Log& log) {
     const engine::FileContents text = engine::read_data_file(path, largest_level_file);
     if (!text.bytes) {
-        const bool unopened = text.problem == engine::cannot_be_opened;
-        log.error("level data " + path + " " + (unopened ? "cannot be read" : text.problem) +
+        log.error("level data " + path + " " +
+                  (text.could_not_open() ? "cannot be read" : text.problem) +
                   "; playing the built-in levels");
         return builtin_level_table();
     }

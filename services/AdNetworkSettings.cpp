@@ -119,8 +119,7 @@ AdNetworkSettings load_ad_network_settings(const std::filesystem::path& file, en
     const engine::FileContents text = engine::read_data_file(file, largest_network_settings);
     if (!text.bytes) {
         log.error("video ad network: " +
-                  (text.problem == engine::cannot_be_opened ? "cannot read " + name
-                                                            : name + " " + text.problem) +
+                  (text.could_not_open() ? "cannot read " + name : name + " " + text.problem) +
                   "; no ads will be served");
         return {};
     }

@@ -153,8 +153,8 @@ std::optional<MotionLibrary> MotionLibrary::read(const std::filesystem::path& fi
                                                  std::string* error) {
     const FileContents text = read_data_file(file, largest_motion_file);
     if (!text.bytes) {
-        fail(error, text.problem == cannot_be_opened ? "cannot open " + file.string()
-                                                     : file.string() + " " + text.problem);
+        fail(error, text.could_not_open() ? "cannot open " + file.string()
+                                          : file.string() + " " + text.problem);
         return std::nullopt;
     }
     return parse(*text.bytes, error);

@@ -1,5 +1,6 @@
 #include "engine/core/DataFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -13,7 +14,7 @@ struct CloseFile {
 };
 
 FileContents unreadable() {
-    return {std::nullopt, cannot_be_opened};
+    return {std::nullopt, std::string(cannot_be_opened)};
 }
 
 FileContents too_large(std::uintmax_t size, std::uintmax_t largest) {

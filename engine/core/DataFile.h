@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -11,16 +12,20 @@ namespace engine {
 constexpr std::uintmax_t kilobytes = 1024;
 constexpr std::uintmax_t megabytes = 1024 * kilobytes;
 
+// The wording for a file that is missing, or is no file the game can read: a folder, a device,
+// one it may not read or one whose reading fails.
+inline constexpr std::string_view cannot_be_opened = "cannot be opened";
+
 // What reading a whole file gave: its bytes, or why there are none.
 struct FileContents {
     std::optional<std::string> bytes;
     // Set when there are no bytes; phrased to follow the file's name.
     std::string problem;
-};
 
-// The wording for a file that is missing, or is no file the game can read: a folder, a device,
-// one it may not read or one whose reading fails.
-inline constexpr const char* cannot_be_opened = "cannot be opened";
+    // Missing or unreadable, as opposed to refused for its size: loaders that had words of their
+    // own for a missing file keep them for all of these.
+    bool could_not_open() const { return !bytes && problem == cannot_be_opened; }
+};
 
 // Reads a whole file, which must be an ordinary file of at most `largest` bytes; never throws.
 // A larger file is refused before anything of it is read, with a problem that gives both sizes,

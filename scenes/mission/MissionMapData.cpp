@@ -99,9 +99,8 @@ std::optional<MissionMapData> read_mission_map(const std::filesystem::path& file
     const engine::FileContents text = engine::read_data_file(file, largest_map_file);
     if (!text.bytes) {
         if (error) {
-            *error = text.problem == engine::cannot_be_opened
-                         ? "cannot read " + file.string()
-                         : file.filename().string() + " " + text.problem;
+            *error = text.could_not_open() ? "cannot read " + file.string()
+                                           : file.filename().string() + " " + text.problem;
         }
         return std::nullopt;
     }
