@@ -1,13 +1,14 @@
 #include "ads/AdsDeployment.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonDocument.h"
 #include "kit/DataFiles.h"
+#include "kit/DataTable.h"
 
 namespace {
 
@@ -68,7 +69,9 @@ AdsDeployment empty_deployment(std::string problem) {
 }  // namespace
 
 AdsDeployment parse_ads_deployment(const std::string& text) {
-    const json document = json::parse(text, nullptr, false);
+    const engine::JsonDocument parsed = engine::parse_json_document(text);
+    if (!parsed.fault.empty()) malformed("the deployment", parsed.fault);
+    const json& document = parsed.value;
     if (!document.is_object()) malformed("the deployment", "is not a JSON table");
     AdsDeployment deployment;
     deployment.vantix_game_id = text_member(document, "vantix_game_id", "the deployment");
@@ -93,12 +96,10 @@ AdsDeployment parse_ads_deployment(const std::string& text) {
 
 AdsDeployment read_ads_deployment(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
-    std::ifstream in(file);
-    if (!in) return empty_deployment(name + " cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const engine::FileContents text = engine::read_data_file(file, kit::largest_data_table);
+    if (!text.bytes) return empty_deployment(name + " " + text.problem);
     try {
-        return parse_ads_deployment(text.str());
+        return parse_ads_deployment(*text.bytes);
     } catch (const std::invalid_argument& fault) {
         return empty_deployment(name + " " + fault.what());
     }

@@ -69,40 +69,73 @@ Reply lines_then_end(std::vector<std::string> lines) {
 
 const std::vector<ConsoleCommands::Command>& ConsoleCommands::commands() {
     using C = ConsoleCommands;
+    // expect and expect-error are lines the script reader takes itself; they stand here so that
+    // help and the list of names know them too.
     static const std::vector<Command> table = {
-        {"reset", "reset", 0, 0, false, &C::reset},
-        {"launch", "launch [development]", 0, 1, false, &C::launch},
-        {"frames", "frames N", 1, 1, true, &C::frames},
-        {"seconds", "seconds S", 1, 1, true, &C::seconds},
-        {"wait-scene", "wait-scene NAME [S]", 1, 2, true, &C::wait_scene},
-        {"scene", "scene", 0, 0, true, &C::scene},
-        {"call", "call TYPE OPERATION [ARG]", 2, 3, true, &C::call},
-        {"get", "get TYPE.FIELD", 1, 1, false, &C::get},
-        {"set", "set TYPE.FIELD VALUE", 2, 2, false, &C::set},
-        {"active", "active OBJ", 1, 1, true, &C::active},
-        {"activate", "activate OBJ", 1, 1, true, &C::activate},
-        {"deactivate", "deactivate OBJ", 1, 1, true, &C::deactivate},
-        {"text", "text OBJ", 1, 1, true, &C::text},
-        {"fill", "fill OBJ", 1, 1, true, &C::fill},
-        {"press", "press OBJ", 1, 1, true, &C::press},
-        {"tap", "tap X Y", 2, 2, true, &C::tap},
-        {"key", "key NAME [down|up]", 1, 2, true, &C::key},
-        {"pref", pref_usage, 2, 4, false, &C::pref},
-        {"prefs", "prefs", 0, 0, false, &C::prefs},
-        {"timescale", "timescale", 0, 0, false, &C::timescale},
-        {"log", "log", 0, 0, false, &C::log},
-        {"sounds", "sounds", 0, 0, false, &C::sounds},
-        {"analytics", "analytics", 0, 0, false, &C::analytics},
-        {"wait-web", "wait-web [S]", 0, 1, true, &C::wait_web},
-        {"network", "network on|off", 1, 1, false, &C::network},
-        {"platform", "platform android|ios|editor|desktop", 1, 1, false, &C::platform},
-        {"today", "today YYYY-MM-DD", 1, 1, false, &C::today},
-        {"seed", "seed N", 1, 1, false, &C::seed},
-        {"autopilot", "autopilot on [human|precise] | autopilot off", 1, 2, true, &C::autopilot},
-        {"screenshot", "screenshot FILE", 1, 1, true, &C::screenshot},
-        {"ad", "ad playing|details|shown|ready|fill|close|end ...", 1, 2, true, &C::ad},
+        {"help", "help [COMMAND]", "list the commands, or show how one is written", 0, 1, false,
+         &C::help},
+        {"reset", "reset", "empty the save and set every run-wide value as at launch", 0, 0, false,
+         &C::reset},
+        {"launch", "launch [development]", "start the game (as a development build)", 0, 1, false,
+         &C::launch},
+        {"frames", "frames N", "play N frames", 1, 1, true, &C::frames},
+        {"seconds", "seconds S", "play S seconds of unscaled time", 1, 1, true, &C::seconds},
+        {"wait-scene", "wait-scene NAME [S]", "play until scene NAME is active, S seconds at most",
+         1, 2, true, &C::wait_scene},
+        {"scene", "scene", "name the active scene", 0, 0, true, &C::scene},
+        {"call", "call TYPE OPERATION [ARG]", "run an operation of a component (TYPE@OBJECT)", 2, 3,
+         true, &C::call},
+        {"get", "get TYPE.FIELD", "show a field of a component", 1, 1, false, &C::get},
+        {"set", "set TYPE.FIELD VALUE", "change a field of a component", 2, 2, false, &C::set},
+        {"active", "active OBJ", "whether an object is active in the hierarchy", 1, 1, true,
+         &C::active},
+        {"activate", "activate OBJ", "switch an object on", 1, 1, true, &C::activate},
+        {"deactivate", "deactivate OBJ", "switch an object off", 1, 1, true, &C::deactivate},
+        {"text", "text OBJ", "show the text of a label", 1, 1, true, &C::text},
+        {"fill", "fill OBJ", "show the fill amount of an image", 1, 1, true, &C::fill},
+        {"press", "press OBJ", "press a button as a finger would", 1, 1, true, &C::press},
+        {"tap", "tap X Y", "tap the screen (1280x720 canvas, origin bottom-left)", 2, 2, true,
+         &C::tap},
+        {"key", "key NAME [down|up]",
+         "press a key, mouse button or gamepad button by its binding name (held down to up)", 1, 2,
+         true, &C::key},
+        {"pref", pref_usage, "read or write one entry of the save", 2, 4, false, &C::pref},
+        {"prefs", "prefs", "list every entry of the save", 0, 0, false, &C::prefs},
+        {"timescale", "timescale", "show the time scale", 0, 0, false, &C::timescale},
+        {"log", "log", "list the log lines written since the last log", 0, 0, false, &C::log},
+        {"sounds", "sounds", "list the sounds played since the last sounds", 0, 0, false,
+         &C::sounds},
+        {"analytics", "analytics", "list the analytics events sent since the last analytics", 0, 0,
+         false, &C::analytics},
+        {"wait-web", "wait-web [S]", "play until every web request is answered, S seconds at most",
+         0, 1, true, &C::wait_web},
+        {"network", "network on|off", "make the network reachable or not", 1, 1, false,
+         &C::network},
+        {"platform", "platform android|ios|editor|desktop", "set the platform the game runs on", 1,
+         1, false, &C::platform},
+        {"today", "today YYYY-MM-DD", "set the date the game sees", 1, 1, false, &C::today},
+        {"seed", "seed N", "seed the random source", 1, 1, false, &C::seed},
+        {"autopilot", "autopilot on [human|precise] | autopilot off",
+         "let the autopilot play, or take the controls back", 1, 2, true, &C::autopilot},
+        {"screenshot", "screenshot FILE", "save the window as a PNG (with --window)", 1, 1, true,
+         &C::screenshot},
+        {"ad", "ad playing|details|shown|ready|fill|close|end ...",
+         "look at or drive the video ad network", 1, 2, true, &C::ad},
+        {"expect", "expect QUERY OP VALUE",
+         "fail the script unless the query's answer compares so (==, !=, <, <=, >, >=)", 0, 0,
+         false, nullptr},
+        {"expect-error", "expect-error TEXT",
+         "let the game write error lines containing TEXT; fail if none comes", 0, 0, false,
+         nullptr},
     };
     return table;
+}
+
+const ConsoleCommands::Command* ConsoleCommands::find_command(std::string_view name) {
+    const auto& table = commands();
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.name == name; });
+    return found == table.end() ? nullptr : &*found;
 }
 
 std::string ConsoleCommands::command_names() {
@@ -110,18 +143,19 @@ std::string ConsoleCommands::command_names() {
     for (const Command& command : commands()) {
         names += (names.empty() ? "" : ", ") + std::string(command.name);
     }
-    return names + ", expect, expect-error";
+    return names;
+}
+
+Reply ConsoleCommands::unknown_command(const std::string& name) {
+    return Reply::error("unknown command " + name + "; the commands are " + command_names());
 }
 
 Reply ConsoleCommands::run(std::span<const Word> words) {
     if (words.empty()) return Reply::error("no command");
     const std::string& name = words.front().text;
-    const auto& table = commands();
-    const auto command =
-        std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.name == name; });
-    if (command == table.end()) {
-        return Reply::error("unknown command " + name + "; the commands are " + command_names());
-    }
+    const Command* command = find_command(name);
+    if (!command) return unknown_command(name);
+    if (!command->run) return Reply::error(name + " works only as a line of its own");
     const Args args = words.subspan(1);
     if (args.size() < command->min_args || args.size() > command->max_args) {
         return Reply::error("usage: " + std::string(command->usage));
@@ -140,6 +174,20 @@ bool ConsoleCommands::run_until(double seconds, const std::function<bool()>& don
         step();
     }
     return true;
+}
+
+std::string ConsoleCommands::help_line(const Command& command) {
+    return std::string(command.usage) + ": " + std::string(command.description);
+}
+
+Reply ConsoleCommands::help(Args args) {
+    if (!args.empty()) {
+        const Command* command = find_command(args[0].text);
+        return command ? Reply::answer(help_line(*command)) : unknown_command(args[0].text);
+    }
+    std::vector<std::string> lines;
+    for (const Command& command : commands()) lines.push_back(help_line(command));
+    return lines_then_end(std::move(lines));
 }
 
 Reply ConsoleCommands::reset(Args) {

@@ -17,8 +17,8 @@
 
 namespace app {
 
-// What one command printed: normally one line; `prefs`, `log`, `sounds` and `analytics` print one
-// line per entry and then `end`.
+// What one command printed: normally one line; `help`, `prefs`, `log`, `sounds` and `analytics`
+// print one line per entry and then `end`.
 struct Reply {
     std::vector<std::string> lines;
     bool failed = false;
@@ -50,18 +50,24 @@ private:
     struct Command {
         std::string_view name;
         std::string_view usage;
+        std::string_view description;
         std::size_t min_args;
         std::size_t max_args;
         bool needs_launch;
+        // None for the lines the script reader takes itself.
         Reply (ConsoleCommands::*run)(Args);
     };
     static const std::vector<Command>& commands();
+    static const Command* find_command(std::string_view name);
     static std::string command_names();
+    static Reply unknown_command(const std::string& name);
+    static std::string help_line(const Command& command);
 
     engine::World& world() { return session_.world(); }
     // Runs frames until `done` holds or the seconds of unscaled time have passed.
     bool run_until(double seconds, const std::function<bool()>& done);
 
+    Reply help(Args args);
     Reply reset(Args args);
     Reply launch(Args args);
     Reply frames(Args args);

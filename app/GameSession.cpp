@@ -30,7 +30,7 @@ GameSession::GameSession(const SessionSettings& settings, const SceneFiller& fil
       frame_report_(settings.frame_report) {
     // A run starts from the launch values of every run-wide static.
     engine::reset_run_statics();
-    if (settings.log_sink) world_->log().set_sink(settings.log_sink);
+    route_log(settings.log_sink);
     adopt_save_log();
     world_->random().reseed(settings.seed ? *settings.seed : seed_from_clock());
     world_->app().set_development_build(settings.development);
@@ -92,6 +92,20 @@ void GameSession::set_up_web(const SessionSettings& settings) {
     if (save_folder_ && save_lock_) analytics.open_queue(*save_folder_ / "analytics_queue.jsonl");
     analytics.set_collector(settings.analytics.value_or(web.analytics_collector));
     if (settings.house_ads) house_ad_settings(*world_).web_space = *settings.house_ads;
+}
+
+// Only the copy that holds the save keeps its log beside it: another copy would write into the
+// lines of the one that plays.
+void GameSession::route_log(const engine::Log::Sink& terminal) {
+    if (save_lock_) log_file_ = std::make_unique<LogFile>(*save_folder_ / "tamberlo.log");
+    LogFile* file = log_file_ && log_file_->is_open() ? log_file_.get() : nullptr;
+    if (file || terminal) {
+        world_->log().set_sink([file, terminal](const engine::LogLine& line) {
+            if (file) file->write(line);
+            if (terminal) terminal(line);
+        });
+    }
+    if (log_file_ && !file) world_->log().debug(log_file_->why());
 }
 
 void GameSession::adopt_save_log() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/FrontEnd.h"
+#include "app/LogFile.h"
 #include "app/PilotMode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -25,8 +26,8 @@ struct SessionSettings {
     // Else the clock picks one.
     std::optional<std::uint64_t> seed;
     bool development = false;
-    // Where log lines go as they are written (the terminal in a play run); none keeps them in
-    // memory only.
+    // Where log lines go as they are written besides the log file beside the save (the terminal
+    // in a play run); none keeps them in memory and in that file only.
     engine::Log::Sink log_sink;
     // The house-ad web space and the analytics collector given on the command line.
     std::optional<std::string> house_ads;
@@ -73,6 +74,7 @@ public:
 private:
     std::unique_ptr<engine::PreferenceStore> open_save(const SessionSettings& settings);
     std::unique_ptr<engine::PreferenceStore> open_locked(const std::filesystem::path& folder);
+    void route_log(const engine::Log::Sink& terminal);
     void adopt_save_log();
     void set_up_web(const SessionSettings& settings);
 
@@ -83,6 +85,8 @@ private:
     std::optional<std::filesystem::path> save_folder_;
     std::unique_ptr<engine::SaveLock> save_lock_;
     std::string refusal_;
+    // Declared before the world, so that it takes the world's last lines.
+    std::unique_ptr<LogFile> log_file_;
     std::unique_ptr<engine::World> world_;
     bool launched_ = false;
     PilotMode pilot_mode_;

@@ -24,6 +24,7 @@ enum class OptionId {
     autopilot,
     autopilot_mode,
     frame_report,
+    verbose,
     help,
     version
 };
@@ -56,6 +57,8 @@ constexpr std::array<OptionEntry, 16> option_table{{
      "human (the default: reacts, misses, takes cover) or precise (a sure aim)"},
     {OptionId::frame_report, "--frame-report", "FILE",
      "in a window, write each frame's times and draws to FILE, and their summary at exit"},
+    {OptionId::verbose, "--verbose", "",
+     "show the debug lines on the terminal too (they are kept in tamberlo.log beside the save)"},
     {OptionId::help, "--help", "", "print this help and exit"},
     {OptionId::version, "--version", "", "print the version and exit"},
 }};
@@ -124,6 +127,8 @@ void apply(const OptionEntry& option, std::string_view value, Options& options, 
             break;
         case OptionId::frame_report:
             options.frame_report = std::filesystem::path(value);
+        case OptionId::verbose:
+            options.verbose = true;
             break;
         case OptionId::help:
             options.help = true;
@@ -178,7 +183,7 @@ std::string help_text() {
     std::string text =
         "usage: tamberlo [--window | --headless] [--autopilot] [--autopilot-mode MODE] "
         "[--console [--script FILE]] [--save-dir DIR] [--without-saving] [--seed N] "
-        "[--development]\n"
+        "[--development] [--verbose]\n"
         "Without --console the game opens a window when there is a display; without one it "
         "plays headless, with an autopilot answering for the player.\n\n";
     for (const OptionEntry& option : option_table) {

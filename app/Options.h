@@ -35,6 +35,8 @@ struct Options {
     PilotMode pilot_mode = PilotMode::human;
     // In a window, where each frame's times and draws go, with their summary at exit.
     std::optional<std::filesystem::path> frame_report;
+    // Debug lines on the terminal too, not only in the log file.
+    bool verbose = false;
     bool help = false;
     bool version = false;
 };

@@ -48,8 +48,10 @@ int run_console(const Options& options, const ProgramStreams& streams,
                 const SceneFiller& fill_build_list, const WindowOpener& window) {
     std::ifstream script;
     if (options.script) {
-        script.open(*options.script);
-        if (!script) {
+        // A folder opens as a stream that reads nothing; a pipe is a script like any file.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(*options.script, ignored)) script.open(*options.script);
+        if (!script.is_open()) {
             streams.err << "tamberlo: cannot read the script " << options.script->string() << '\n';
             return usage_error;
         }
@@ -122,9 +124,16 @@ SessionSettings session_settings(const Options& options, std::ostream& err) {
     settings.analytics = options.analytics;
     settings.without_saving = options.without_saving;
     settings.frame_report = options.frame_report;
-    // The console reads its log through `log`; a play run shows it to the person watching.
-    if (!options.console) {
-        settings.log_sink = [&err](const engine::LogLine& line) { err << log_text(line) << '\n'; };
+    // The console reads its log through `log`; a play run shows the person watching its errors,
+    // which the debug lines would drown. The log file beside the save holds them all.
+    const bool shows_errors = !options.console;
+    if (shows_errors || options.verbose) {
+        settings.log_sink = [&err, shows_errors,
+                             verbose = options.verbose](const engine::LogLine& line) {
+            if (verbose || (shows_errors && line.level == engine::LogLevel::error)) {
+                err << log_text(line) << '\n';
+            }
+        };
     }
     return settings;
 }

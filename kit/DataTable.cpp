@@ -1,22 +1,23 @@
 #include "kit/DataTable.h"
 
-#include <fstream>
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonDocument.h"
 
 namespace kit {
 
 nlohmann::json read_data_table(const std::filesystem::path& file, const std::string& what,
                                std::string& problem) {
-    std::ifstream in(file);
-    if (!in) {
-        problem = "cannot be opened";
+    const engine::FileContents contents = engine::read_data_file(file, largest_data_table);
+    if (!contents.bytes) {
+        problem = contents.problem;
         return nullptr;
     }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-    if (!parsed.is_object()) {
-        problem = "is not a table of " + what;
+    engine::JsonDocument parsed = engine::parse_json_document(*contents.bytes);
+    if (!parsed.fault.empty() || !parsed.value.is_object()) {
+        problem = parsed.fault.empty() ? "is not a table of " + what : parsed.fault;
         return nullptr;
     }
-    return parsed;
+    return std::move(parsed.value);
 }
 
 void take_text(const nlohmann::json& table, const char* key, std::string& value,

@@ -1,13 +1,15 @@
 #include "kit/WeaponTable.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/World.h"
 #include "kit/DataFiles.h"
 #include "kit/DataNumbers.h"
+#include "kit/DataTable.h"
 
 namespace kit {
 namespace {
@@ -70,11 +72,12 @@ std::optional<std::string> WeaponTable::load(const std::filesystem::path& file) 
 }
 
 std::optional<std::string> WeaponTable::read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return "cannot be opened";
+    const engine::FileContents contents = engine::read_data_file(file, largest_data_table);
+    if (!contents.bytes) return contents.problem;
+    const engine::JsonDocument data = engine::parse_json_document(*contents.bytes);
+    if (!data.fault.empty()) return data.fault;
     try {
-        const json data = json::parse(in);
-        const json& weapons = data.at("weapons");
+        const json& weapons = data.value.at("weapons");
         if (!weapons.is_array()) return "\"weapons\" must be a list";
         for (std::size_t index = 0; index < weapons.size(); ++index) {
             const json& weapon = weapons[index];

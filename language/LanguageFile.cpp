@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include "language/Utf8.h"
+
 namespace language {
 
 namespace {
@@ -52,8 +54,14 @@ void read_texts(const pugi::xml_node& root, LanguageTable& table) {
 
 LanguageTable read_language_file(std::string_view xml) {
     LanguageTable table;
+    // Read as anything else, the texts would show as garbage on every label.
+    if (const auto bad = first_invalid_utf8(xml)) {
+        table.faults.push_back("is not valid UTF-8 (at byte " + std::to_string(*bad) + ")");
+        return table;
+    }
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         table.faults.push_back("is not XML (" + std::string(parsed.description()) + " at byte " +
                                std::to_string(parsed.offset) + ")");
@@ -72,10 +80,11 @@ LanguageTable read_language_file(std::string_view xml) {
 }
 
 LanguageTable read_language_file(const engine::TextFile& file) {
-    const std::optional<std::string> contents = file.read();
-    if (contents) return read_language_file(*contents);
+    const engine::FileContents contents = file.read();
+    if (contents.bytes) return read_language_file(*contents.bytes);
     LanguageTable unread;
-    unread.faults.push_back("is missing or cannot be read");
+    unread.faults.push_back(contents.could_not_open() ? "is missing or cannot be read"
+                                                      : contents.problem);
     return unread;
 }
 

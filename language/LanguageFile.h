@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,10 +26,14 @@ struct LanguageTable {
     std::vector<std::string> faults;
 };
 
+// Far more than a language's few hundred texts take; a larger file is refused unread.
+constexpr std::uintmax_t largest_language_file = engine::megabytes;
+
 // Never throws: a damaged document answers with its faults and whatever could be read. A key
-// that comes again keeps its first translation.
+// that comes again keeps its first translation; a document that is not UTF-8 is not read.
 LanguageTable read_language_file(std::string_view xml);
-// The same from a file; one that cannot be read has the fault "is missing or cannot be read".
+// The same from a file; one that cannot be read (missing, a folder, a device, unreadable) has
+// the fault "is missing or cannot be read", one that is too large says so.
 LanguageTable read_language_file(const engine::TextFile& file);
 // An error line for a fault of the file: `language file "languages/arabic.xml" has no ID`.
 std::string fault_line(const engine::TextFile& file, const std::string& fault);

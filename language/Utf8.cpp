@@ -30,26 +30,47 @@ bool is_scalar(char32_t code) {
     return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
 }
 
+// One sequence read from `at`: its code point, how many bytes it took, and whether it is a
+// proper spelling of a Unicode scalar value.
+struct Sequence {
+    char32_t code;
+    std::size_t used;
+    bool valid;
+};
+
+Sequence read_sequence(std::string_view text, std::size_t at) {
+    const Lead lead = read_lead(static_cast<unsigned char>(text[at]));
+    std::size_t used = 1;
+    char32_t code = lead.bits;
+    while (used < lead.length && at + used < text.size() &&
+           is_continuation(static_cast<unsigned char>(text[at + used]))) {
+        code = (code << 6) | (static_cast<unsigned char>(text[at + used]) & 0x3Fu);
+        ++used;
+    }
+    const bool whole = lead.length > 0 && used == lead.length;
+    return {code, used, whole && code >= lead.minimum && is_scalar(code)};
+}
+
 }  // namespace
 
 std::u32string decode_utf8(std::string_view text) {
     std::u32string decoded;
     decoded.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const Lead lead = read_lead(static_cast<unsigned char>(text[at]));
-        std::size_t used = 1;
-        char32_t code = lead.bits;
-        while (used < lead.length && at + used < text.size() &&
-               is_continuation(static_cast<unsigned char>(text[at + used]))) {
-            code = (code << 6) | (static_cast<unsigned char>(text[at + used]) & 0x3Fu);
-            ++used;
-        }
-        const bool whole = lead.length > 0 && used == lead.length;
-        decoded.push_back(whole && code >= lead.minimum && is_scalar(code) ? code : replacement);
-        at += used;
+    for (std::size_t at = 0; at < text.size();) {
+        const Sequence sequence = read_sequence(text, at);
+        decoded.push_back(sequence.valid ? sequence.code : replacement);
+        at += sequence.used;
     }
     return decoded;
+}
+
+std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Sequence sequence = read_sequence(text, at);
+        if (!sequence.valid) return at;
+        at += sequence.used;
+    }
+    return std::nullopt;
 }
 
 std::string encode_utf8(std::u32string_view text) {

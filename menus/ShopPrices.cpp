@@ -1,11 +1,11 @@
 #include "menus/ShopPrices.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/World.h"
 #include "kit/DataFiles.h"
 #include "kit/DataNumbers.h"
@@ -95,8 +95,9 @@ const UpgradeRow* ShopPrices::upgrade(const std::string& statistic) const {
 }
 
 ShopPrices parse_shop_prices(const std::string& text) {
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) malformed("shop", "is not JSON");
+    const engine::JsonDocument parsed = engine::parse_json_document(text);
+    if (!parsed.fault.empty()) malformed("shop", parsed.fault);
+    const json& document = parsed.value;
     ShopPrices prices;
     prices.weapon_prices = parse_weapon_prices(document);
     for (const char* statistic : {"damage", "clipsize", "zoom"}) {
@@ -123,16 +124,16 @@ ShopPrices builtin_shop_prices() {
 }
 
 ShopPrices load_shop_prices(const std::filesystem::path& file, engine::Log& log) {
-    std::ifstream in(file);
-    if (!in) {
-        log.error("shop prices: cannot read " + file.filename().string() +
+    const engine::FileContents text = engine::read_data_file(file, largest_shop_file);
+    if (!text.bytes) {
+        const std::string name = file.filename().string();
+        log.error("shop prices: " +
+                  (text.could_not_open() ? "cannot read " + name : name + " " + text.problem) +
                   "; using the built-in prices");
         return builtin_shop_prices();
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        return parse_shop_prices(text.str());
+        return parse_shop_prices(*text.bytes);
     } catch (const std::invalid_argument& fault) {
         log.error("shop prices: " + file.filename().string() + " " + fault.what() +
                   "; using the built-in prices");

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/DataFile.h"
 
 namespace engine {
 class Log;
@@ -40,8 +43,11 @@ struct ShopPrices {
 
 // Parses the file's text; throws std::invalid_argument with the reason when it is malformed.
 ShopPrices parse_shop_prices(const std::string& text);
-// Reads the file; a missing or malformed file gives an error line and the built-in prices, so
-// the shop always sells.
+// The price lists take a kilobyte or two; a file past this is refused unread.
+constexpr std::uintmax_t largest_shop_file = engine::megabytes;
+
+// Reads the file; a missing, too large or malformed file gives an error line and the built-in
+// prices, so the shop always sells.
 ShopPrices load_shop_prices(const std::filesystem::path& file, engine::Log& log);
 ShopPrices builtin_shop_prices();
 // The file shipped with the game.

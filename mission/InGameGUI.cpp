@@ -260,10 +260,14 @@ void InGameGUI::update_soldier_killed() {
 std::string InGameGUI::clock_text(float seconds) {
     // A clock that has run out, or a value that is no time at all, reads as 00:00.
     if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
-    const long minutes = static_cast<long>(std::floor(seconds / 60.0f));
-    const long rest = std::lround(std::fmod(seconds, 60.0f));
+    // Like any countdown it shows the whole seconds still to go, so 59.6 s left reads 01:00 (never
+    // 00:60) and the last second reads 00:01 until the clock runs out. The cap keeps an absurd
+    // value a number.
+    constexpr double longest = 1e9;
+    const long whole =
+        static_cast<long>(std::ceil(std::min(static_cast<double>(seconds), longest)));
     char text[48];
-    std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, rest);
+    std::snprintf(text, sizeof text, "%02ld:%02ld", whole / 60, whole % 60);
     return text;
 }
 

@@ -1,11 +1,11 @@
 #include "mission/LevelData.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/World.h"
 #include "kit/DataFiles.h"
 #include "kit/DataNumbers.h"
@@ -102,8 +102,9 @@ LevelTable empty_table() {
 }  // namespace
 
 LevelTable parse_level_table(const std::string& text) {
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw std::invalid_argument("not valid JSON");
+    const engine::JsonDocument parsed = engine::parse_json_document(text);
+    if (!parsed.fault.empty()) throw std::invalid_argument(parsed.fault);
+    const json& document = parsed.value;
     if (!document.is_object() || !document.contains("levels") || !document["levels"].is_array()) {
         throw std::invalid_argument("expected an object with a \"levels\" array");
     }
@@ -117,15 +118,15 @@ LevelTable parse_level_table(const std::string& text) {
 }
 
 LevelTable load_level_table(const std::string& path, engine::Log& log) {
-    std::ifstream file(path);
-    if (!file) {
-        log.error("level data " + path + " cannot be read; playing the built-in levels");
+    const engine::FileContents text = engine::read_data_file(path, largest_level_file);
+    if (!text.bytes) {
+        log.error("level data " + path + " " +
+                  (text.could_not_open() ? "cannot be read" : text.problem) +
+                  "; playing the built-in levels");
         return builtin_level_table();
     }
-    std::stringstream text;
-    text << file.rdbuf();
     try {
-        return parse_level_table(text.str());
+        return parse_level_table(*text.bytes);
     } catch (const std::invalid_argument& fault) {
         log.error("level data " + path + " is malformed (" + fault.what() +
                   "); playing the built-in levels");

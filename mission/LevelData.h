@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/DataFile.h"
 #include "kit/Templates.h"
 #include "mission/EnemyWaveSystem.h"
 
@@ -27,8 +29,11 @@ struct LevelTable {
     int level_count() const { return static_cast<int>(levels.size()) - 1; }
 };
 
-// Reads the level file; a missing or malformed file gives an error line and the small built-in
-// table instead, so a mission can always be played.
+// Two hundred levels take a few dozen kilobytes; a file past this is refused unread.
+constexpr std::uintmax_t largest_level_file = 4 * engine::megabytes;
+
+// Reads the level file; a missing, too large or malformed file gives an error line and the small
+// built-in table instead, so a mission can always be played.
 LevelTable load_level_table(const std::string& path, engine::Log& log);
 // Parses the file's text; throws std::invalid_argument with the reason when it is malformed.
 LevelTable parse_level_table(const std::string& text);

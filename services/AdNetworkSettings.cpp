@@ -1,12 +1,12 @@
 #include "services/AdNetworkSettings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
 
 namespace services {
@@ -93,7 +93,9 @@ const AdPlacementSettings* AdNetworkSettings::placement(std::string_view name) c
 }
 
 AdNetworkSettings parse_ad_network_settings(const std::string& text) {
-    const json document = json::parse(text, nullptr, false);
+    const engine::JsonDocument parsed = engine::parse_json_document(text);
+    if (!parsed.fault.empty()) malformed("the network", parsed.fault);
+    const json& document = parsed.value;
     if (!document.is_object()) malformed("the network", "is not a JSON table");
     AdNetworkSettings settings;
     settings.retry_seconds = number_in(member(document, "retry_seconds", "the network"), 1.0f,
@@ -114,15 +116,15 @@ AdNetworkSettings parse_ad_network_settings(const std::string& text) {
 
 AdNetworkSettings load_ad_network_settings(const std::filesystem::path& file, engine::Log& log) {
     const std::string name = file.filename().string();
-    std::ifstream in(file);
-    if (!in) {
-        log.error("video ad network: cannot read " + name + "; no ads will be served");
+    const engine::FileContents text = engine::read_data_file(file, largest_network_settings);
+    if (!text.bytes) {
+        log.error("video ad network: " +
+                  (text.could_not_open() ? "cannot read " + name : name + " " + text.problem) +
+                  "; no ads will be served");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        return parse_ad_network_settings(text.str());
+        return parse_ad_network_settings(*text.bytes);
     } catch (const std::invalid_argument& fault) {
         log.error("video ad network: " + name + " " + fault.what() + "; no ads will be served");
         return {};

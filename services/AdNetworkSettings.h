@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/DataFile.h"
 
 namespace engine {
 class Log;
@@ -37,7 +40,10 @@ struct AdNetworkSettings {
 // Parses the file's text; throws std::invalid_argument with the reason when it is malformed or
 // a value is out of its range.
 AdNetworkSettings parse_ad_network_settings(const std::string& text);
-// Reads the file; a missing or malformed file gives an error line and a network without
+// A few placements take a kilobyte; a file past this is refused unread.
+constexpr std::uintmax_t largest_network_settings = engine::megabytes;
+
+// Reads the file; a missing, too large or malformed file gives an error line and a network without
 // placements, which never has an ad to show.
 AdNetworkSettings load_ad_network_settings(const std::filesystem::path& file, engine::Log& log);
 

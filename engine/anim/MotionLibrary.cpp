@@ -1,10 +1,10 @@
 #include "engine/anim/MotionLibrary.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonDocument.h"
 
 namespace engine {
 
@@ -122,11 +122,12 @@ AnimationClipRef copy_of(const AnimationClip& clip) {
 }  // namespace
 
 std::optional<MotionLibrary> MotionLibrary::parse(std::string_view text, std::string* error) {
-    const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) {
-        fail(error, "not a JSON document");
+    const JsonDocument parsed = parse_json_document(text);
+    if (!parsed.fault.empty()) {
+        fail(error, "the document " + parsed.fault);
         return std::nullopt;
     }
+    const Json& document = parsed.value;
     if (!document.is_object()) {
         fail(error, "the document must be an object");
         return std::nullopt;
@@ -150,14 +151,13 @@ std::optional<MotionLibrary> MotionLibrary::parse(std::string_view text, std::st
 
 std::optional<MotionLibrary> MotionLibrary::read(const std::filesystem::path& file,
                                                  std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        fail(error, "cannot open " + file.string());
+    const FileContents text = read_data_file(file, largest_motion_file);
+    if (!text.bytes) {
+        fail(error, text.could_not_open() ? "cannot open " + file.string()
+                                          : file.string() + " " + text.problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), error);
+    return parse(*text.bytes, error);
 }
 
 const AnimationCurve* MotionLibrary::curve(std::string_view name) const {

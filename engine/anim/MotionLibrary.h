@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/DataFile.h"
 
 namespace engine {
 
@@ -19,6 +21,9 @@ namespace engine {
 //                       30]]}], "events": [{"time": 1, "message": "waved"}]}}}
 //
 // A key is [time, value] with flat tangents, or [time, value, in_tangent, out_tangent].
+// A few kilobytes of curves and clips; a file past this is refused unread.
+constexpr std::uintmax_t largest_motion_file = megabytes;
+
 class MotionLibrary {
 public:
     // Nullopt, with the reason, for text that is not such a document.

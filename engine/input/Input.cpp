@@ -42,7 +42,16 @@ void Input::pulse(Action action) {
     queued_pulses_[static_cast<std::size_t>(action)] = true;
 }
 
-void Input::begin_frame() {
+void Input::hold_back(Action action, float settle_seconds) {
+    const auto i = static_cast<std::size_t>(action);
+    held_back_[i] = settle_seconds;
+    // The rest of this frame already sees it let go.
+    action_values_[i] = 0.0f;
+    pressed_[i] = false;
+    held_before_[i] = false;
+}
+
+void Input::begin_frame(float unscaled_step) {
     pointer_events_.clear();
     for (Touch& touch : touches_) touch.began_this_frame = false;
     std::vector<QueuedPointer> later;
@@ -63,7 +72,7 @@ void Input::begin_frame() {
 
     motion_ = std::move(queued_motion_);
     queued_motion_.clear();
-    update_actions();
+    update_actions(unscaled_step);
 }
 
 float Input::source_value(const std::string& source) const {
@@ -71,7 +80,15 @@ float Input::source_value(const std::string& source) const {
     return key_held(source) ? 1.0f : 0.0f;
 }
 
-void Input::update_actions() {
+bool Input::counts(std::size_t action, float unscaled_step) {
+    std::optional<float>& settle = held_back_[action];
+    if (!settle) return true;
+    *settle -= unscaled_step;
+    if (action_values_[action] < 0.5f && *settle <= 0.0f) settle.reset();
+    return false;
+}
+
+void Input::update_actions(float unscaled_step) {
     action_values_ = driven_;
     std::array<bool, all_actions.size()> key_pressed_now{};
     for (const Binding& binding : bindings_.bindings()) {
@@ -82,6 +99,11 @@ void Input::update_actions() {
         }
     }
     for (std::size_t i = 0; i < all_actions.size(); ++i) {
+        if (!counts(i, unscaled_step)) {
+            action_values_[i] = 0.0f;
+            key_pressed_now[i] = false;
+            queued_pulses_[i] = false;
+        }
         const bool held = action_values_[i] >= 0.5f;
         pressed_[i] = (held && !held_before_[i]) || key_pressed_now[i] || queued_pulses_[i];
         held_before_[i] = held;

@@ -60,11 +60,17 @@ public:
     void drive(Action action, float value);
     // Presses a button action for the next frame only.
     void pulse(Action action);
+    // A press the interface took is no press of the action: from now on it reads as let go until
+    // every source driving it has been let go and `settle_seconds` of unscaled time have passed.
+    // So the finger, mouse button or trigger that was down when a button clicked, and the second
+    // click of a double-click on it, are no shot.
+    void hold_back(Action action, float settle_seconds);
 
     const BindingTable& bindings() const { return bindings_; }
     void set_bindings(BindingTable bindings) { bindings_ = std::move(bindings); }
 
-    void begin_frame();
+    // The frame's unscaled step counts down the settling of what is held back.
+    void begin_frame(float unscaled_step = 0.0f);
     // Touches queued while something else had the screen never reach the game.
     void drop_pointer_events();
 
@@ -110,7 +116,9 @@ private:
 
     void apply_pointer(const PointerEvent& event);
     void apply_key(const QueuedKey& change);
-    void update_actions();
+    void update_actions(float unscaled_step);
+    // False while the action is held back; lets it go once its sources and the time allow.
+    bool counts(std::size_t action, float unscaled_step);
     float source_value(const std::string& source) const;
 
     std::vector<QueuedPointer> queued_pointers_;
@@ -134,6 +142,8 @@ private:
     std::array<bool, all_actions.size()> held_before_{};
     std::array<bool, all_actions.size()> pressed_{};
     std::array<bool, all_actions.size()> taken_{};
+    // Seconds each held-back action must still settle; none when it is not held back.
+    std::array<std::optional<float>, all_actions.size()> held_back_{};
 };
 
 }  // namespace engine

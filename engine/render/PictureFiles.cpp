@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/DataFile.h"
 #include "engine/net/Picture.h"
 
 namespace engine::render {
@@ -15,6 +14,8 @@ namespace {
 
 // The game's own pictures; larger than any the web may send.
 constexpr int largest_picture_side = 16384;
+// A file past this is refused before it is read: the game's art is a few megabytes at most.
+constexpr std::uintmax_t largest_picture_file = 64 * megabytes;
 
 // Rows from the top (as files hold them) turned into rows from the bottom, or back.
 void flip_rows(std::vector<std::uint8_t>& pixels, int width, int height) {
@@ -30,12 +31,12 @@ void flip_rows(std::vector<std::uint8_t>& pixels, int width, int height) {
 
 // The engine's one picture decoder reads the file, as it reads the pictures of the web.
 std::optional<Picture> read_picture(const std::filesystem::path& file, std::string& why) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        why = file.string() + ": cannot be read";
+    const FileContents contents = read_data_file(file, largest_picture_file);
+    if (!contents.bytes) {
+        why = file.string() + ": " + contents.problem;
         return std::nullopt;
     }
+    const std::string& bytes = *contents.bytes;
     DecodedPixels decoded = decode_pixels(
         {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, largest_picture_side);
     if (!decoded.error.empty()) {

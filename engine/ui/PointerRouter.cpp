@@ -15,6 +15,15 @@ namespace engine {
 
 namespace {
 
+// A double-click's second press comes within this of its first.
+constexpr float click_settle_seconds = 0.3f;
+
+// A click on the interface is never also a shot, whatever drives the game: the press that
+// started a mission must not carry into it.
+void keep_from_firing(World& world) {
+    world.input().hold_back(Action::fire, click_settle_seconds);
+}
+
 // The widget each pointer went down on, kept from its down to its up.
 struct PressedWidgets {
     std::map<int, Ref<Selectable>> by_pointer;
@@ -94,6 +103,7 @@ void follow_pointer(Slider& slider, glm::vec2 point) {
 }
 
 void use(Selectable& selectable) {
+    keep_from_firing(selectable.world());
     if (auto* button = dynamic_cast<Button*>(&selectable)) {
         button->click();
     } else if (auto* toggle = dynamic_cast<Toggle*>(&selectable)) {
@@ -200,6 +210,7 @@ bool press(SceneObject& object, std::string* why) {
     Button* button = object.get<Button>();
     if (!button) return fail("has no button");
     if (!button->interactable) return fail("not interactable");
+    keep_from_firing(object.world());
     button->click();
     return true;
 }

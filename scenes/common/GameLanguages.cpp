@@ -2,6 +2,7 @@
 
 #include "contracts/SavedGame.h"
 #include "kit/DataFiles.h"
+#include "language/LanguageFile.h"
 #include "language/Language_Changer_Manager.h"
 
 namespace game_languages {
@@ -18,8 +19,9 @@ std::vector<engine::TextFileRef> files() {
     std::vector<engine::TextFileRef> list;
     for (const std::string& stem : stems()) {
         const std::string file = stem + ".xml";
-        list.push_back(
-            stem.empty() ? nullptr : engine::TextFile::on_disk("languages/" + file, folder / file));
+        list.push_back(stem.empty() ? nullptr
+                                    : engine::TextFile::on_disk("languages/" + file, folder / file,
+                                                                language::largest_language_file));
     }
     return list;
 }

@@ -1,21 +1,21 @@
 #include "scenes/common/HouseAdContent.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "ads/HouseAdAtlas.h"
 #include "ads/HouseAdCatalogue.h"
 #include "ads/HouseAdSettings.h"
+#include "engine/core/DataFile.h"
 #include "engine/net/Picture.h"
+#include "engine/net/WebLimits.h"
 #include "kit/DataFiles.h"
 
 namespace {
 
 constexpr int largest_side = 4096;
 
+// The built-in copy of the web space is held to what the web may send; a file that is missing or
+// cannot be read leaves the built-in games to stand in, as for an empty one.
 std::string read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return engine::read_data_file(file, engine::WebLimits{}.largest_body_bytes).bytes.value_or("");
 }
 
 engine::TextureRef read_picture(const std::filesystem::path& file, const std::string& name,

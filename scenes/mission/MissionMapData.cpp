@@ -1,10 +1,11 @@
 #include "scenes/mission/MissionMapData.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonDocument.h"
 #include "kit/DataNumbers.h"
 
 namespace {
@@ -95,13 +96,21 @@ bool MissionMapData::walkable(const glm::vec3& point, float clearance) const {
 
 std::optional<MissionMapData> read_mission_map(const std::filesystem::path& file,
                                                std::string* error) {
-    std::ifstream in(file);
-    if (!in) {
-        if (error) *error = "cannot read " + file.string();
+    const engine::FileContents text = engine::read_data_file(file, largest_map_file);
+    if (!text.bytes) {
+        if (error) {
+            *error = text.could_not_open() ? "cannot read " + file.string()
+                                           : file.filename().string() + " " + text.problem;
+        }
+        return std::nullopt;
+    }
+    const engine::JsonDocument parsed = engine::parse_json_document(*text.bytes);
+    if (!parsed.fault.empty()) {
+        if (error) *error = file.filename().string() + " " + parsed.fault;
         return std::nullopt;
     }
     try {
-        return read_document(json::parse(in));
+        return read_document(parsed.value);
     } catch (const std::exception& problem) {
         if (error) *error = file.filename().string() + ": " + problem.what();
         return std::nullopt;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/DataFile.h"
 
 // The mission map as its data file describes it: solid boxes (ground, buildings, walls, crates),
 // the spawn points that serve as start points and enemy positions, and the two fixed points of
@@ -31,7 +34,11 @@ struct MissionMapData {
     bool walkable(const glm::vec3& point, float clearance = 0.5f) const;
 };
 
-// Reads the map file; on a missing or malformed file, says why in `error` and answers nothing.
+// The map's boxes and points take a few kilobytes; a file past this is refused unread.
+constexpr std::uintmax_t largest_map_file = 4 * engine::megabytes;
+
+// Reads the map file; on a missing, too large or malformed file, says why in `error` and answers
+// nothing.
 std::optional<MissionMapData> read_mission_map(const std::filesystem::path& file,
                                                std::string* error);
 // A plain field with a ring of points, so a mission can still be played without the file.

@@ -72,6 +72,18 @@ const ScriptCase before_launch[] = {
     {"StaticsNeedNoInstance",
      "get probe.total\nset probe.total 3\nget probe.total\n",
      {"0", "ok", "3"}},
+    {"HelpOnOneCommand",
+     "help frames\nhelp expect-error\nhelp jump\nhelp frames seconds\nexpect expect-error x == "
+     "ok\n",
+     {"frames N: play N frames",
+      "expect-error TEXT: let the game write error lines containing TEXT; fail if none comes",
+      "error: unknown command jump; the commands are help, reset, launch, frames, seconds, "
+      "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
+      "tap, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, today, "
+      "seed, autopilot, screenshot, ad, expect, expect-error",
+      "error: usage: help [COMMAND]",
+      "expect failed: line 5: expect-error x printed \"error: expect-error works only as a line "
+      "of its own\", expected == ok"}},
     {"BlankLinesAndCommentsPrintNothing",
      "\n   \n# a comment\nget probe.total # trailing comment\n\t\n",
      {"0"}},
@@ -142,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Running, ConsoleScriptTest, ::testing::ValuesIn(running
 const ScriptCase mistakes[] = {
     {"UnknownCommand",
      "jump\n",
-     {"error: unknown command jump; the commands are reset, launch, frames, seconds, "
+     {"error: unknown command jump; the commands are help, reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
       "tap, key, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, "
       "today, seed, autopilot, screenshot, ad, expect, expect-error"}},
@@ -345,6 +357,28 @@ TEST_F(ConsoleExitTest, IsZeroOnlyWhenNothingFailed) {
         run(c.script);
         EXPECT_EQ(exit_code_, c.exit_code);
     }
+}
+
+// help lists every command the console knows, one line each in the order of the names the
+// unknown-command reply gives, and each line starts with how the command is written.
+TEST_F(ConsoleScriptTest, HelpListsEveryCommandWithItsForm) {
+    const std::vector<std::string> printed = run("help\njump\n");
+    ASSERT_GE(printed.size(), 2u);
+    const std::string names_intro = "error: unknown command jump; the commands are ";
+    ASSERT_EQ(printed.back().rfind(names_intro, 0), 0u) << printed.back();
+    std::istringstream names(printed.back().substr(names_intro.size()));
+    std::vector<std::string> listed(printed.begin(), printed.end() - 1);
+    EXPECT_EQ(listed.back(), "end");
+    std::size_t line = 0;
+    for (std::string name; std::getline(names >> std::ws, name, ',');) {
+        ASSERT_LT(line, listed.size() - 1) << name << " has no help line";
+        EXPECT_EQ(listed[line].rfind(name + " ", 0) == 0 || listed[line].rfind(name + ":", 0) == 0,
+                  true)
+            << listed[line];
+        EXPECT_NE(listed[line].find(": "), std::string::npos) << listed[line];
+        ++line;
+    }
+    EXPECT_EQ(line, listed.size() - 1);
 }
 
 TEST(ConsoleTest, GoesOnAfterAMistakeAndCountsEveryFailure) {

@@ -7,6 +7,8 @@
 #include "engine/app/AppFacts.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "language/ArabicShaping.h"
+#include "language/LanguageFile.h"
+#include "tests/support/FaultyFiles.h"
 
 namespace {
 
@@ -100,17 +102,23 @@ TEST(LanguageManager, AFileWhoseIdIsNotItsPositionLoadsButEveryLookupFallsBack) 
 
 struct BadFileCase {
     const char* name;
-    const char* xml;  // nullptr: the file is missing
+    const char* xml;  // nullptr: the file on disk is as `fault` says
     const char* error;
+    test_support::FileFault fault = test_support::FileFault::missing;
 };
 
 class BadLanguageFile : public testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadLanguageFile, WritesAnErrorNamingTheFileAndFallsBack) {
     const BadFileCase& c = GetParam();
+    const test_support::ScratchFolder folder;
     auto files = game_like_files();
     files[2] = c.xml ? engine::TextFile::in_memory("spanish.xml", c.xml)
-                     : engine::TextFile::on_disk("spanish.xml", "no/such/folder/spanish.xml");
+                     : engine::TextFile::on_disk(
+                           "spanish.xml",
+                           test_support::make_faulty_file(folder.path() / "spanish.xml", c.fault,
+                                                          100 * engine::megabytes),
+                           language::largest_language_file);
     LanguageScene game(files);
     game.world.prefs().set_int("language_selected", 2);
     game.start();
@@ -123,6 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadFileCase{"missing", nullptr,
                     "language file \"spanish.xml\" is missing or cannot be read"},
+        BadFileCase{"folder", nullptr, "language file \"spanish.xml\" is missing or cannot be read",
+                    test_support::FileFault::folder},
+        BadFileCase{"device", nullptr, "language file \"spanish.xml\" is missing or cannot be read",
+                    test_support::FileFault::device},
+        BadFileCase{"too_large", nullptr,
+                    "language file \"spanish.xml\" is 104857600 bytes, more than the 1 MB such "
+                    "a file may hold; it is not read",
+                    test_support::FileFault::too_large},
+        BadFileCase{"not_utf8",
+                    "<Language ID=\"2\" LANG=\"Espa\xF1ol\"><T key=\"PLAY\">JUGAR</T></Language>",
+                    "language file \"spanish.xml\" is not valid UTF-8 (at byte 27)"},
         BadFileCase{"not_xml", "JUGAR",
                     "language file \"spanish.xml\" is not XML (No document element found at "
                     "byte 5)"},

@@ -88,22 +88,26 @@ struct RateAnswer {
     int yes_no_rate_us;
     const char* icon;
     const char* opens;
+    int rated;
 };
 
 class RateButton : public RateAndShare, public testing::WithParamInterface<RateAnswer> {};
 
-TEST_P(RateButton, FollowsTheAnswerToTheRatingPrompt) {
+// A player sent to the rating page is not asked to rate again; one sent to the other games is.
+TEST_P(RateButton, FollowsTheAnswerToTheRatingPromptAndRecordsARating) {
     shop.world.prefs().set_int("yes_no_rate_us", GetParam().yes_no_rate_us);
     rate_button();
     EXPECT_EQ(icon->sprite->name(), GetParam().icon);
     button->click();
     EXPECT_THAT(opened, ElementsAre(GetParam().opens));
+    EXPECT_EQ(shop.world.prefs().get_int("rate_us_pressed"), GetParam().rated);
+    EXPECT_EQ(shop.sound->clicks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RateButton,
-                         testing::Values(RateAnswer{-1, "rate_us", "store/rate"},
-                                         RateAnswer{1, "rate_us", "store/rate"},
-                                         RateAnswer{0, "more_games", "store/more"}));
+                         testing::Values(RateAnswer{-1, "rate_us", "store/rate", 1},
+                                         RateAnswer{1, "rate_us", "store/rate", 1},
+                                         RateAnswer{0, "more_games", "store/more", 0}));
 
 TEST_F(RateAndShare, RateButtonReadsTheAnswerAgainAtEachClick) {
     shop.world.prefs().set_int("yes_no_rate_us", 1);

@@ -87,7 +87,8 @@ TEST(LinkSettingsFile, ADamagedFileLeavesAddressesEmptyAndSaysWhy) {
         const char* problem;
     };
     const FileCase cases[] = {
-        {"{ not json", "is not a table of addresses"},
+        {"{ not json", "is not JSON (at byte 4)"},
+        {R"({"rate_us_link": "a", "rate_us_link": "b"})", "repeats the key \"rate_us_link\""},
         {"[1, 2]", "is not a table of addresses"},
         {R"({"android_app_link": "a", "ios_app_page": 3, "ios_rate_app": "", "ios_more_app": "",
              "amazon_app_link": "b", "privacy_link": "c", "fb_link": "d"})",

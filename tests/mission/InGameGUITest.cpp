@@ -148,7 +148,10 @@ TEST(InGameGUIClock, ShowsMinutesAndSecondsTurnsRedAndLosesAtZero) {
     const ClockCase cases[] = {
         {125.0f, "02:05", false, false}, {10.5f, "00:11", false, false},
         {10.0f, "00:10", true, false},   {9.5f, "00:10", true, false},
-        {59.6f, "00:60", false, false},  {0.0f, "00:00", true, true},
+        {59.6f, "01:00", false, false},  {59.5f, "01:00", false, false},
+        {119.7f, "02:00", false, false}, {60.0f, "01:00", false, false},
+        {59.0f, "00:59", false, false},  {0.2f, "00:01", true, false},
+        {0.0f, "00:00", true, true},
     };
     for (const auto& c : cases) {
         HudFixture f;
@@ -166,7 +169,8 @@ TEST(InGameGUIClock, ShowsMinutesAndSecondsTurnsRedAndLosesAtZero) {
 TEST(InGameGUIClock, NoTimeAtAllReadsAsZero) {
     EXPECT_EQ(InGameGUI::clock_text(-3.0f), "00:00");
     EXPECT_EQ(InGameGUI::clock_text(std::numeric_limits<float>::quiet_NaN()), "00:00");
-    EXPECT_EQ(InGameGUI::clock_text(3599.4f), "59:59");
+    EXPECT_EQ(InGameGUI::clock_text(3599.4f), "60:00");
+    EXPECT_EQ(InGameGUI::clock_text(1e30f), "16666666:40");
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_P(MalformedFile, GivesAnErrorLineWithTheReasonAndTheBuiltInLevels) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedFile,
     ::testing::Values(
-        MalformedCase{"NotJson", "{\"levels\": [", "not valid JSON"},
+        MalformedCase{"NotJson", "{\"levels\": [", "is not JSON (at byte 13)"},
         MalformedCase{"NoLevelsArray", "{\"level\": []}", "\"levels\""},
         MalformedCase{"OnlyElementZero", "{\"levels\": [null]}", "no levels"},
         MalformedCase{"LevelNotAnObject", "{\"levels\": [null, 5]}", "level 1"},

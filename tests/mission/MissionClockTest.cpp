@@ -26,6 +26,8 @@ TEST(MissionClock, StartsFromTheLevelsLimitAndCountsDownOnTheGameClock) {
     EXPECT_EQ(f.text("time_remain_text"), "01:30");
     f.world.clock().set_time_scale(1.0f);
     f.run_seconds(29.5f);
+    EXPECT_EQ(f.text("time_remain_text"), "01:01");
+    f.run_seconds(1.0f);
     EXPECT_EQ(f.text("time_remain_text"), "01:00");
 }
 

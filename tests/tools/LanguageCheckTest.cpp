@@ -31,7 +31,8 @@ TEST(LanguageCheck, NamesEveryFaultyFileAndEveryMissingTranslation) {
         file(
             "es.xml",
             R"(<Language ID="2" LANG="Español"><T key="PLAY">JUGAR</T><T key="PLAY">JUEGA</T><T key="BACK"></T></Language>)"),
-        file("fr.xml", "JOUER"), engine::TextFile::on_disk("de.xml", "no/such/folder/de.xml")};
+        file("fr.xml", "JOUER"),
+        engine::TextFile::on_disk("de.xml", "no/such/folder/de.xml", 1024)};
     EXPECT_EQ(
         check_language_files(files, play_and_back),
         (std::vector<std::string>{"en.xml: has the ID 2 but stands at position 1",

@@ -64,8 +64,9 @@ TEST(MotionLibrary, RefusesDocumentsThatAreNotMotionWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"", "not a JSON document"},
-        {"{\"curves\": ", "not a JSON document"},
+        {"", "the document is not JSON (at byte 1)"},
+        {"{\"curves\": ", "the document is not JSON (at byte 12)"},
+        {R"({"curves": {}, "curves": {}})", "the document repeats the key \"curves\""},
         {"[1, 2]", "must be an object"},
         {R"({"curves": []})", "\"curves\" must be an object"},
         {R"({"curves": {"c": 3}})", "curve \"c\" must be a list of keys"},

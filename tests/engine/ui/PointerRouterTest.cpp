@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,83 @@ TEST_F(UiFixture, PressOnAnObjectWithoutAButtonFails) {
     EXPECT_FALSE(press(panel, &why));
     EXPECT_EQ(why, "has no button");
     EXPECT_FALSE(press(panel));
+}
+
+// The way the START of a mission is pressed, with whatever else holds the fire action meanwhile:
+// the window's mouse button, a gamepad's trigger, the autopilot's hand, or nothing.
+struct ClickCase {
+    const char* name;
+    std::function<void(Input&, bool)> hold_fire;
+    bool by_press;  // the console's press, instead of a tap
+};
+
+void PrintTo(const ClickCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClickIsNoShot : public UiFixture, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    void click_start(Button& start) {
+        if (GetParam().by_press) {
+            ASSERT_TRUE(press(start.object()));
+            world.run_frame();
+        } else {
+            tap_and_run(centre);
+        }
+    }
+};
+
+TEST_P(ClickIsNoShot, UntilTheFireInputIsLetGoAndPressedAgain) {
+    Button& start = add_button(canvas, "start", centre);
+    Input& input = world.input();
+    GetParam().hold_fire(input, true);
+    click_start(start);
+    ASSERT_EQ(clicks_of("start"), 1);
+    EXPECT_FALSE(input.action_held(Action::fire));
+    run_frames(60);
+    EXPECT_FALSE(input.action_held(Action::fire)) << "still the press that started it";
+    GetParam().hold_fire(input, false);
+    run_frames(1);
+    GetParam().hold_fire(input, true);
+    run_frames(1);
+    EXPECT_TRUE(input.action_held(Action::fire));
+    EXPECT_TRUE(input.action_pressed(Action::fire));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, ClickIsNoShot,
+    ::testing::Values(
+        ClickCase{"mouse_button", [](Input& in, bool down) { in.queue_key("mouse0", down); },
+                  false},
+        ClickCase{"trigger", [](Input& in, bool down) { in.set_axis("pad_right_trigger", down); },
+                  false},
+        ClickCase{"autopilot", [](Input& in, bool down) { in.drive(Action::fire, down); }, false},
+        ClickCase{"console_press", [](Input& in, bool down) { in.drive(Action::fire, down); },
+                  true}),
+    [](const auto& entry) { return std::string(entry.param.name); });
+
+// The second click of a double-click on START lands in the fight; it is part of the click.
+TEST_F(UiFixture, ADoubleClicksSecondPressIsNoShotEither) {
+    add_button(canvas, "start", centre);
+    Input& input = world.input();
+    tap_and_run(centre);
+    input.queue_key("mouse0", true);
+    run_frames(3);
+    EXPECT_FALSE(input.action_held(Action::fire));
+    input.queue_key("mouse0", false);
+    run_frames(20);
+    input.queue_key("mouse0", true);
+    run_frames(1);
+    EXPECT_TRUE(input.action_held(Action::fire)) << "a third of a second later it is a shot";
+}
+
+// A tap that presses nothing, on a touch screen, holds nothing back.
+TEST_F(UiFixture, ATapBesideEveryButtonHoldsNoFireBack) {
+    add_button(canvas, "start", centre);
+    Input& input = world.input();
+    input.drive(Action::fire, 1.0f);
+    tap_and_run({10, 10});
+    EXPECT_TRUE(input.action_held(Action::fire));
 }
 
 }  // namespace
