@@ -36,7 +36,7 @@ struct OptionEntry {
     std::string_view meaning;
 };
 
-constexpr std::array<OptionEntry, 16> option_table{{
+constexpr std::array<OptionEntry, 17> option_table{{
     {OptionId::console, "--console", "", "read automation commands instead of playing"},
     {OptionId::script, "--script", "FILE",
      "read the console's commands from FILE (implies --console)"},
@@ -127,6 +127,7 @@ void apply(const OptionEntry& option, std::string_view value, Options& options, 
             break;
         case OptionId::frame_report:
             options.frame_report = std::filesystem::path(value);
+            break;
         case OptionId::verbose:
             options.verbose = true;
             break;

@@ -1,10 +1,9 @@
 #include "menus/rate_us_check.h"
 
 #include "contracts/SavedGame.h"
+#include "contracts/UiSound.h"
 #include "engine/core/World.h"
 #include "menus/links.h"
-#include "contracts/SavedGame.h"
-#include "contracts/UiSound.h"
 
 ENGINE_DESCRIBE(rate_us_check) {
     t.field(ENGINE_NAMED(icon))

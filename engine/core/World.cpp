@@ -61,7 +61,8 @@ void World::add_own_phases() {
         start_pending_scene();
         advance_loads();
     });
-    phases_.add(FramePhase::input, "input", [this] { input_->begin_frame(clock_.unscaled_step()); });
+    phases_.add(FramePhase::input, "input",
+                [this] { input_->begin_frame(clock_.unscaled_step()); });
     phases_.add(FramePhase::components, "components", [this] {
         run_started();
         run_components(&Component::frame);

@@ -79,7 +79,8 @@ const ScriptCase before_launch[] = {
       "expect-error TEXT: let the game write error lines containing TEXT; fail if none comes",
       "error: unknown command jump; the commands are help, reset, launch, frames, seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
-      "tap, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, today, "
+      "tap, key, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, "
+      "today, "
       "seed, autopilot, screenshot, ad, expect, expect-error",
       "error: usage: help [COMMAND]",
       "expect failed: line 5: expect-error x printed \"error: expect-error works only as a line "
@@ -161,7 +162,8 @@ const ScriptCase mistakes[] = {
     // What was typed is echoed with its control characters escaped, never raw to the terminal.
     {"UnknownCommandWithControlCharacters",
      "\x1b[2Jjump\x07\n",
-     {"error: unknown command \\x1b[2Jjump\\x07; the commands are reset, launch, frames, seconds, "
+     {"error: unknown command \\x1b[2Jjump\\x07; the commands are help, reset, launch, frames, "
+      "seconds, "
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
       "tap, key, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, "
       "today, seed, autopilot, screenshot, ad, expect, expect-error"}},
