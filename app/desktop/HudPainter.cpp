@@ -21,7 +21,7 @@ void paint_radar(const kit::Radar& radar, engine::render::FlatPainter& flat) {
     flat.ring(centre, outer - 2.5f, outer, {0.4f, 0.9f, 0.45f, 0.8f});
     flat.ring(centre, outer * 0.5f - 1.0f, outer * 0.5f, {0.4f, 0.9f, 0.45f, 0.35f});
     flat.ring(centre, 0.0f, 4.0f, {0.8f, 1.0f, 0.8f, 1.0f}, 16);
-    for (const kit::RadarBlip& blip : radar.blips) {
+    for (const kit::RadarBlip& blip : radar.blips()) {
         const float reach =
             std::min(blip.distance / std::max(radar.range, 1.0f), 1.0f) * (outer - 8);
         const float angle = glm::radians(blip.bearing);

@@ -8,12 +8,8 @@ namespace {
 // Room around Bullet's volume, so that an object moving a little needs no update here.
 constexpr btScalar room_to_move = 0.3f;
 
-const btDbvtVolume& bullet_volume(const btCollisionObject& object) {
-    return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->leaf->volume;
-}
-
 btDbvtVolume with_room(const btCollisionObject& object) {
-    btDbvtVolume volume = bullet_volume(object);
+    btDbvtVolume volume = LayerTrees::bounds_of(object);
     volume.Expand(btVector3(room_to_move, room_to_move, room_to_move));
     return volume;
 }
@@ -24,6 +20,15 @@ btDbvtNode* leaf_of(const btCollisionObject& object) {
 }
 }  // namespace
 
+// As Bullet's broad phase bounds an object: its shape's box with the contact threshold round it.
+btDbvtVolume LayerTrees::bounds_of(const btCollisionObject& object) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    return btDbvtVolume::FromMM(min - threshold, max + threshold);
+}
+
 void LayerTrees::add(btCollisionObject& object, int layer) {
     if (!is_valid_layer(layer)) return;
     object.setUserPointer(trees_[layer].insert(with_room(object), &object));
@@ -33,7 +38,7 @@ void LayerTrees::add(btCollisionObject& object, int layer) {
 void LayerTrees::moved(btCollisionObject& object) {
     btDbvtNode* leaf = leaf_of(object);
     if (!leaf) return;
-    if (leaf->volume.Contain(bullet_volume(object))) return;
+    if (leaf->volume.Contain(bounds_of(object))) return;
     btDbvtVolume volume = with_room(object);
     trees_[object.getUserIndex()].update(leaf, volume);
 }

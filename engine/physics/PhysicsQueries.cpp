@@ -103,25 +103,34 @@ public:
         if (collider) take(*collider, object, direct.hit->fraction, direct.hit->normal);
     }
 
+    // Every hit, nearest first.
     std::vector<RayHit> nearest_first() {
         std::stable_sort(hits_.begin(), hits_.end(),
                          [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
         return std::move(hits_);
     }
+    // A query for the nearest hit keeps that one alone: each hit it takes is nearer than the last.
+    const std::optional<RayHit>& nearest() const { return nearest_; }
 
 private:
     void take(Collider& collider, const btCollisionObject& object, float fraction,
               const glm::vec3& normal) {
-        hits_.push_back(hit_on(collider, path_.from + (path_.to - path_.from) * fraction, normal,
-                               fraction * path_.length));
+        const RayHit hit = hit_on(collider, path_.from + (path_.to - path_.from) * fraction, normal,
+                                  fraction * path_.length);
         m_collisionObject = &object;
-        if (nearest_only_) m_closestHitFraction = fraction;
+        if (nearest_only_) {
+            nearest_ = hit;
+            m_closestHitFraction = fraction;
+        } else {
+            hits_.push_back(hit);
+        }
     }
 
     Path path_;
     Filter filter_;
     bool nearest_only_;
     std::vector<RayHit> hits_;
+    std::optional<RayHit> nearest_;
 };
 
 class SweepHit : public btCollisionWorld::ConvexResultCallback {
@@ -199,14 +208,11 @@ private:
 };
 
 // As Bullet's own ray test, but the candidates come from the trees of the mask's layers.
-std::vector<RayHit> cast_ray(const LayerTrees& trees, const Path& path, Filter filter,
-                             bool nearest_only) {
-    RayHits hits(path, filter, nearest_only);
+void cast_ray(const LayerTrees& trees, const Path& path, Filter filter, LayerTrees::Order order,
+              RayHits& hits) {
     const btTransform from = placed_at(path.from);
     const btTransform to = placed_at(path.to);
     const btVector3 point(0, 0, 0);
-    const LayerTrees::Order order =
-        nearest_only ? LayerTrees::Order::nearest_first : LayerTrees::Order::as_built;
     trees.along(from.getOrigin(), to.getOrigin(), point, point, filter.layer_mask, order,
                 [&](btCollisionObject& object) {
                     if (hits.m_closestHitFraction > 0.0f &&
@@ -215,7 +221,6 @@ std::vector<RayHit> cast_ray(const LayerTrees& trees, const Path& path, Filter f
                     }
                     return hits.m_closestHitFraction;
                 });
-    return hits.nearest_first();
 }
 
 // As Bullet's own sweep test, but the candidates come from the trees of the mask's layers.
@@ -244,9 +249,10 @@ std::optional<RayHit> PhysicsSpace::ray_cast(const glm::vec3& origin, const glm:
     const std::optional<Path> path = ray_path(origin, direction, max_distance);
     if (!path) return std::nullopt;
     bring_up_to_date();
-    std::vector<RayHit> hits = cast_ray(trees_, *path, {layer_mask, include_triggers}, true);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    const Filter filter{layer_mask, include_triggers};
+    RayHits hits(*path, filter, true);
+    cast_ray(trees_, *path, filter, LayerTrees::Order::nearest_first, hits);
+    return hits.nearest();
 }
 
 std::vector<RayHit> PhysicsSpace::ray_cast_all(const glm::vec3& origin, const glm::vec3& direction,
@@ -255,7 +261,10 @@ std::vector<RayHit> PhysicsSpace::ray_cast_all(const glm::vec3& origin, const gl
     const std::optional<Path> path = ray_path(origin, direction, max_distance);
     if (!path) return {};
     bring_up_to_date();
-    return cast_ray(trees_, *path, {layer_mask, include_triggers}, false);
+    const Filter filter{layer_mask, include_triggers};
+    RayHits hits(*path, filter, false);
+    cast_ray(trees_, *path, filter, LayerTrees::Order::as_built, hits);
+    return hits.nearest_first();
 }
 
 std::optional<RayHit> PhysicsSpace::sphere_sweep(const glm::vec3& from, const glm::vec3& to,
@@ -278,6 +287,7 @@ std::vector<SceneObject*> PhysicsSpace::overlap_sphere(const glm::vec3& centre, 
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(placed_at(centre));
     Overlaps overlaps(probe, {layer_mask, include_triggers});
+    late_bounds_.catch_up();
     dynamics_->contactTest(&probe, overlaps);
     return std::move(overlaps.found);
 }
