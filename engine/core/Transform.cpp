@@ -32,10 +32,12 @@ const Transform::WorldPose& Transform::world_pose() const {
     return world_;
 }
 
+// Translation times rotation times scale, built column by column: the rotation's columns scaled,
+// the position last.
 glm::mat4 Transform::local_matrix() const {
-    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), local_position_);
-    matrix *= glm::mat4_cast(local_rotation_);
-    return glm::scale(matrix, local_scale_);
+    const glm::mat3 turn = glm::mat3_cast(local_rotation_);
+    return {glm::vec4(turn[0] * local_scale_.x, 0.0f), glm::vec4(turn[1] * local_scale_.y, 0.0f),
+            glm::vec4(turn[2] * local_scale_.z, 0.0f), glm::vec4(local_position_, 1.0f)};
 }
 
 glm::mat4 Transform::to_world() const {

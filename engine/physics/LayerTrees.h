@@ -77,7 +77,19 @@ private:
     btScalar walk(const btDbvt& tree, const Path& path, Order order, btScalar share,
                   Visit& visit) const;
 
+    // Objects that span much of a map (the ground, its outer walls) stand apart from the trees: in
+    // a tree every branch holding one would be as large as the map, and every path would enter it.
+    struct Apart {
+        btCollisionObject* object;
+        btDbvtVolume volume;
+    };
+    std::vector<Apart>::iterator apart_entry(btCollisionObject& object);
+    template <class Visit>
+    btScalar visit_apart(const std::vector<Apart>& objects, const Path& path, btScalar share,
+                         Visit& visit) const;
+
     std::array<btDbvt, layer_count> trees_;
+    std::array<std::vector<Apart>, layer_count> apart_;
     mutable std::vector<Waiting> stack_;
 };
 
@@ -95,9 +107,20 @@ void LayerTrees::along(const btVector3& from, const btVector3& to, const btVecto
     }
     btScalar share = 1.0f;
     for (int layer = 0; layer < layer_count; ++layer) {
-        if ((mask & layer_bit(layer)) == 0 || !trees_[layer].m_root) continue;
-        share = walk(trees_[layer], path, order, share, visit);
+        if ((mask & layer_bit(layer)) == 0) continue;
+        share = visit_apart(apart_[layer], path, share, visit);
+        if (trees_[layer].m_root) share = walk(trees_[layer], path, order, share, visit);
     }
+}
+
+template <class Visit>
+btScalar LayerTrees::visit_apart(const std::vector<Apart>& objects, const Path& path,
+                                 btScalar share, Visit& visit) const {
+    btScalar entry = 0.0f;
+    for (const Apart& apart : objects) {
+        if (path.enters(apart.volume, path.reach * share, entry)) share = visit(*apart.object);
+    }
+    return share;
 }
 
 // Depth first. As built, the second child goes first, as Bullet's own ray walk goes; nearest
