@@ -77,19 +77,27 @@ void EnemyAI::stop() {
     cover_spot_.reset();
 }
 
-// A hidden or dead player is no target. The look-up by tag walks the scene, so it is kept.
+// A hidden or dead player is no target. The look-up by tag walks the scene and the health's
+// look-up the player's components, so both are kept.
 engine::SceneObject* EnemyAI::player() {
-    if (!player_ || !player_->active_in_hierarchy()) player_ = world().find_with_tag(player_tag);
-    const auto* health = player_ ? player_->get<PlayerHealth>() : nullptr;
-    return health && health->is_dead() ? nullptr : player_.get();
+    if (!player_ || !player_->active_in_hierarchy()) {
+        player_ = world().find_with_tag(player_tag);
+        player_health_ = player_ ? player_->get<PlayerHealth>() : nullptr;
+    }
+    return player_health_ && player_health_->is_dead() ? nullptr : player_.get();
+}
+
+// Every enemy asks the physics several times a frame; the world's look-up by type is kept.
+engine::PhysicsSpace& EnemyAI::space() const {
+    if (!space_) space_ = &world().service<engine::PhysicsSpace>();
+    return *space_;
 }
 
 bool EnemyAI::can_see(const engine::SceneObject& target) const {
     const glm::vec3 to_chest = chest_of(target) - eye();
     const float distance = glm::length(to_chest);
     if (distance > sight_distance) return false;
-    const auto hit =
-        world().service<engine::PhysicsSpace>().ray_cast(eye(), to_chest, distance, world_mask);
+    const auto hit = space().ray_cast(eye(), to_chest, distance, world_mask);
     return hit && &top_most(*hit->object) == &target;
 }
 
@@ -133,17 +141,22 @@ void EnemyAI::move_towards(const glm::vec3& spot, float step) {
     if (distance <= arrival_distance) return;
     const glm::vec3 wanted = heading / distance * std::min(run_speed * step, distance);
     const glm::vec3 centre = position + up * (body_radius + 0.05f);
-    const glm::vec3 reached =
-        world().service<engine::PhysicsSpace>().slide_move(centre, wanted, body_radius, world_mask);
+    const glm::vec3 reached = space().slide_move(centre, wanted, body_radius, world_mask);
     object().transform().set_position({reached.x, position.y, reached.z});
     face(spot);
 }
 
+// The turn about the vertical that takes the enemy's forward (-Z) onto the flat heading, from
+// the half-way vector between the two, without working out the angle.
 void EnemyAI::face(const glm::vec3& spot) {
     const glm::vec3 heading = spot - object().transform().position();
     if (std::abs(heading.x) + std::abs(heading.z) < 1e-4f) return;
-    const float yaw = std::atan2(-heading.x, -heading.z);
-    object().transform().set_rotation(glm::angleAxis(yaw, up));
+    const float flat = std::sqrt(heading.x * heading.x + heading.z * heading.z);
+    const float x = heading.x / flat;
+    const float z = heading.z / flat;
+    const glm::quat turn = 1.0f - z > 1e-6f ? glm::normalize(glm::quat(1.0f - z, 0.0f, -x, 0.0f))
+                                            : glm::quat(0.0f, 0.0f, 1.0f, 0.0f);
+    object().transform().set_rotation(turn);
 }
 
 void EnemyAI::shoot_at(engine::SceneObject& target) {
@@ -156,8 +169,7 @@ void EnemyAI::shoot_at(engine::SceneObject& target) {
     const glm::vec3 jitter{random.range(-stray, stray), random.range(-stray, stray),
                            random.range(-stray, stray)};
     play_one_shot(*this, shot_sound, heard_volume(target));
-    const auto hit = world().service<engine::PhysicsSpace>().ray_cast(eye(), aim + jitter,
-                                                                      sight_distance, world_mask);
+    const auto hit = space().ray_cast(eye(), aim + jitter, sight_distance, world_mask);
     if (hit) {
         if (auto* health = top_most(*hit->object).get<PlayerHealth>()) {
             health->take_damage(damage_per_shot);
@@ -177,7 +189,6 @@ float EnemyAI::heard_volume(const engine::SceneObject& player) const {
 // Reloads where the player cannot see it, if such a spot is a few steps away; else in the open.
 void EnemyAI::take_cover(const engine::SceneObject& target) {
     reloaded_time_ = world().clock().scaled_time_precise() + reload_seconds;
-    auto& space = world().service<engine::PhysicsSpace>();
     const glm::vec3 position = object().transform().position();
     const glm::vec3 centre = position + up * (body_radius + 0.05f);
     cover_spot_ = position;
@@ -185,11 +196,12 @@ void EnemyAI::take_cover(const engine::SceneObject& target) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / cover_directions;
         const glm::vec3 wanted =
             glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * cover_search_distance;
-        const glm::vec3 reached = space.slide_move(centre, wanted, body_radius, world_mask);
+        const glm::vec3 reached = space().slide_move(centre, wanted, body_radius, world_mask);
         const glm::vec3 spot{reached.x, position.y, reached.z};
         const glm::vec3 spot_eye = spot + up * eye_height;
         const glm::vec3 to_chest = chest_of(target) - spot_eye;
-        const auto blocker = space.ray_cast(spot_eye, to_chest, glm::length(to_chest), world_mask);
+        const auto blocker =
+            space().ray_cast(spot_eye, to_chest, glm::length(to_chest), world_mask);
         if (blocker && &top_most(*blocker->object) != &target) {
             cover_spot_ = spot;
             return;

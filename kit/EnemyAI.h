@@ -7,9 +7,14 @@
 #include "engine/audio/ClipRef.h"
 #include "engine/core/Reflection.h"
 
+namespace engine {
+class PhysicsSpace;
+}
+
 namespace kit {
 
 class ApproachGrid;
+class PlayerHealth;
 
 // An enemy soldier's mind, on the enemy's root object. It looks for the player (tag player_tag)
 // within sight_distance along a clear line; once found it stays found. It then closes in to
@@ -64,6 +69,7 @@ private:
     void shoot_at(engine::SceneObject& player);
     void take_cover(const engine::SceneObject& player);
     glm::vec3 eye() const;
+    engine::PhysicsSpace& space() const;
     float heard_volume(const engine::SceneObject& player) const;
 
     bool stopped_ = false;
@@ -74,6 +80,9 @@ private:
     std::optional<glm::vec3> cover_spot_;
     std::optional<glm::vec3> last_seen_;
     engine::Ref<engine::SceneObject> player_;
+    // The player's health, found with the player.
+    engine::Ref<PlayerHealth> player_health_;
+    mutable engine::PhysicsSpace* space_ = nullptr;
     engine::Ref<ApproachGrid> grid_;
     bool looked_for_grid_ = false;
 };

@@ -11,9 +11,19 @@ ENGINE_DESCRIBE(Radar) {
     t.field(ENGINE_NAMED(range));
 }
 
-// After the frame's movement, so the blips show where everyone ended up.
-void Radar::late_frame() {
-    blips.clear();
+const std::vector<RadarBlip>& Radar::blips() const {
+    const std::uint64_t frame = world().clock().frame_count();
+    if (!gathered_ || gathered_in_frame_ != frame) {
+        gather();
+        gathered_in_frame_ = frame;
+        gathered_ = true;
+    }
+    return blips_;
+}
+
+void Radar::gather() const {
+    blips_.clear();
+    if (!object().active_in_hierarchy()) return;
     const engine::SceneObject* player = world().find_with_tag(player_tag);
     if (!player) return;
     const engine::Transform& view = player->transform();
@@ -26,7 +36,7 @@ void Radar::late_frame() {
         if (distance > range) continue;
         const float across = glm::dot(offset, view.right());
         const float ahead = glm::dot(offset, view.forward());
-        blips.push_back({glm::degrees(std::atan2(across, ahead)), distance});
+        blips_.push_back({glm::degrees(std::atan2(across, ahead)), distance});
     }
 }
 

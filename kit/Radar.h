@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ struct RadarBlip {
     float distance = 0.0f;
 };
 
-// The HUD's radar: every frame it gathers the living enemies (tag enemy_tag) within range around
-// the player (tag player_tag) as blips for the renderer to draw. Shown and hidden with its object.
+// The HUD's radar: the living enemies (tag enemy_tag) within range around the player (tag
+// player_tag) as blips for the renderer to draw. Shown and hidden with its object. The blips are
+// gathered when asked for, at most once a frame, so a game nobody watches pays nothing for them.
 class Radar : public engine::Component {
 public:
     ENGINE_DESCRIBED(Radar)
@@ -24,9 +26,16 @@ public:
     // Set by the scene that builds the HUD (see GameNames).
     std::string player_tag;
     std::string enemy_tag;
-    std::vector<RadarBlip> blips;
 
-    void late_frame() override;
+    // Where everyone stands now, after the frame's movement once it has run.
+    const std::vector<RadarBlip>& blips() const;
+
+private:
+    void gather() const;
+
+    mutable std::vector<RadarBlip> blips_;
+    mutable std::uint64_t gathered_in_frame_ = 0;
+    mutable bool gathered_ = false;
 };
 
 }  // namespace kit

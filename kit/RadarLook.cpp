@@ -25,7 +25,7 @@ void RadarLook::refresh() {
     shapes.push_back(
         engine::OverlayRing{centre, outer * 0.5f - 1.0f, outer * 0.5f, {0.4f, 0.9f, 0.45f, 0.35f}});
     shapes.push_back(engine::OverlayRing{centre, 0.0f, 4.0f, {0.8f, 1.0f, 0.8f, 1.0f}, 16});
-    for (const RadarBlip& blip : radar->blips) {
+    for (const RadarBlip& blip : radar->blips()) {
         const float reach =
             std::min(blip.distance / std::max(radar->range, 1.0f), 1.0f) * (outer - 8);
         const float angle = glm::radians(blip.bearing);

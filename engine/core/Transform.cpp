@@ -9,30 +9,49 @@
 namespace engine {
 
 void Transform::touch() {
+    forget_world_pose();
     owner_.pose_changed();
 }
 
+void Transform::forget_world_pose() {
+    if (!world_known_) return;
+    world_known_ = false;
+    for (const auto& child : owner_.children_) child->transform_.forget_world_pose();
+}
+
+const Transform::WorldPose& Transform::world_pose() const {
+    if (world_known_) return world_;
+    const SceneObject* parent = owner_.parent();
+    if (parent) {
+        const WorldPose& above = parent->transform_.world_pose();
+        world_ = {above.matrix * local_matrix(), above.rotation * local_rotation_};
+    } else {
+        world_ = {local_matrix(), local_rotation_};
+    }
+    world_known_ = true;
+    return world_;
+}
+
+// Translation times rotation times scale, built column by column: the rotation's columns scaled,
+// the position last.
 glm::mat4 Transform::local_matrix() const {
-    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), local_position_);
-    matrix *= glm::mat4_cast(local_rotation_);
-    return glm::scale(matrix, local_scale_);
+    const glm::mat3 turn = glm::mat3_cast(local_rotation_);
+    return {glm::vec4(turn[0] * local_scale_.x, 0.0f), glm::vec4(turn[1] * local_scale_.y, 0.0f),
+            glm::vec4(turn[2] * local_scale_.z, 0.0f), glm::vec4(local_position_, 1.0f)};
 }
 
 glm::mat4 Transform::to_world() const {
-    const SceneObject* parent = owner_.parent();
-    const glm::mat4 local = local_matrix();
-    return parent ? parent->transform().to_world() * local : local;
+    return world_pose().matrix;
 }
 
+// The translation column of the frame is the parent's frame applied to the local position.
 glm::vec3 Transform::position() const {
-    const SceneObject* parent = owner_.parent();
-    if (!parent) return local_position_;
-    return glm::vec3(parent->transform().to_world() * glm::vec4(local_position_, 1.0f));
+    if (!owner_.parent()) return local_position_;
+    return glm::vec3(world_pose().matrix[3]);
 }
 
 glm::quat Transform::rotation() const {
-    const SceneObject* parent = owner_.parent();
-    return parent ? parent->transform().rotation() * local_rotation_ : local_rotation_;
+    return owner_.parent() ? world_pose().rotation : local_rotation_;
 }
 
 void Transform::set_position(const glm::vec3& position) {

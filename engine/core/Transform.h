@@ -52,12 +52,23 @@ public:
     glm::mat4 to_world() const;
 
 private:
+    // The frame in the world, worked out once after each change of the object or a parent.
+    struct WorldPose {
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    const WorldPose& world_pose() const;
+    // A pose known means the parent's is known too, so a change of pose forgets the object's and
+    // its descendants' down to the first that is already forgotten.
+    void forget_world_pose();
     glm::mat4 local_matrix() const;
 
     SceneObject& owner_;
     glm::vec3 local_position_{0.0f};
     glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 local_scale_{1.0f};
+    mutable WorldPose world_;
+    mutable bool world_known_ = false;
 };
 
 }  // namespace engine

@@ -16,9 +16,9 @@ namespace engine {
 // The Bullet objects of a space, kept again in one bounding-volume tree per layer beside Bullet's
 // own broad phase, so that a query walks only the trees of the layers its mask sees: an enemy's
 // ray to the player does not wade through the crowd of enemies it is masked from. Each object's
-// volume here holds the volume Bullet's broad phase keeps for it, with room to spare; a query
-// then tests Bullet's own volume, so it meets exactly the objects Bullet's broad phase would have
-// handed it.
+// volume here holds its bounds as Bullet's broad phase would keep them, with room to spare. The
+// trees follow what code moves at once, whether or not Bullet's own bounds do yet (see
+// LateBounds); a body's bounds, which Bullet keeps current, are tested again at its leaf.
 class LayerTrees {
 public:
     LayerTrees() = default;
@@ -30,6 +30,7 @@ public:
     // After Bullet has updated the object's bounds.
     void moved(btCollisionObject& object);
     void remove(btCollisionObject& object);
+    static btDbvtVolume bounds_of(const btCollisionObject& object);
 
     // In which order along() visits: as the trees are built (every query that wants all it meets,
     // so that a run repeats exactly), or nearest first along the path, for the nearest hit.
@@ -65,11 +66,30 @@ private:
         btScalar entry;
     };
 
+    static bool is_body(const btCollisionObject& object) {
+        return object.getInternalType() == btCollisionObject::CO_RIGID_BODY;
+    }
+    static const btDbvtVolume& bullet_bounds(const btCollisionObject& object) {
+        return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->leaf->volume;
+    }
+
     template <class Visit>
     btScalar walk(const btDbvt& tree, const Path& path, Order order, btScalar share,
                   Visit& visit) const;
 
+    // Objects that span much of a map (the ground, its outer walls) stand apart from the trees: in
+    // a tree every branch holding one would be as large as the map, and every path would enter it.
+    struct Apart {
+        btCollisionObject* object;
+        btDbvtVolume volume;
+    };
+    std::vector<Apart>::iterator apart_entry(btCollisionObject& object);
+    template <class Visit>
+    btScalar visit_apart(const std::vector<Apart>& objects, const Path& path, btScalar share,
+                         Visit& visit) const;
+
     std::array<btDbvt, layer_count> trees_;
+    std::array<std::vector<Apart>, layer_count> apart_;
     mutable std::vector<Waiting> stack_;
 };
 
@@ -87,14 +107,25 @@ void LayerTrees::along(const btVector3& from, const btVector3& to, const btVecto
     }
     btScalar share = 1.0f;
     for (int layer = 0; layer < layer_count; ++layer) {
-        if ((mask & layer_bit(layer)) == 0 || !trees_[layer].m_root) continue;
-        share = walk(trees_[layer], path, order, share, visit);
+        if ((mask & layer_bit(layer)) == 0) continue;
+        share = visit_apart(apart_[layer], path, share, visit);
+        if (trees_[layer].m_root) share = walk(trees_[layer], path, order, share, visit);
     }
+}
+
+template <class Visit>
+btScalar LayerTrees::visit_apart(const std::vector<Apart>& objects, const Path& path,
+                                 btScalar share, Visit& visit) const {
+    btScalar entry = 0.0f;
+    for (const Apart& apart : objects) {
+        if (path.enters(apart.volume, path.reach * share, entry)) share = visit(*apart.object);
+    }
+    return share;
 }
 
 // Depth first. As built, the second child goes first, as Bullet's own ray walk goes; nearest
 // first, the child the path enters first. A branch the path enters only beyond the part still
-// worth walking is left out. Each leaf is tested against Bullet's own volume of its object.
+// worth walking is left out.
 template <class Visit>
 btScalar LayerTrees::walk(const btDbvt& tree, const Path& path, Order order, btScalar share,
                           Visit& visit) const {
@@ -110,8 +141,9 @@ btScalar LayerTrees::walk(const btDbvt& tree, const Path& path, Order order, btS
         const btDbvtNode* node = waiting.node;
         if (node->isleaf()) {
             auto& object = *static_cast<btCollisionObject*>(node->data);
-            const auto& proxy = *static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
-            if (path.enters(proxy.leaf->volume, within, entry)) share = visit(object);
+            if (!is_body(object) || path.enters(bullet_bounds(object), within, entry)) {
+                share = visit(object);
+            }
             continue;
         }
         Waiting children[2] = {{node->childs[0], 0.0f}, {node->childs[1], 0.0f}};

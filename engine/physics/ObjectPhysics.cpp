@@ -8,6 +8,7 @@
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Disturbances.h"
+#include "engine/physics/LateBounds.h"
 #include "engine/physics/LayerTrees.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RigidBody.h"
@@ -47,10 +48,12 @@ ObjectPose ObjectPose::of(const SceneObject& object) {
 }
 
 ObjectPhysics::ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world, LayerTrees& trees,
-                             ChangeList& changes, Disturbances& disturbances, std::uint64_t joined)
+                             LateBounds& late_bounds, ChangeList& changes,
+                             Disturbances& disturbances, std::uint64_t joined)
     : object_(object),
       world_(world),
       trees_(trees),
+      late_bounds_(late_bounds),
       changes_(changes),
       disturbances_(disturbances),
       joined_(joined) {
@@ -228,6 +231,7 @@ void ObjectPhysics::tear_down() {
     for (Loose& loose : loose_) {
         disturbances_.add(*loose.object);
         trees_.remove(*loose.object);
+        late_bounds_.forget(*loose.object);
         world_.removeCollisionObject(loose.object.get());
     }
     loose_.clear();
@@ -244,27 +248,36 @@ bool ObjectPhysics::is_dynamic() const {
 }
 
 // A dynamic body moved by code wakes itself but not what lies against it; what moves along with
-// a body is no disturbance for that body.
+// a body is no disturbance for that body. Bullet's bounds of a collider standing on its own may
+// follow later (see LateBounds); a body's follow at once.
 void ObjectPhysics::follow(const ObjectPose& pose) {
-    const auto place = [this](btCollisionObject& object, const btTransform& where, bool disturbs) {
+    const auto place = [this](btCollisionObject& object, const btTransform& where, bool loose,
+                              bool disturbs) {
         if (object.getWorldTransform() == where) return;
         const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
         const btVector3 was_min = proxy.m_aabbMin;
         const btVector3 was_max = proxy.m_aabbMax;
         object.setWorldTransform(where);
-        world_.updateSingleAabb(&object);
+        if (loose) {
+            late_bounds_.moved(object);
+        } else {
+            world_.updateSingleAabb(&object);
+        }
         trees_.moved(object);
-        if (disturbs) disturbances_.add_move(was_min, was_max, object, carried_by_);
+        // With no body simulated there is nothing to wake.
+        if (disturbs && !late_bounds_.waiting()) {
+            disturbances_.add_move(was_min, was_max, object, carried_by_);
+        }
     };
     const btTransform frame = to_bullet(pose.rotation, pose.position);
-    for (Loose& loose : loose_) place(*loose.object, frame * loose.offset, true);
+    for (Loose& loose : loose_) place(*loose.object, frame * loose.offset, true, true);
     if (!rigid_) return;
     if (!is_dynamic()) {
-        place(*rigid_, frame, true);
+        place(*rigid_, frame, false, true);
         return;
     }
     if (!(pose == agreed_)) {
-        place(*rigid_, frame, false);
+        place(*rigid_, frame, false, false);
         rigid_->setInterpolationWorldTransform(frame);
         rigid_->activate(true);
         agreed_ = pose;

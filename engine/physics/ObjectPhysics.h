@@ -17,6 +17,7 @@ namespace engine {
 
 class Collider;
 class Disturbances;
+class LateBounds;
 class LayerTrees;
 class RigidBody;
 class SceneObject;
@@ -67,7 +68,8 @@ public:
     // `joined` orders the objects of a space: changes are brought up to date in that order, so a
     // run repeats exactly.
     ObjectPhysics(SceneObject& object, btDiscreteDynamicsWorld& world, LayerTrees& trees,
-                  ChangeList& changes, Disturbances& disturbances, std::uint64_t joined);
+                  LateBounds& late_bounds, ChangeList& changes, Disturbances& disturbances,
+                  std::uint64_t joined);
     ~ObjectPhysics() override;
     ObjectPhysics(const ObjectPhysics&) = delete;
     ObjectPhysics& operator=(const ObjectPhysics&) = delete;
@@ -118,6 +120,7 @@ private:
     SceneObject& object_;
     btDiscreteDynamicsWorld& world_;
     LayerTrees& trees_;
+    LateBounds& late_bounds_;
     ChangeList& changes_;
     Disturbances& disturbances_;
     std::uint64_t joined_;

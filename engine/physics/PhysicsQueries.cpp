@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ObjectHits.h"
 #include "engine/physics/ObjectPhysics.h"
 #include "engine/physics/PhysicsSpace.h"
 
@@ -85,30 +86,57 @@ public:
         if (!collider) return m_closestHitFraction;
         const btVector3 normal =
             world_normal(*result.m_collisionObject, result.m_hitNormalLocal, normal_in_world);
-        const float fraction = result.m_hitFraction;
-        hits_.push_back(hit_on(*collider, path_.from + (path_.to - path_.from) * fraction,
-                               unit(normal), fraction * path_.length));
-        m_collisionObject = result.m_collisionObject;
-        if (nearest_only_) m_closestHitFraction = fraction;
+        take(*collider, *result.m_collisionObject, result.m_hitFraction, unit(normal));
         return m_closestHitFraction;
     }
 
+    // Tests the object in closed form where its shape allows, else as Bullet's ray test does.
+    void test(btCollisionObject& object, const btTransform& from, const btTransform& to) {
+        const ObjectHitTest direct = test_path_against(object, path_.from, path_.to, 0.0f);
+        if (!direct.tested) {
+            btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(),
+                                            object.getWorldTransform(), *this);
+            return;
+        }
+        if (!direct.hit || !(direct.hit->fraction < m_closestHitFraction)) return;
+        Collider* collider = collider_of(object, nullptr);
+        if (collider) take(*collider, object, direct.hit->fraction, direct.hit->normal);
+    }
+
+    // Every hit, nearest first.
     std::vector<RayHit> nearest_first() {
         std::stable_sort(hits_.begin(), hits_.end(),
                          [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
         return std::move(hits_);
     }
+    // A query for the nearest hit keeps that one alone: each hit it takes is nearer than the last.
+    const std::optional<RayHit>& nearest() const { return nearest_; }
 
 private:
+    void take(Collider& collider, const btCollisionObject& object, float fraction,
+              const glm::vec3& normal) {
+        const RayHit hit = hit_on(collider, path_.from + (path_.to - path_.from) * fraction, normal,
+                                  fraction * path_.length);
+        m_collisionObject = &object;
+        if (nearest_only_) {
+            nearest_ = hit;
+            m_closestHitFraction = fraction;
+        } else {
+            hits_.push_back(hit);
+        }
+    }
+
     Path path_;
     Filter filter_;
     bool nearest_only_;
     std::vector<RayHit> hits_;
+    std::optional<RayHit> nearest_;
 };
 
 class SweepHit : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepHit(const Path& path, Filter filter) : path_(path), filter_(filter) {}
+    SweepHit(const Path& path, Filter filter, float radius)
+        : path_(path), filter_(filter), radius_(radius) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.sees(proxy); }
 
@@ -118,17 +146,39 @@ public:
         if (!collider) return m_closestHitFraction;
         const btVector3 normal =
             world_normal(*result.m_hitCollisionObject, result.m_hitNormalLocal, normal_in_world);
-        m_closestHitFraction = result.m_hitFraction;
-        hit = hit_on(*collider, to_glm(result.m_hitPointLocal), unit(normal),
-                     m_closestHitFraction * path_.length);
+        take(*collider, result.m_hitFraction, to_glm(result.m_hitPointLocal), unit(normal));
         return m_closestHitFraction;
+    }
+
+    // Tests the object in closed form where its shape allows, else as Bullet's sweep does.
+    void test(const btConvexShape& sphere, const btTransform& from, const btTransform& to,
+              btCollisionObject& object) {
+        const ObjectHitTest direct = test_path_against(object, path_.from, path_.to, radius_);
+        if (!direct.tested) {
+            btCollisionWorld::objectQuerySingle(&sphere, from, to, &object,
+                                                object.getCollisionShape(),
+                                                object.getWorldTransform(), *this, 0.0f);
+            return;
+        }
+        if (!direct.hit || !(direct.hit->fraction < m_closestHitFraction)) return;
+        Collider* collider = collider_of(object, nullptr);
+        if (!collider) return;
+        const glm::vec3& normal = direct.hit->normal;
+        const glm::vec3 centre = path_.from + (path_.to - path_.from) * direct.hit->fraction;
+        take(*collider, direct.hit->fraction, centre - normal * radius_, normal);
     }
 
     std::optional<RayHit> hit;
 
 private:
+    void take(Collider& collider, float fraction, const glm::vec3& point, const glm::vec3& normal) {
+        m_closestHitFraction = fraction;
+        hit = hit_on(collider, point, normal, fraction * path_.length);
+    }
+
     Path path_;
     Filter filter_;
+    float radius_;
 };
 
 class Overlaps : public btCollisionWorld::ContactResultCallback {
@@ -158,31 +208,25 @@ private:
 };
 
 // As Bullet's own ray test, but the candidates come from the trees of the mask's layers.
-std::vector<RayHit> cast_ray(const LayerTrees& trees, const Path& path, Filter filter,
-                             bool nearest_only) {
-    RayHits hits(path, filter, nearest_only);
+void cast_ray(const LayerTrees& trees, const Path& path, Filter filter, LayerTrees::Order order,
+              RayHits& hits) {
     const btTransform from = placed_at(path.from);
     const btTransform to = placed_at(path.to);
     const btVector3 point(0, 0, 0);
-    const LayerTrees::Order order =
-        nearest_only ? LayerTrees::Order::nearest_first : LayerTrees::Order::as_built;
     trees.along(from.getOrigin(), to.getOrigin(), point, point, filter.layer_mask, order,
                 [&](btCollisionObject& object) {
                     if (hits.m_closestHitFraction > 0.0f &&
                         hits.needsCollision(object.getBroadphaseHandle())) {
-                        btCollisionWorld::rayTestSingle(from, to, &object,
-                                                        object.getCollisionShape(),
-                                                        object.getWorldTransform(), hits);
+                        hits.test(object, from, to);
                     }
                     return hits.m_closestHitFraction;
                 });
-    return hits.nearest_first();
 }
 
 // As Bullet's own sweep test, but the candidates come from the trees of the mask's layers.
 std::optional<RayHit> sweep_sphere(const LayerTrees& trees, const btSphereShape& sphere,
                                    const Path& path, Filter filter) {
-    SweepHit result(path, filter);
+    SweepHit result(path, filter, static_cast<float>(sphere.getRadius()));
     const btTransform from = placed_at(path.from);
     const btTransform to = placed_at(path.to);
     btVector3 box_min, box_max;
@@ -191,9 +235,7 @@ std::optional<RayHit> sweep_sphere(const LayerTrees& trees, const btSphereShape&
                 LayerTrees::Order::nearest_first, [&](btCollisionObject& object) {
                     if (result.m_closestHitFraction > 0.0f &&
                         result.needsCollision(object.getBroadphaseHandle())) {
-                        btCollisionWorld::objectQuerySingle(
-                            &sphere, from, to, &object, object.getCollisionShape(),
-                            object.getWorldTransform(), result, 0.0f);
+                        result.test(sphere, from, to, object);
                     }
                     return result.m_closestHitFraction;
                 });
@@ -207,9 +249,10 @@ std::optional<RayHit> PhysicsSpace::ray_cast(const glm::vec3& origin, const glm:
     const std::optional<Path> path = ray_path(origin, direction, max_distance);
     if (!path) return std::nullopt;
     bring_up_to_date();
-    std::vector<RayHit> hits = cast_ray(trees_, *path, {layer_mask, include_triggers}, true);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    const Filter filter{layer_mask, include_triggers};
+    RayHits hits(*path, filter, true);
+    cast_ray(trees_, *path, filter, LayerTrees::Order::nearest_first, hits);
+    return hits.nearest();
 }
 
 std::vector<RayHit> PhysicsSpace::ray_cast_all(const glm::vec3& origin, const glm::vec3& direction,
@@ -218,7 +261,10 @@ std::vector<RayHit> PhysicsSpace::ray_cast_all(const glm::vec3& origin, const gl
     const std::optional<Path> path = ray_path(origin, direction, max_distance);
     if (!path) return {};
     bring_up_to_date();
-    return cast_ray(trees_, *path, {layer_mask, include_triggers}, false);
+    const Filter filter{layer_mask, include_triggers};
+    RayHits hits(*path, filter, false);
+    cast_ray(trees_, *path, filter, LayerTrees::Order::as_built, hits);
+    return hits.nearest_first();
 }
 
 std::optional<RayHit> PhysicsSpace::sphere_sweep(const glm::vec3& from, const glm::vec3& to,
@@ -241,6 +287,7 @@ std::vector<SceneObject*> PhysicsSpace::overlap_sphere(const glm::vec3& centre, 
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(placed_at(centre));
     Overlaps overlaps(probe, {layer_mask, include_triggers});
+    late_bounds_.catch_up();
     dynamics_->contactTest(&probe, overlaps);
     return std::move(overlaps.found);
 }

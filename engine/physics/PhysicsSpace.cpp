@@ -60,7 +60,8 @@ PhysicsSpace::PhysicsSpace(World& world)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                          solver_.get(), configuration_.get())) {
+                                                          solver_.get(), configuration_.get())),
+      late_bounds_(*dynamics_) {
     dynamics_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Bullet would recompute the bounds of every object at every step; the objects code moves
     // have theirs updated as they move, so only what the simulation moves needs it.
@@ -111,12 +112,14 @@ void PhysicsSpace::add(RigidBody& body) {
     physics_of(body.object()).add(body);
     body.space_ = this;
     ++body_count_;
+    late_bounds_.set_waiting(false);
 }
 
 void PhysicsSpace::remove(RigidBody& body, Departure departure) {
     if (body.space_ != this) return;
     body.space_ = nullptr;
     --body_count_;
+    late_bounds_.set_waiting(body_count_ == 0);
     if (ObjectPhysics* holder = known_physics_of(body.object())) {
         holder->remove(body);
         leave(body.object(), *holder, departure);
@@ -161,8 +164,8 @@ void PhysicsSpace::bring_up_to_date() {
 
 ObjectPhysics& PhysicsSpace::physics_of(SceneObject& object) {
     if (ObjectPhysics* known = known_physics_of(object)) return *known;
-    objects_.push_back(std::make_unique<ObjectPhysics>(object, *dynamics_, trees_, changes_,
-                                                       disturbances_, ++joins_));
+    objects_.push_back(std::make_unique<ObjectPhysics>(object, *dynamics_, trees_, late_bounds_,
+                                                       changes_, disturbances_, ++joins_));
     by_object_[&object] = objects_.back().get();
     return *objects_.back();
 }

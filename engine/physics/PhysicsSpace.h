@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/Disturbances.h"
+#include "engine/physics/LateBounds.h"
 #include "engine/physics/LayerTrees.h"
 #include "engine/physics/Layers.h"
 
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    LateBounds late_bounds_;
     // What changed since the space was last brought up to date.
     std::vector<ObjectPhysics*> changes_;
     LayerTrees trees_;

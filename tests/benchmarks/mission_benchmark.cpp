@@ -82,6 +82,7 @@ BENCHMARK(BM_MissionFrameWithEnemies)
     ->Arg(50)
     ->Arg(200)
     ->Arg(500)
+    ->Arg(1000)
     ->Iterations(timed_frames)
     ->Unit(benchmark::kMicrosecond);
 

@@ -27,11 +27,11 @@ TEST(RadarBearingTest, BlipsShowLivingEnemiesInRangeRelativeToTheView) {
     auto& radar = add_radar(scene);
     world.run_frame();
 
-    ASSERT_EQ(radar.blips.size(), 2u);
-    EXPECT_NEAR(radar.blips[0].bearing, 0.0f, 1e-3);
-    EXPECT_NEAR(radar.blips[0].distance, 10.0f, 1e-3);
-    EXPECT_NEAR(radar.blips[1].bearing, -90.0f, 1e-3);
-    EXPECT_NEAR(radar.blips[1].distance, 20.0f, 1e-3);
+    ASSERT_EQ(radar.blips().size(), 2u);
+    EXPECT_NEAR(radar.blips()[0].bearing, 0.0f, 1e-3);
+    EXPECT_NEAR(radar.blips()[0].distance, 10.0f, 1e-3);
+    EXPECT_NEAR(radar.blips()[1].bearing, -90.0f, 1e-3);
+    EXPECT_NEAR(radar.blips()[1].distance, 20.0f, 1e-3);
 }
 
 TEST(RadarBearingTest, NoPlayerNoBlips) {
@@ -40,7 +40,7 @@ TEST(RadarBearingTest, NoPlayerNoBlips) {
     world.instantiate(enemy_template(game_names()), {10, 0, 0}, glm::quat(1, 0, 0, 0));
     auto& radar = add_radar(scene);
     world.run_frame();
-    EXPECT_TRUE(radar.blips.empty());
+    EXPECT_TRUE(radar.blips().empty());
 }
 
 }  // namespace
