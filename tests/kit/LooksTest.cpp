@@ -105,7 +105,12 @@ TEST_F(LooksTest, TheRadarDrawsItsDiscAndADotForEachBlipAtItsBearing) {
     radar_object.add<engine::RectArea>().place({0, 0}, {200, 100});
     auto& radar = radar_object.add<Radar>();
     radar.range = 50.0f;
-    radar.blips = {{90.0f, 25.0f}, {0.0f, 500.0f}};
+    radar.player_tag = game_names().player_tag;
+    radar.enemy_tag = game_names().enemy_tag;
+    // The player looks down -Z: one enemy to the right halfway out, one dead ahead at the range.
+    scene.create_object("player").set_tag(game_names().player_tag);
+    add_enemy({25, 0, 0});
+    add_enemy({0, 0, -50});
     auto& look = radar_object.add<RadarLook>();
     look.refresh();
 

@@ -22,6 +22,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/ObjectPhysics.h"
 #include "engine/physics/PhysicsSpace.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
