@@ -38,9 +38,13 @@ void Custom_Interstitial::created() {
     close_step();
 }
 
-// The first two downloaded pictures replace the first two built-in ones, with their links.
 void Custom_Interstitial::started() {
     server_obj = find_downloader(world());
+    take_downloaded_pictures();
+}
+
+// The first two downloaded pictures replace the first two built-in ones, with their links.
+void Custom_Interstitial::take_downloaded_pictures() {
     const Get_Data_From_Server* server = server_obj.get();
     if (!server) return;
     for (int i = 1; i < selection_slots; ++i) {
@@ -58,10 +62,12 @@ void Custom_Interstitial::activated() {
     server_obj = find_downloader(world());
     subscription_ =
         AdManager::On_Show_Custom_Interstitial.add([this] { Show_Custom_Interstitial(); });
+    content_.start(server_obj.get(), [this] { take_downloaded_pictures(); });
     if (!network_reachable()) close_step();
 }
 
 void Custom_Interstitial::deactivated() {
+    content_.stop();
     AdManager::On_Show_Custom_Interstitial.remove(subscription_);
 }
 

@@ -6,6 +6,7 @@
 #include "ads/AdPlacements.h"
 #include "ads/AdViewEvent.h"
 #include "ads/Get_Data_From_Server.h"
+#include "ads/HouseContentWatch.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
 #include "startup/SlideHolds.h"
@@ -43,8 +44,10 @@ public:
     void Hide_Banner();
 
 private:
+    void take_downloaded_pictures();
     void close_step();
     bool network_reachable() const;
 
     AdViewEvent::Subscription subscription_ = 0;
+    HouseContentWatch content_;
 };

@@ -85,22 +85,26 @@ void Get_Data_From_Server::make_content_slots() {
 // tells whether this downloader is still there when its reply arrives.
 engine::Sequence Get_Data_From_Server::DownloadNativeGameID() {
     const engine::Ref<Get_Data_From_Server> self(this);
-    const auto reply =
-        world().web().get_text(catalogue_address(MyWebLink, world().app().package_id()));
+    const auto reply = world().web().get_text(
+        catalogue_address(MyWebLink, world().app().package_id()), catalogue_reading());
     co_await engine::wait_for(reply);
     if (!self) co_return;
+    if (reply->too_large()) {
+        world().log().error("house ads: the catalogue from " + reply->address() +
+                            " is refused for its size: " + reply->error());
+        co_return;
+    }
     if (!reply->succeeded()) {
         // Offline is the usual case, so only a debug line: the built-in ads stay.
         world().log().debug("house ads: no catalogue from " + reply->address() + ": " +
                             reply->error());
         co_return;
     }
-    take_catalogue(reply->text());
+    take_catalogue(*reply->digest<ParsedCatalogue>());
 }
 
-void Get_Data_From_Server::take_catalogue(const std::string& body) {
+void Get_Data_From_Server::take_catalogue(const ParsedCatalogue& catalogue) {
     LinksGot = true;
-    const ParsedCatalogue catalogue = parse_catalogue(body);
     const std::string& store_page = house_ad_settings(world()).android_store_page;
     for (std::size_t k = 1; k <= catalogue.games.size(); ++k) {
         const CatalogueGame& game = catalogue.games[k - 1];
@@ -111,6 +115,7 @@ void Get_Data_From_Server::take_catalogue(const std::string& body) {
         inst_links[u] = store_link(store_page, catalogue.from_the_end[u - 1]);
         top_new_games_links[u] = inst_links[u];
     }
+    content_changed.raise();
     if (!catalogue.complete) {
         world().log().debug("house ads: the catalogue stops early, " + catalogue.stopped_because);
         return;
@@ -124,10 +129,16 @@ engine::Sequence Get_Data_From_Server::CallToDownloadNativeIcons() {
     const auto reply =
         world().web().get_picture(atlas_address(MyWebLink, world().app().package_id()));
     co_await engine::wait_for(reply);
-    if (!self || !reply->succeeded()) co_return;
+    if (!self) co_return;
+    if (!reply->succeeded()) {
+        world().log().debug("house ads: no icon atlas from " + reply->address() + ": " +
+                            reply->error());
+        co_return;
+    }
     NativeIconGot = true;
     const auto icons = cut_atlas_icons(reply->texture());
     for (std::size_t k = 1; k <= icons.size(); ++k) native_images[k] = icons[k - 1];
+    content_changed.raise();
 }
 
 engine::Sequence Get_Data_From_Server::DownloadInstImage() {
@@ -166,6 +177,7 @@ void Get_Data_From_Server::take_picture(int n, const engine::TextureRef& picture
         Selected_inst_links[static_cast<std::size_t>(c)] =
             inst_links[static_cast<std::size_t>(interstitial_pictures + 1 - n)];
     }
+    content_changed.raise();
 }
 
 std::string Get_Data_From_Server::get_me_random_inst_link() {

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdViewEvent.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Graphics.h"
+
+struct ParsedCatalogue;
 
 // The publisher accounts a build can belong to, numbered 0 to 42 as the account table's rows.
 enum class account : int { first = 0, last = 42 };
@@ -34,6 +37,9 @@ public:
     std::vector<engine::TextureRef> Inst_images;
     std::vector<engine::TextureRef> Selected_Inst_images;
     std::vector<std::string> Selected_inst_links;
+    // Raised whenever some of the content above arrives. The content is held here only; the
+    // views that show it watch this while they are active (HouseContentWatch).
+    AdViewEvent content_changed;
 
     void created() override;
 
@@ -48,7 +54,7 @@ public:
 private:
     void take_account_row();
     void make_content_slots();
-    void take_catalogue(const std::string& body);
+    void take_catalogue(const ParsedCatalogue& catalogue);
     void take_picture(int n, const engine::TextureRef& picture);
     int draw_picture_number();
 };

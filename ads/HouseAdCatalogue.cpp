@@ -1,11 +1,24 @@
 #include "ads/HouseAdCatalogue.h"
 
 #include <algorithm>
+#include <any>
+
+#include "engine/net/WebClient.h"
 
 namespace {
 
 bool is_lower_letter(char c) {
     return c >= 'a' && c <= 'z';
+}
+
+// A token as a message shows it: a hostile catalogue's token can be as long as the reply, so
+// only its start is shown, cut where a character begins.
+std::string shown_token(const std::string& token) {
+    constexpr std::size_t longest_shown = 40;
+    if (token.size() <= longest_shown) return "\"" + token + "\"";
+    std::size_t cut = longest_shown;
+    while (cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xc0) == 0x80) --cut;
+    return "\"" + token.substr(0, cut) + "\"... (" + std::to_string(token.size()) + " bytes)";
 }
 
 bool is_unreserved(char c) {
@@ -69,7 +82,7 @@ ParsedCatalogue parse_catalogue(std::string_view body) {
         std::string identifier = clean_identifier(tokens[at]);
         if (identifier.empty()) {
             parsed.stopped_because =
-                "game " + std::to_string(k) + " has no identifier: \"" + tokens[at] + "\"";
+                "game " + std::to_string(k) + " has no identifier: " + shown_token(tokens[at]);
             return parsed;
         }
         parsed.games.push_back({std::move(identifier), tokens[at + 1]});
@@ -78,13 +91,18 @@ ParsedCatalogue parse_catalogue(std::string_view body) {
         std::string identifier = clean_identifier(tokens[count - u]);
         if (identifier.empty()) {
             parsed.stopped_because = "the identifier of picture " + std::to_string(6 - u) +
-                                     " is not one: \"" + tokens[count - u] + "\"";
+                                     " is not one: " + shown_token(tokens[count - u]);
             return parsed;
         }
         parsed.from_the_end.push_back(std::move(identifier));
     }
     parsed.complete = true;
     return parsed;
+}
+
+engine::TextReading catalogue_reading() {
+    return {largest_catalogue_bytes,
+            [](std::string_view body) { return std::any(parse_catalogue(body)); }};
 }
 
 std::string catalogue_address(std::string_view web_link, std::string_view package_id) {

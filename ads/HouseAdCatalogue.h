@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+struct TextReading;
+}
 
 // Reading the house-ad catalogue of a game's web space: sixteen pairs of package identifier and
 // display name, and at its end the identifiers of the five interstitial pictures, all separated
@@ -47,6 +52,13 @@ constexpr int interstitial_pictures = 5;
 // Reads the pairs first, then the identifiers from the end; stops at the first token that is
 // missing or is an identifier without a lower-case letter.
 ParsedCatalogue parse_catalogue(std::string_view body);
+
+// A real catalogue is a few kilobytes; a reply far beyond that is refused as it arrives.
+constexpr std::size_t largest_catalogue_bytes = 64u << 10;
+
+// How a catalogue reply is read: refused above the limit, and parsed in the background into a
+// ParsedCatalogue, so the frame that takes it only copies what was read.
+engine::TextReading catalogue_reading();
 
 // Where a game's catalogue, its icon atlas and an account's interstitial picture n (1-5) are
 // found under the account's web link.

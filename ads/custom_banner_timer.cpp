@@ -2,7 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/HouseAdLookup.h"
-#include "ads/HouseAdRandom.h"
+#include "ads/HouseRotation.h"
 #include "engine/core/World.h"
 #include "startup/GameTags.h"
 
@@ -22,11 +22,6 @@ ENGINE_DESCRIBE(custom_banner_timer) {
         .operation(ENGINE_NAMED(open_link));
 }
 
-namespace {
-constexpr float seconds_per_game = 3.0f;
-constexpr int banner_games = 16;
-}  // namespace
-
 void custom_banner_timer::created() {
     object().set_tag(std::string(tags::custom_banner_timer));
     ads_obj = find_ads_object(world());
@@ -36,12 +31,18 @@ void custom_banner_timer::activated() {
     hide_subscription_ = AdManager::On_Hide_Custom_Banner.add([this] { close_btn_banner(); });
     show_subscription_ = AdManager::On_Show_Custom_Banner.add([this] { on_btn_banner(); });
     server_script = find_downloader(world());
+    take_downloaded_games_now();
+    content_.start(server_script.get(), [this] { take_downloaded_games_now(); });
+}
+
+void custom_banner_timer::take_downloaded_games_now() {
     if (const Get_Data_From_Server* server = server_script.get()) {
         take_downloaded_games(*server, game_images, game_names, games_links);
     }
 }
 
 void custom_banner_timer::deactivated() {
+    content_.stop();
     AdManager::On_Hide_Custom_Banner.remove(hide_subscription_);
     AdManager::On_Show_Custom_Banner.remove(show_subscription_);
 }
@@ -58,7 +59,8 @@ void custom_banner_timer::on_btn_banner() {
         disable_all();
         return;
     }
-    rotation_ = start_sequence(rotation());
+    rotation_ =
+        start_sequence(house_rotation::every_game_period([this] { return show_next_game(); }));
 }
 
 void custom_banner_timer::close_btn_banner() {
@@ -75,25 +77,21 @@ void custom_banner_timer::disable_all() {
 }
 
 void custom_banner_timer::open_link() {
-    const std::string link = slot_of(games_links, rand);
-    if (!link.empty()) world().open_address(link);
+    house_rotation::open_game(world(), games_links, rand);
 }
 
-engine::Sequence custom_banner_timer::rotation() {
-    for (;;) {
-        if (banner_obj) {
-            banner_obj->set_active(true);
-            rand = house_ad_random(world()).range(1, banner_games + 1);
-            const engine::SpriteRef picture = slot_of(game_images, rand);
-            if (picture) {
-                if (icon) icon->sprite = picture;
-                if (game_name) game_name->text = slot_of(game_names, rand);
-            }
-        } else if (world().app().development_build()) {
-            world().log().error("Banner obj not assigned");
-        }
-        co_await engine::wait_seconds(seconds_per_game);
+// The banner keeps turning whatever it draws: an empty slot leaves the game on show.
+bool custom_banner_timer::show_next_game() {
+    if (!banner_obj) {
+        if (world().app().development_build()) world().log().error("Banner obj not assigned");
+        return true;
     }
+    banner_obj->set_active(true);
+    rand = house_rotation::draw_game(world());
+    if (const engine::SpriteRef picture = slot_of(game_images, rand)) {
+        house_rotation::show_game(icon, game_name, picture, slot_of(game_names, rand));
+    }
+    return true;
 }
 
 void custom_banner_timer::stop_rotation() {

@@ -6,6 +6,7 @@
 #include "ads/AdViewEvent.h"
 #include "ads/Get_Data_From_Server.h"
 #include "ads/HouseBanner.h"
+#include "ads/HouseContentWatch.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
 
@@ -38,9 +39,11 @@ public:
     void open_link();
 
 private:
-    engine::Sequence rotation();
+    bool show_next_game();
+    void take_downloaded_games_now();
     void stop_rotation();
 
+    HouseContentWatch content_;
     AdViewEvent::Subscription hide_subscription_ = 0;
     AdViewEvent::Subscription show_subscription_ = 0;
     engine::SequenceId rotation_ = 0;

@@ -1,8 +1,8 @@
 #include "ads/native_icon_ad.h"
 
 #include "ads/HouseAdLookup.h"
-#include "ads/HouseAdRandom.h"
 #include "ads/HouseAdSettings.h"
+#include "ads/HouseRotation.h"
 #include "engine/core/World.h"
 
 ENGINE_DESCRIBE(native_icon_ad) {
@@ -18,11 +18,6 @@ ENGINE_DESCRIBE(native_icon_ad) {
         .operation(ENGINE_NAMED(open_sponsored_link));
 }
 
-namespace {
-constexpr float seconds_per_game = 3.0f;
-constexpr int icon_games = 16;
-}  // namespace
-
 // The rotation is a sequence of this component, so it ends when the icon is deactivated or
 // destroyed.
 void native_icon_ad::activated() {
@@ -31,10 +26,21 @@ void native_icon_ad::activated() {
         return;
     }
     server_script = find_downloader(world());
-    if (const Get_Data_From_Server* server = server_script.get(); server && !server_games_off) {
+    if (!server_games_off) {
+        take_downloaded_games_now();
+        content_.start(server_script.get(), [this] { take_downloaded_games_now(); });
+    }
+    start_sequence(house_rotation::every_game_period([this] { return show_next_game(); }));
+}
+
+void native_icon_ad::take_downloaded_games_now() {
+    if (const Get_Data_From_Server* server = server_script.get()) {
         take_downloaded_games(*server, game_images, game_names, games_links);
     }
-    start_sequence(rotation());
+}
+
+void native_icon_ad::deactivated() {
+    content_.stop();
 }
 
 void native_icon_ad::started() {
@@ -42,25 +48,22 @@ void native_icon_ad::started() {
 }
 
 void native_icon_ad::open_link() {
-    const std::string link = slot_of(games_links, rand);
-    if (!link.empty()) world().open_address(link);
+    house_rotation::open_game(world(), games_links, rand);
 }
 
 void native_icon_ad::open_sponsored_link() {
     world().open_address(house_ad_settings(world()).ad_privacy_page);
 }
 
-engine::Sequence native_icon_ad::rotation() {
-    for (;;) {
-        rand = house_ad_random(world()).range(1, icon_games + 1);
-        const engine::SpriteRef picture = slot_of(game_images, rand);
-        if (!picture) co_return;
-        if (icon) {
-            icon->sprite = picture;
-            if (game_name) game_name->text = slot_of(game_names, rand);
-        } else if (world().app().development_build()) {
-            world().log().error("Icon or game name " + object().name() + " is not assigned");
-        }
-        co_await engine::wait_seconds(seconds_per_game);
+// The icon stops turning at a slot the scene left empty.
+bool native_icon_ad::show_next_game() {
+    rand = house_rotation::draw_game(world());
+    const engine::SpriteRef picture = slot_of(game_images, rand);
+    if (!picture) return false;
+    if (icon) {
+        house_rotation::show_game(icon, game_name, picture, slot_of(game_names, rand));
+    } else if (world().app().development_build()) {
+        world().log().error("Icon or game name " + object().name() + " is not assigned");
     }
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/Get_Data_From_Server.h"
+#include "ads/HouseContentWatch.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
 
@@ -24,11 +25,15 @@ public:
     int rand = 0;
 
     void activated() override;
+    void deactivated() override;
     void started() override;
 
     void open_link();
     void open_sponsored_link();
 
 private:
-    engine::Sequence rotation();
+    bool show_next_game();
+    void take_downloaded_games_now();
+
+    HouseContentWatch content_;
 };

@@ -1,6 +1,5 @@
 #include "ads/read_date.h"
 
-#include "ads/release_gate.h"
 #include "engine/core/World.h"
 #include "startup/SavedGame.h"
 #include "startup/preloadingscene.h"
@@ -17,26 +16,14 @@ void read_date_starter::reset_run() {
 }
 
 ENGINE_DESCRIBE(read_date) {
-    t.static_field(ENGINE_NAMED(dev_release))
-        .field(ENGINE_NAMED(date))
-        .field(ENGINE_NAMED(month))
-        .field(ENGINE_NAMED(year))
-        .field(ENGINE_NAMED(expected_date))
-        .field(ENGINE_NAMED(expected_month))
-        .field(ENGINE_NAMED(expected_year))
+    release_gate::describe_dates(t.static_field(ENGINE_NAMED(dev_release)))
         .operation(ENGINE_NAMED(Check_For_Release))
         .operation(ENGINE_NAMED(compare_to_release))
         .run_reset(&read_date::reset_run);
 }
 
 ENGINE_DESCRIBE(read_date_starter) {
-    t.static_field(ENGINE_NAMED(dev_release))
-        .field(ENGINE_NAMED(date))
-        .field(ENGINE_NAMED(month))
-        .field(ENGINE_NAMED(year))
-        .field(ENGINE_NAMED(expected_date))
-        .field(ENGINE_NAMED(expected_month))
-        .field(ENGINE_NAMED(expected_year))
+    release_gate::describe_dates(t.static_field(ENGINE_NAMED(dev_release)))
         .run_reset(&read_date_starter::reset_run);
 }
 
@@ -45,33 +32,22 @@ void read_date::created() {
 }
 
 void read_date::Check_For_Release() {
-    if (release_gate::release_recorded(world().prefs())) {
-        dev_release = true;
-        return;
-    }
-    const engine::CalendarDate today = world().app().today_utc();
-    date = today.day;
-    month = today.month;
-    year = today.year;
-    dev_release = compare_to_release();
-    if (dev_release) saved::dev_rel.set(world().prefs(), 1);
+    const Finding found = check(world().prefs(), world().app().today_utc());
+    dev_release = found != Finding::ahead;
+    if (found == Finding::reached) saved::dev_rel.set(world().prefs(), 1);
 }
 
 bool read_date::compare_to_release() {
-    return release_gate::date_reached({year, month, date},
-                                      {expected_year, expected_month, expected_date});
+    return release_date_reached();
 }
 
 void read_date_starter::created() {
-    if (release_gate::release_recorded(world().prefs())) {
+    const Finding found = check(world().prefs(), world().app().today_utc());
+    if (found == Finding::recorded) {
         dev_release = true;
         return;
     }
-    const engine::CalendarDate today = world().app().today_utc();
-    date = today.day;
-    month = today.month;
-    year = today.year;
-    if (!release_gate::date_reached(today, {expected_year, expected_month, expected_date})) {
+    if (found == Finding::ahead) {
         dev_release = false;
         return;
     }

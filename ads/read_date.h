@@ -1,22 +1,19 @@
 #pragma once
 
+#include "ads/release_gate.h"
 #include "engine/core/Reflection.h"
 #include "startup/ReleaseDateGate.h"
 
 // The release-date gate: opens once the device's UTC date has reached the release date set in
 // the scene, and remembers that in the save so it stays open from then on.
-class read_date : public engine::Component, public ReleaseDateGate {
+class read_date : public engine::Component,
+                  public ReleaseDateGate,
+                  public release_gate::ReleaseDateCheck {
 public:
     ENGINE_DESCRIBED(read_date)
 
     static bool dev_release;
     static void reset_run();
-    int date = 0;
-    int month = 0;
-    int year = 0;
-    int expected_date = 28;
-    int expected_month = 5;
-    int expected_year = 2016;
 
     void created() override;
 
@@ -27,18 +24,12 @@ public:
 
 // The same check with a country condition; its own flag is read by nobody, so its only effect
 // is the "dev_rel" it writes.
-class read_date_starter : public engine::Component {
+class read_date_starter : public engine::Component, public release_gate::ReleaseDateCheck {
 public:
     ENGINE_DESCRIBED(read_date_starter)
 
     static bool dev_release;
     static void reset_run();
-    int date = 0;
-    int month = 0;
-    int year = 0;
-    int expected_date = 28;
-    int expected_month = 5;
-    int expected_year = 2016;
 
     void created() override;
 };

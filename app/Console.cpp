@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Expect.h"
+#include "engine/core/PrintableText.h"
 
 namespace app {
 
@@ -96,8 +97,10 @@ Reply Console::expect(const SplitLine& line) {
     return failed_expectation(line_number_, query, printed, comparison, expected);
 }
 
+// Replies echo what was typed or read (a command's name, a field's text), escaped so that no
+// control character reaches the terminal.
 void Console::print(const Reply& reply) {
-    for (const std::string& text : reply.lines) out_ << text << '\n';
+    for (const std::string& text : reply.lines) out_ << engine::printable(text) << '\n';
     out_.flush();
     if (reply.failed) ++failures_;
 }

@@ -7,6 +7,7 @@
 
 #include "app/ConsoleLookup.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
 #include "services/Analytics.h"
@@ -44,6 +45,13 @@ std::string duration_error(std::string_view command, double most, const Word& wo
 Reply not_saved(const std::string& key, const engine::PreferenceStore& store) {
     return Reply::error(key + " was not saved, it holds for this run only (" +
                         store.last_failure() + ")");
+}
+
+// What the immediate-mode GUI drew in the last frame under the name, if anything: the console
+// reaches its labels and buttons by name as it reaches the canvas's objects.
+const engine::GuiItem* drawn_item(const engine::World& world, const std::string& name) {
+    const auto* gui = world.existing_service<engine::ImmediateGui>();
+    return gui ? gui->find(name) : nullptr;
 }
 
 Reply lines_then_end(std::vector<std::string> lines) {
@@ -261,7 +269,10 @@ Reply ConsoleCommands::set_active(Args args, bool active) {
 Reply ConsoleCommands::text(Args args) {
     std::string why;
     const engine::SceneObject* object = find_target(world(), args[0].text, why);
-    if (!object) return Reply::error(why);
+    if (!object) {
+        const engine::GuiItem* item = drawn_item(world(), args[0].text);
+        return item ? Reply::answer(engine::quote(item->text)) : Reply::error(why);
+    }
     const auto* widget = object->get<engine::Text>();
     if (!widget) return Reply::error(object->name() + " has no text widget");
     return Reply::answer(engine::quote(widget->text));
@@ -279,12 +290,24 @@ Reply ConsoleCommands::fill(Args args) {
 Reply ConsoleCommands::press(Args args) {
     std::string why;
     engine::SceneObject* object = find_target(world(), args[0].text, why);
-    if (!object) return Reply::error(why);
+    if (!object && !drawn_item(world(), args[0].text)) return Reply::error(why);
     // A full-screen ad takes every touch until it has gone.
     if (world().game_held()) {
         return Reply::error("a video ad covers the screen; close it (ad close) or end it first");
     }
+    if (!object) return press_drawn(args[0].text);
     if (!engine::press(*object, &why)) return Reply::error(object->name() + ": " + why);
+    return Reply::ok();
+}
+
+// A drawn button learns of its press when it is declared again, in the next frame, and what the
+// press opens is drawn in the frame after: two frames, as a tap takes.
+Reply ConsoleCommands::press_drawn(const std::string& name) {
+    std::string why;
+    if (!world().service<engine::ImmediateGui>().press(name, &why)) {
+        return Reply::error(name + ": " + why);
+    }
+    for (int i = 0; i < frames_per_tap; ++i) step();
     return Reply::ok();
 }
 

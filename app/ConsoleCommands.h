@@ -80,6 +80,7 @@ private:
     Reply text(Args args);
     Reply fill(Args args);
     Reply press(Args args);
+    Reply press_drawn(const std::string& name);
     Reply tap(Args args);
     Reply pref(Args args);
     Reply pref_set(Args args);

@@ -76,13 +76,16 @@ std::unique_ptr<engine::PreferenceStore> GameSession::open_locked(
 }
 
 // The web's limits and the analytics collector come from the data file unless the command line
-// names them; analytics events wait beside the save.
+// names them; analytics events wait beside the save. Only the copy that holds the save keeps
+// that queue: it rewrites the file from what it holds, so events another copy added there would
+// be lost, and that copy would deliver the holder's events a second time. A copy that saves
+// nothing keeps its events in memory.
 void GameSession::set_up_web(const SessionSettings& settings) {
     const WebSettings web = read_web_settings(kit::data_folder() / "web.json");
     if (!web.problem.empty()) world_->log().error("web settings web.json: " + web.problem);
     world_->web().set_limits(web.limits);
     auto& analytics = world_->service<services::Analytics>();
-    if (save_folder_) analytics.open_queue(*save_folder_ / "analytics_queue.jsonl");
+    if (save_folder_ && save_lock_) analytics.open_queue(*save_folder_ / "analytics_queue.jsonl");
     analytics.set_collector(settings.analytics.value_or(web.analytics_collector));
     if (settings.house_ads) house_ad_settings(*world_).web_space = *settings.house_ads;
 }

@@ -3,16 +3,19 @@
 
 #include "menus/ButtonPulse.h"
 #include "menus/ControlsPanel.h"
+#include "menus/LevelSelectionScroll.h"
 #include "menus/LevelUnlockedHandler.h"
 #include "menus/LookSensitivity.h"
 #include "menus/PageSlide.h"
 #include "menus/SavedKeyBindings.h"
 #include "menus/Share.h"
+#include "menus/StoreScreen.h"
 #include "menus/VolumeSlider.h"
 #include "menus/bar_fill.h"
 #include "menus/clip_size_controller.h"
 #include "menus/guns.h"
 #include "menus/inventory.h"
+#include "menus/levelSelection_Scroll.h"
 #include "menus/level_next_controller.h"
 #include "menus/level_selection_locking.h"
 #include "menus/links.h"
@@ -28,6 +31,8 @@
 #include "menus/show_values.h"
 #include "menus/sound_value.h"
 #include "menus/sprite_switch.h"
+#include "menus/store.h"
+#include "menus/store1.h"
 #include "menus/store_selection.h"
 #include "menus/test_weapon_selection.h"
 #include "menus/weapon_selection.h"
@@ -36,16 +41,19 @@
 void register_menus_types() {
     engine::register_type<ButtonPulse>();
     engine::register_type<ControlsPanel>();
+    engine::register_type<LevelSelectionScroll>();
     engine::register_type<LevelUnlockedHandler>();
     engine::register_type<LookSensitivity>();
     engine::register_type<PageSlide>();
     engine::register_type<SavedKeyBindings>();
     engine::register_type<Share>();
+    engine::register_type<StoreScreen>();
     engine::register_type<bar_fill>();
     engine::register_type<clip_size_controller>();
     engine::register_type<guns>();
     engine::register_type<inventory>();
     engine::register_type<level_next_controller>();
+    engine::register_type<levelSelection_Scroll>();
     engine::register_type<level_selection_locking>();
     engine::register_type<links>();
     engine::register_type<Top_new_games>();
@@ -62,6 +70,8 @@ void register_menus_types() {
     engine::register_type<show_values>();
     engine::register_type<sound_value>();
     engine::register_type<sprite_switch>();
+    engine::register_type<store>();
+    engine::register_type<store1>();
     engine::register_type<store_selection>();
     engine::register_type<test_weapon_selection>();
     engine::register_type<weapon_selection>();

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Activation.h"
 #include "engine/core/World.h"
+#include "menus/LevelSelectionScroll.h"
 #include "menus/LevelUnlockRule.h"
 #include "menus/PageSlide.h"
-#include "menus/PanelSwitch.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
 #include "startup/SavedGame.h"
@@ -48,7 +49,7 @@ bool level_next_controller::read_progress() {
         return false;
     }
     TotalPanels = std::max(1, mission_sel_locking::levels_in_mission / LevelsInPanel);
-    set_panel_active(PanelToOpen, false);
+    engine::set_active(PanelToOpen, false);
     level_no = saved::levels_unlocked.get_or_first_start(world().prefs());
     panel_no = static_cast<float>(level_no) / static_cast<float>(LevelsInPanel);
     return true;
@@ -74,11 +75,11 @@ void level_next_controller::CheckLoackUnlock(int page) {
 }
 
 int level_next_controller::show_background(const char* trigger) {
-    for (const ObjectRef& panel : panels) set_panel_active(panel, false);
+    for (const ObjectRef& panel : panels) engine::set_active(panel, false);
     const int background = saved::random_panels(count).get(world().prefs());
     if (background < 0 || background >= static_cast<int>(panels.size())) return background;
     const ObjectRef& shown = panels[static_cast<std::size_t>(background)];
-    set_panel_active(shown, true);
+    engine::set_active(shown, true);
     if (auto* slide = shown ? shown->get<PageSlide>() : nullptr) slide->set_trigger(trigger);
     return background;
 }
@@ -98,7 +99,7 @@ void level_next_controller::pre_btn_click() {
 }
 
 int level_next_controller::turn_page(const char* trigger) {
-    set_panel_active(PanelToOpen, false);
+    engine::set_active(PanelToOpen, false);
     CheckLoackUnlock(count);
     const int background = show_background(trigger);
     play_ui_sound(*this, ui_sounds::Click, engine::Delivery::optional);
@@ -114,6 +115,8 @@ void level_next_controller::level_reset() {
 }
 
 void level_next_controller::frame() {
+    // A list that scrolls under the finger judges the drags itself.
+    if (sibling<LevelSelectionScroll>()) return;
     for (const engine::PointerEvent& event : world().input().pointer_events()) {
         if (event.phase == engine::PointerPhase::down && swipe_finger_ < 0) {
             swipe_finger_ = event.id;

@@ -1,9 +1,9 @@
 #include "menus/main_menu_1.h"
 
 #include "ads/AdRequests.h"
+#include "engine/core/Activation.h"
 #include "engine/core/World.h"
 #include "language/Language_Changer_Manager.h"
-#include "menus/PanelSwitch.h"
 #include "menus/show_values.h"
 #include "menus/sprite_switch.h"
 #include "mission/GameManager.h"
@@ -100,18 +100,18 @@ void main_menu_1::read_mute_flags() {
 void main_menu_1::open_first_panel() {
     if (GameManager1::make_weapon_selection) {
         GameManager1::make_weapon_selection = false;
-        set_panel_active(main_menu_panel, false);
-        set_panel_active(level_selection_panel, true);
+        engine::set_active(main_menu_panel, false);
+        engine::set_active(level_selection_panel, true);
         Show_Banner(BANNERTYPE::LevelSelectionBanner);
     } else if (saved::language_selected.present(world().prefs())) {
-        set_panel_active(languages_panel, false);
-        set_panel_active(main_menu_panel, true);
+        engine::set_active(languages_panel, false);
+        engine::set_active(main_menu_panel, true);
         Hide_Banner();
     } else {
         // Written at once, so a player who leaves before choosing is not asked again.
         saved::language_selected.set(world().prefs(), 1);
-        set_panel_active(languages_panel, true);
-        set_panel_active(main_menu_panel, false);
+        engine::set_active(languages_panel, true);
+        engine::set_active(main_menu_panel, false);
         Show_Banner(BANNERTYPE::SimpleBanner);
     }
 }
@@ -133,37 +133,37 @@ void main_menu_1::show_ad_without_date_checker(INTERSTITIALTYPE type) {
 }
 
 void main_menu_1::play_btn_presssed() {
-    set_panel_active(main_menu_panel, false);
-    set_panel_active(level_selection_panel, true);
+    engine::set_active(main_menu_panel, false);
+    engine::set_active(level_selection_panel, true);
     Show_Banner(BANNERTYPE::LevelSelectionBanner);
     play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::setting_btn_pressed() {
-    set_panel_active(main_menu_panel, false);
-    set_panel_active(setting_menu_panel, true);
+    engine::set_active(main_menu_panel, false);
+    engine::set_active(setting_menu_panel, true);
     Show_Banner(BANNERTYPE::SimpleBanner);
     show_ad_with_date_checker(INTERSTITIALTYPE::SettingsInterstitial);
     play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::back_of_level_selection_pressed() {
-    set_panel_active(level_selection_panel, false);
-    set_panel_active(main_menu_panel, true);
+    engine::set_active(level_selection_panel, false);
+    engine::set_active(main_menu_panel, true);
     Hide_Banner();
     play_ui_sound(*this, ui_sounds::play_back_sound);
 }
 
 void main_menu_1::back_of_setting_pressed() {
-    set_panel_active(setting_menu_panel, false);
-    set_panel_active(main_menu_panel, true);
+    engine::set_active(setting_menu_panel, false);
+    engine::set_active(main_menu_panel, true);
     Hide_Banner();
     play_ui_sound(*this, ui_sounds::play_back_sound);
 }
 
 void main_menu_1::language_change() {
-    set_panel_active(languages_panel, true);
-    set_panel_active(main_menu_panel, false);
+    engine::set_active(languages_panel, true);
+    engine::set_active(main_menu_panel, false);
     Show_Banner(BANNERTYPE::SimpleBanner);
     play_ui_sound(*this, ui_sounds::Click);
 }
@@ -172,28 +172,28 @@ void main_menu_1::language_selection_panel(int lang_id) {
     saved::language_selected.set(world().prefs(), lang_id);
     // Before the string tables' manager exists the choice is stored all the same.
     if (auto* strings = Language_Changer_Manager::Instance()) strings->language_has_been_changed();
-    set_panel_active(languages_panel, false);
-    set_panel_active(main_menu_panel, true);
+    engine::set_active(languages_panel, false);
+    engine::set_active(main_menu_panel, true);
     Hide_Banner();
     play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::language_has_been_changed() {
-    set_panel_active(languages_panel, false);
-    set_panel_active(main_menu_panel, true);
+    engine::set_active(languages_panel, false);
+    engine::set_active(main_menu_panel, true);
     Hide_Banner();
     play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::close_reward_panel() {
-    set_panel_active(reward_panel, false);
-    set_panel_active(main_menu_panel, true);
+    engine::set_active(reward_panel, false);
+    engine::set_active(main_menu_panel, true);
     show_values::refresh_all(world());
     play_ui_sound(*this, ui_sounds::Click);
 }
 
 void main_menu_1::show_pop_up() {
-    set_panel_active(rate_us_panel, true);
+    engine::set_active(rate_us_panel, true);
 }
 
 void main_menu_1::fb_btn() {}

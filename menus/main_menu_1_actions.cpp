@@ -2,9 +2,9 @@
 // store, outside links, sharing and leaving the game.
 #include <array>
 
+#include "engine/core/Activation.h"
 #include "engine/core/World.h"
 #include "menus/LevelUnlockedHandler.h"
-#include "menus/PanelSwitch.h"
 #include "menus/links.h"
 #include "menus/main_menu_1.h"
 #include "menus/sprite_switch.h"
@@ -38,8 +38,8 @@ void main_menu_1::LevelButtonPressed(engine::SceneObject* PrButton) {
 }
 
 void main_menu_1::load_mission_scene() {
-    set_panel_active(level_selection_panel, false);
-    set_panel_active(loading_panel, true);
+    engine::set_active(level_selection_panel, false);
+    engine::set_active(loading_panel, true);
     send(loading_panel.get(), loading_screen::start_loading, scene_names::mission,
          engine::Delivery::receiver_required);
 }
@@ -70,7 +70,7 @@ void main_menu_1::store_open(int i) {
     if (store_panel) {
         if (auto* store = store_panel->get<store_selection>()) store->active_panel_no = i;
     }
-    set_panel_active(store_panel, true);
+    engine::set_active(store_panel, true);
     tell_store_where_to_return();
     play_ui_sound(*this, ui_sounds::Click);
 }
@@ -131,10 +131,10 @@ void main_menu_1::exit() {
     show_ad_with_date_checker(INTERSTITIALTYPE::ExitInterstitial);
     const int rate_answer = saved::yes_no_rate_us.get(world().prefs());
     if (!once && rate_answer == -1) {
-        set_panel_active(want_to_rate, true);
+        engine::set_active(want_to_rate, true);
         once = true;
     } else if (rate_answer == 1) {
-        set_panel_active(rate_us_panel, true);
+        engine::set_active(rate_us_panel, true);
     } else {
         world().quit();
     }
@@ -143,12 +143,12 @@ void main_menu_1::exit() {
 void main_menu_1::yes_or_no(int temp) {
     play_ui_sound(*this, ui_sounds::Click);
     if (temp == 0) {
-        set_panel_active(want_to_rate, false);
+        engine::set_active(want_to_rate, false);
         saved::yes_no_rate_us.set(world().prefs(), 0);
         world().quit();
     } else if (temp == 1) {
-        set_panel_active(want_to_rate, false);
+        engine::set_active(want_to_rate, false);
         saved::yes_no_rate_us.set(world().prefs(), 1);
-        set_panel_active(rate_us_panel, true);
+        engine::set_active(rate_us_panel, true);
     }
 }

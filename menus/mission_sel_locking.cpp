@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Activation.h"
 #include "engine/core/World.h"
-#include "menus/PanelSwitch.h"
 #include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
@@ -39,8 +39,8 @@ void mission_sel_locking::activated() {
     const int page = levels_unlocked / std::max(1, levels_in_mission);
     for (int mission = 0; mission < shown_missions; ++mission) {
         const bool locked = mission > page;
-        set_panel_active(face(mission_unlocked, mission), !locked);
-        set_panel_active(face(mission_locked, mission), locked);
+        engine::set_active(face(mission_unlocked, mission), !locked);
+        engine::set_active(face(mission_locked, mission), locked);
         play_ui_sound(*this, ui_sounds::Click);
     }
 }

@@ -1,6 +1,7 @@
 #include "menus/store_selection.h"
 
 #include "ads/BannerManager.h"
+#include "engine/core/Activation.h"
 #include "engine/core/World.h"
 #include "language/Language_Changer_Manager.h"
 #include "menus/ShopCoins.h"
@@ -56,9 +57,7 @@ void show_only(const ObjectList& objects, int shown) {
     }
 }
 
-void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->set_active(active);
-}
+using engine::set_active;
 
 }  // namespace
 

@@ -31,7 +31,7 @@ constexpr engine::Color auto_shoot_off_tint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
 
 }  // namespace
 
-using hud::set_active;
+using engine::set_active;
 using hud::show_text;
 
 ENGINE_DESCRIBE(InGameGUI) {

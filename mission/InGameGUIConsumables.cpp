@@ -11,7 +11,7 @@
 #include "startup/SavedGame.h"
 #include "startup/UiSound.h"
 
-using hud::set_active;
+using engine::set_active;
 using hud::show_text;
 
 namespace {

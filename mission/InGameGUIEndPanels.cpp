@@ -16,7 +16,7 @@
 #include "startup/UiSound.h"
 #include "startup/loading_text.h"
 
-using hud::set_active;
+using engine::set_active;
 
 namespace {
 

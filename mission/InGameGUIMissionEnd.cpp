@@ -9,7 +9,7 @@
 #include "mission/game_starter.h"
 #include "startup/SavedGame.h"
 
-using hud::set_active;
+using engine::set_active;
 
 void InGameGUI::game_is_ended(bool status) {
     saved::Playing_first_time.set(world().prefs(), 0);

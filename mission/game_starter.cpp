@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdRequests.h"
+#include "engine/core/Activation.h"
 #include "engine/core/World.h"
 #include "kit/EnemyAI.h"
 #include "kit/Weapon.h"
@@ -46,10 +47,6 @@ ENGINE_DESCRIBE(game_starter) {
 
 namespace {
 
-void set_shown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-
 engine::SceneObject* game_play_canvas(const engine::Ref<InGameGUI>& hud) {
     return hud ? hud->GamePlayCanvas.get() : nullptr;
 }
@@ -73,7 +70,7 @@ void game_starter::started() {
     if (GameManager::level_no > 1) {
         show_ad_without_date_checker(INTERSTITIALTYPE::LevelStartInterstitial);
     }
-    set_shown(FpsPlayer, false);
+    engine::set_active(FpsPlayer, false);
 }
 
 void game_starter::spawn_player() {
@@ -114,8 +111,8 @@ void game_starter::start_the_game() {
     Hide_Banner();
     once_called = true;
     world().clock().set_time_scale(1.0f);
-    set_shown(start_panel, false);
-    set_shown(FpsPlayer, true);
+    engine::set_active(start_panel, false);
+    engine::set_active(FpsPlayer, true);
     if (saved::TutFirstLevel.present(world().prefs())) {
         if (!saved::TutSecondLevel.present(world().prefs())) start_second_tutorial();
         if (WaveSystem) WaveSystem->MakeEneiesAllowAttack();
@@ -130,7 +127,7 @@ void game_starter::hide_all_controls() {
     for (const auto* control :
          {&FireButton, &JoyStick, &WeaponSwitchButton, &PauseButton, &ZoomButton, &JumpButton,
           &CrouchButton, &TutorialMian, &TutFirstLevel, &TutSecondLevel}) {
-        set_shown(*control, false);
+        engine::set_active(*control, false);
     }
 }
 
@@ -138,30 +135,30 @@ void game_starter::hide_all_controls() {
 // player.
 void game_starter::start_first_tutorial() {
     hide_all_controls();
-    set_shown(TutorialMian, true);
-    set_shown(TutFirstLevel, true);
-    set_shown(JoyStickPanel, false);
-    set_shown(FirePanel, false);
-    set_shown(JoyStickPanel, true);
-    set_shown(JoyStick, true);
+    engine::set_active(TutorialMian, true);
+    engine::set_active(TutFirstLevel, true);
+    engine::set_active(JoyStickPanel, false);
+    engine::set_active(FirePanel, false);
+    engine::set_active(JoyStickPanel, true);
+    engine::set_active(JoyStick, true);
     EnemySpawned = WaveSystem ? WaveSystem->GiveEnemy() : nullptr;
 }
 
 void game_starter::start_second_tutorial() {
     hide_all_controls();
-    set_shown(TutorialMian, true);
-    set_shown(TutSecondLevel, true);
-    set_shown(WeaponSwitchButton, true);
+    engine::set_active(TutorialMian, true);
+    engine::set_active(TutSecondLevel, true);
+    engine::set_active(WeaponSwitchButton, true);
 }
 
 void game_starter::WeaponSitched() {
     if (saved::TutSecondLevel.present(world().prefs())) return;
     for (const auto* control :
          {&FireButton, &JoyStick, &WeaponSwitchButton, &PauseButton, &ZoomButton, &JumpButton}) {
-        set_shown(*control, true);
+        engine::set_active(*control, true);
     }
-    set_shown(CrouchButton, false);
-    set_shown(TutorialMian, false);
+    engine::set_active(CrouchButton, false);
+    engine::set_active(TutorialMian, false);
     saved::TutSecondLevel.set(world().prefs(), 1);
 }
 
@@ -173,9 +170,9 @@ void game_starter::watch_tutorial_enemy() {
     if (!EnemySpawned) return;
     auto ai = EnemySpawned->get_in_tree<kit::EnemyAI>(engine::Search::include_inactive);
     if (ai.empty() || !ai.front()->isenemyfound) return;
-    set_shown(JoyStickPanel, false);
-    set_shown(FirePanel, true);
-    set_shown(FireButton, true);
+    engine::set_active(JoyStickPanel, false);
+    engine::set_active(FirePanel, true);
+    engine::set_active(FireButton, true);
     EnemySpawned = nullptr;
 }
 

@@ -9,7 +9,7 @@
 #include "startup/CounterDisplays.h"
 #include "startup/SavedGame.h"
 
-using hud::set_active;
+using engine::set_active;
 
 ENGINE_DESCRIBE(reward_video_interface) {
     t.field(ENGINE_NAMED(is_double_coins))

@@ -6,6 +6,7 @@
 
 #include "ads/HouseAdAtlas.h"
 #include "ads/HouseAdCatalogue.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Value.h"
 #include "engine/net/WebClient.h"
 
@@ -27,7 +28,7 @@ void report_catalogue(const engine::WebReply& reply, const std::string& store_pa
         report.all_good = false;
         return;
     }
-    const ParsedCatalogue catalogue = parse_catalogue(reply.text());
+    const ParsedCatalogue& catalogue = *reply.digest<ParsedCatalogue>();
     report.lines.push_back(where + ": " + std::to_string(catalogue_tokens(reply.text()).size()) +
                            " tokens");
     for (std::size_t k = 0; k < catalogue.games.size(); ++k) {
@@ -74,7 +75,8 @@ void report_picture(int n, const engine::WebReply& reply, HouseAdsReport& report
 
 HouseAdsReport check_house_ads(engine::WebClient& web, const std::string& web_link,
                                const std::string& package_id, const std::string& store_page) {
-    const auto catalogue = web.get_text(catalogue_address(web_link, package_id));
+    const auto catalogue =
+        web.get_text(catalogue_address(web_link, package_id), catalogue_reading());
     const auto atlas = web.get_picture(atlas_address(web_link, package_id));
     std::vector<std::shared_ptr<engine::WebReply>> pictures;
     for (int n = 1; n <= interstitial_pictures; ++n) {
@@ -89,5 +91,8 @@ HouseAdsReport check_house_ads(engine::WebClient& web, const std::string& web_li
         wait_for(pictures[n - 1]);
         report_picture(n, *pictures[n - 1], report);
     }
+    // Names and identifiers come from whoever serves the web space: nothing they hold may
+    // drive the terminal the report is printed on.
+    for (std::string& line : report.lines) line = engine::printable(line);
     return report;
 }

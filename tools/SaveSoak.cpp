@@ -97,7 +97,8 @@ private:
 void write_round(const SoakSettings& settings, long& next_value, std::chrono::milliseconds delay,
                  bool from_first_write, WriteLedger& ledger, Tally& tally) {
     const std::filesystem::path folder = settings.folder / "writes";
-    GameProcess game(settings.game, {"--console", "--save-dir", folder.string(), "--seed", "1"});
+    GameProcess game(settings.game, {"--console", "--save-dir", folder.string(), "--seed", "1",
+                                     "--house-ads", "off"});
     const long base = next_value;
     std::atomic<long> written = 0;
     std::thread feeder([&] {
@@ -130,8 +131,9 @@ void write_round(const SoakSettings& settings, long& next_value, std::chrono::mi
 void career_round(const SoakSettings& settings, std::uint64_t seed, std::chrono::milliseconds delay,
                   CareerLedger& ledger, Tally& tally) {
     const std::filesystem::path folder = settings.folder / "careers";
-    GameProcess game(settings.game, {"--headless", "--save-dir", folder.string(), "--seed",
-                                     std::to_string(seed), "--missions", "1000"});
+    GameProcess game(settings.game,
+                     {"--headless", "--save-dir", folder.string(), "--seed", std::to_string(seed),
+                      "--missions", "1000", "--house-ads", "off"});
     std::optional<Killer> killer(std::in_place, game, delay, false);
     std::string line;
     while (game.read_line(line)) {

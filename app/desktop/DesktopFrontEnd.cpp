@@ -103,6 +103,7 @@ bool DesktopFrontEnd::set_up(std::string& why) {
     const std::filesystem::path art = asset_folder("art");
     textures_ = std::make_unique<engine::render::TextureStore>(art);
     canvas_ = std::make_unique<engine::render::CanvasPainter>(*flat_, *text_, *textures_);
+    gui_ = std::make_unique<engine::render::GuiPainter>(*flat_, *text_);
     view_ = std::make_unique<WorldView>(*textures_, why);
     if (!view_->ok()) return false;
     input_ = std::make_unique<InputFeed>(*window_, world_.input());
@@ -232,6 +233,7 @@ void DesktopFrontEnd::draw() {
     const engine::SceneObject* hovered =
         captured ? nullptr : engine::widget_at(world_, input_->pointer());
     canvas_->paint(world_, box.scale(), hovered, is_touch_control);
+    paint_immediate_gui(box.scale(), captured);
     paint_overlays(overlays, false, *flat_, *text_, box.scale());
     HudExtras extras;
     extras.since_enemy_hit = since_enemy_hit(world_);
@@ -244,6 +246,14 @@ void DesktopFrontEnd::draw() {
     glDisable(GL_SCISSOR_TEST);
     drawn_ = view_->take_tally();
     drawn_ += flat_->take_tally();
+}
+
+// The immediate-mode GUI stands above the canvas and below the HUD's extras and the ads.
+void DesktopFrontEnd::paint_immediate_gui(float scale, bool mouse_captured) {
+    const auto* gui = world_.existing_service<engine::ImmediateGui>();
+    if (!gui) return;
+    const engine::GuiItem* hovered = mouse_captured ? nullptr : gui->item_at(input_->pointer());
+    gui_->paint(*gui, scale, hovered);
 }
 
 bool DesktopFrontEnd::screenshot(const std::filesystem::path& file, std::string& why) {

@@ -15,6 +15,7 @@
 #include "engine/render/DrawTally.h"
 #include "engine/render/FlatPainter.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/GuiPainter.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureStore.h"
 
@@ -51,6 +52,7 @@ private:
     void press_back_button();
     bool pointer_held() const;
     void draw();
+    void paint_immediate_gui(float scale, bool mouse_captured);
     void hold_frame_rate();
 
     engine::World& world_;
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<engine::render::TextPainter> text_;
     std::unique_ptr<engine::render::TextureStore> textures_;
     std::unique_ptr<engine::render::CanvasPainter> canvas_;
+    std::unique_ptr<engine::render::GuiPainter> gui_;
     std::unique_ptr<WorldView> view_;
     std::unique_ptr<InputFeed> input_;
     MixerAudio* audio_ = nullptr;

@@ -103,6 +103,13 @@ void InputFeed::on_event(const SDL_Event& event, bool mouse_captured) {
         case SDL_MOUSEBUTTONUP:
             on_mouse_button(event.button, mouse_captured);
             break;
+        case SDL_MOUSEWHEEL:
+            // Notches away from the player are positive, whichever way the system scrolls.
+            input_.add_motion(engine::wheel_axis,
+                              static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                     ? -event.wheel.y
+                                                     : event.wheel.y));
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
                 pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;

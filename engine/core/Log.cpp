@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/PrintableText.h"
+
 namespace engine {
 
 void Log::debug(std::string_view text) {
@@ -12,8 +14,9 @@ void Log::error(std::string_view text) {
     write(LogLevel::error, text);
 }
 
+// Lines often carry text from outside; escaped here, no writer can pass a control character on.
 void Log::write(LogLevel level, std::string_view text) {
-    lines_.push_back({level, std::string(text)});
+    lines_.push_back({level, printable(text)});
     if (sink_) sink_(lines_.back());
 }
 

@@ -23,6 +23,9 @@ struct PointerEvent {
     PointerPhase phase = PointerPhase::down;
 };
 
+// The mouse wheel's motion axis: notches turned this frame, positive away from the player.
+inline constexpr const char* wheel_axis = "mouse_wheel";
+
 struct Touch {
     int id;
     glm::vec2 position;

@@ -32,6 +32,16 @@ std::string decode_failure() {
     return std::string("the picture does not decode: ") + (reason ? reason : "unknown reason");
 }
 
+std::string too_large(std::uint64_t width, std::uint64_t height, int largest_side) {
+    return "the picture is too large: " + std::to_string(width) + "x" + std::to_string(height) +
+           ", larger than " + std::to_string(largest_side) + " on a side";
+}
+
+bool fits(std::uint64_t width, std::uint64_t height, int largest_side) {
+    const auto side = static_cast<std::uint64_t>(largest_side);
+    return width <= side && height <= side;
+}
+
 // What refuses the picture before any pixel is decoded ("" when nothing does); the size comes
 // from its header.
 std::string refusal_before_decoding(std::span<const std::uint8_t> bytes, int largest_side,
@@ -40,15 +50,22 @@ std::string refusal_before_decoding(std::span<const std::uint8_t> bytes, int lar
     const std::string problem = starts_with(bytes, png_signature) ? png_structure_problem(bytes)
                                                                   : jpeg_structure_problem(bytes);
     if (!problem.empty()) return "the picture is refused: " + problem;
+    const PictureSize header =
+        starts_with(bytes, png_signature) ? png_header_size(bytes) : jpeg_header_size(bytes);
+    if (!fits(header.width, header.height, largest_side)) {
+        return too_large(header.width, header.height, largest_side);
+    }
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return "the file is too large";
     int channels = 0;
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                                &channels)) {
         return decode_failure();
     }
-    if (width <= 0 || height <= 0 || width > largest_side || height > largest_side) {
-        return "the picture is " + std::to_string(width) + "x" + std::to_string(height) +
-               ", larger than " + std::to_string(largest_side) + " on a side";
+    if (width <= 0 || height <= 0) return decode_failure();
+    if (!fits(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
+              largest_side)) {
+        return too_large(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
+                         largest_side);
     }
     return "";
 }

@@ -129,6 +129,32 @@ std::string jpeg_structure_problem(std::span<const std::uint8_t> bytes) {
     return "";
 }
 
+PictureSize jpeg_header_size(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 2;
+    while (at + 9 <= bytes.size() && bytes[at] == 0xff) {
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        if (marker == start_of_scan || marker == end_of_image) break;
+        if (marker == 0xc0 || marker == 0xc1 || is_other_frame(marker)) {
+            return {big_endian(bytes, at + 7, 2), big_endian(bytes, at + 5, 2)};
+        }
+        at += 2 + big_endian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
+PictureSize png_header_size(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t header_end = png_signature_size + 8 + 8;
+    if (bytes.size() < header_end || big_endian(bytes, png_signature_size + 4, 4) != 0x49484452u) {
+        return {};
+    }
+    return {big_endian(bytes, png_signature_size + 8, 4),
+            big_endian(bytes, png_signature_size + 12, 4)};
+}
+
 std::string png_structure_problem(std::span<const std::uint8_t> bytes) {
     std::size_t at = png_signature_size;
     // A chunk cut short still counts: the decoder reads its length and type before it notices.

@@ -15,4 +15,14 @@ namespace engine {
 std::string jpeg_structure_problem(std::span<const std::uint8_t> bytes);
 std::string png_structure_problem(std::span<const std::uint8_t> bytes);
 
+// The size a JPEG's frame header or a PNG's header chunk gives, read without the decoder: the
+// decoder refuses a picture too large to decode with a reason that is then lost, as it goes on to
+// try every other kind of picture it knows. Both zero when the header is not found.
+struct PictureSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+PictureSize jpeg_header_size(std::span<const std::uint8_t> bytes);
+PictureSize png_header_size(std::span<const std::uint8_t> bytes);
+
 }  // namespace engine

@@ -48,17 +48,24 @@ WebLimits WebClient::limits() const {
     return limits_;
 }
 
-std::shared_ptr<WebReply> WebClient::get_text(const std::string& address) {
-    return submit({std::make_shared<WebReply>(address, WebReplyKind::text), limits_, {}});
+std::shared_ptr<WebReply> WebClient::get_text(const std::string& address, TextReading reading) {
+    WebLimits limits = limits_;
+    if (reading.largest_body_bytes > 0) {
+        limits.largest_body_bytes = std::min(limits.largest_body_bytes, reading.largest_body_bytes);
+    }
+    return submit({std::make_shared<WebReply>(address, WebReplyKind::text),
+                   limits,
+                   {},
+                   std::move(reading.digest)});
 }
 
 std::shared_ptr<WebReply> WebClient::get_picture(const std::string& address) {
-    return submit({std::make_shared<WebReply>(address, WebReplyKind::picture), limits_, {}});
+    return submit({std::make_shared<WebReply>(address, WebReplyKind::picture), limits_, {}, {}});
 }
 
 std::shared_ptr<WebReply> WebClient::post_json(const std::string& address, std::string body) {
     return submit(
-        {std::make_shared<WebReply>(address, WebReplyKind::text), limits_, std::move(body)});
+        {std::make_shared<WebReply>(address, WebReplyKind::text), limits_, std::move(body), {}});
 }
 
 std::size_t WebClient::in_flight() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,17 @@ namespace engine {
 
 struct WebRequest;
 class WebWorker;
+
+// How a text reply is read. A body is read in the background, where waiting costs no frame: a
+// large or hostile reply is refused or taken apart there, and the main thread only picks up the
+// result.
+struct TextReading {
+    // A tighter limit than the client's for this kind of reply; 0 for the client's own.
+    std::size_t largest_body_bytes = 0;
+    // Run on a body that arrived whole, on the background thread; what it answers is the reply's
+    // digest. None keeps the body only.
+    std::function<std::any(std::string_view body)> digest;
+};
 
 // Whether an address is one the game fetches: http or https, with a host.
 bool is_web_address(std::string_view address);
@@ -34,7 +46,7 @@ public:
     void set_limits(const WebLimits& limits);
     WebLimits limits() const;
 
-    std::shared_ptr<WebReply> get_text(const std::string& address);
+    std::shared_ptr<WebReply> get_text(const std::string& address, TextReading reading = {});
     // The body is decoded as a JPEG or PNG picture, in the background too.
     std::shared_ptr<WebReply> get_picture(const std::string& address);
     std::shared_ptr<WebReply> post_json(const std::string& address, std::string body);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <atomic>
 #include <string>
 
@@ -17,6 +18,10 @@ struct WebOutcome {
     TextureRef texture;
     // Empty when the request succeeded.
     std::string error;
+    // The reply was cut off because its body passed the size limit.
+    bool too_large = false;
+    // What the request's reader made of a text body, in the background (see TextReading).
+    std::any digest;
 };
 
 // A reply that arrives in the background. The game polls is_done() once a frame (a timed
@@ -37,6 +42,12 @@ public:
     long status() const { return outcome_.status; }
     const std::string& text() const { return outcome_.body; }
     const TextureRef& texture() const { return outcome_.texture; }
+    // What the reader made of the body; null when there is none or it is of another type.
+    template <class T>
+    const T* digest() const {
+        return std::any_cast<T>(&outcome_.digest);
+    }
+    bool too_large() const { return outcome_.too_large; }
 
     // Called once, by whoever carried the request; publishes the outcome to the main thread.
     void complete(WebOutcome outcome);

@@ -22,6 +22,22 @@ std::string size_text(std::size_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
+WebOutcome failure(std::string why) {
+    WebOutcome outcome;
+    outcome.error = std::move(why);
+    return outcome;
+}
+
+// A reader that fails must not end the thread that carries every request.
+void digest(const WebRequest& request, WebOutcome& outcome) {
+    if (!request.digest) return;
+    try {
+        outcome.digest = request.digest(outcome.body);
+    } catch (const std::exception& failure) {
+        outcome.error = std::string("the reply cannot be read: ") + failure.what();
+    }
+}
+
 }  // namespace
 
 struct WebWorker::Transfer {
@@ -112,7 +128,7 @@ void WebWorker::refuse_everything(const std::string& why) {
     for (;;) {
         queued_or_stopping_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
         for (WebRequest& request : std::exchange(queued_, {})) {
-            request.reply->complete({0, "", nullptr, why});
+            request.reply->complete(failure(why));
             in_flight_.fetch_sub(1);
         }
         if (stopping_) return;
@@ -167,6 +183,7 @@ void WebWorker::finish(CURL* easy, CURLcode result) {
     curl_->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.status);
     if (transfer.too_large || result == CURLE_FILESIZE_EXCEEDED) {
         outcome.error = "the reply is larger than " + size_text(limit);
+        outcome.too_large = true;
     } else if (result == CURLE_OPERATION_TIMEDOUT) {
         outcome.error = std::string("timed out: ") + transfer.error_text;
     } else if (result != CURLE_OK) {
@@ -182,6 +199,7 @@ void WebWorker::finish(CURL* easy, CURLcode result) {
         outcome.error = std::move(picture.error);
     } else {
         outcome.body = std::move(transfer.body);
+        digest(transfer.request, outcome);
     }
     complete(transfer, std::move(outcome));
     transfers_.erase(found);
@@ -190,12 +208,12 @@ void WebWorker::finish(CURL* easy, CURLcode result) {
 void WebWorker::cancel_everything() {
     for (auto& [easy, transfer] : transfers_) {
         curl_->multi_remove_handle(multi_, easy);
-        complete(*transfer, {0, "", nullptr, "the request was cancelled"});
+        complete(*transfer, failure("the request was cancelled"));
     }
     transfers_.clear();
     bool stopping = false;
     for (WebRequest& request : take_queued(stopping)) {
-        request.reply->complete({0, "", nullptr, "the request was cancelled"});
+        request.reply->complete(failure("the request was cancelled"));
         in_flight_.fetch_sub(1);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct WebRequest {
     WebLimits limits;
     // A POST with this JSON body; a GET without one.
     std::optional<std::string> json_body;
+    // Run here on a text body that arrived whole (TextReading::digest).
+    std::function<std::any(std::string_view)> digest;
 };
 
 // The background thread behind WebClient: it loads libcurl, drives every transfer with its multi

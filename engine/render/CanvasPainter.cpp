@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/World.h"
+#include "engine/render/LabelPainting.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 
@@ -13,18 +14,7 @@ namespace engine::render {
 namespace {
 
 constexpr Color accent{0.95f, 0.72f, 0.2f, 1.0f};
-constexpr float button_corner = 10.0f;
 constexpr float small_corner = 4.0f;
-
-Color shade(Color c, float factor) {
-    return {std::min(c.r * factor, 1.0f), std::min(c.g * factor, 1.0f),
-            std::min(c.b * factor, 1.0f), c.a};
-}
-
-Color with_alpha(Color c, float alpha) {
-    c.a *= alpha;
-    return c;
-}
 
 bool covers_canvas(const ScreenRect& rect) {
     return rect.width >= reference_width - 1 && rect.height >= reference_height - 1;
@@ -47,23 +37,15 @@ FlatTurn turn_of(const SceneObject& object, const ScreenRect& rect) {
     return turn;
 }
 
-// Buttons stand out from the panels they sit on: rounded, lit from above, lighter under the
-// mouse and greyed when they cannot be used.
+// Buttons stand out from the panels they sit on.
 FlatQuad face_of(const Image& image, const ScreenRect& rect, bool hovered) {
+    if (const auto* button = image.sibling<Button>()) {
+        return button_face(rect, image.color, button->interactable, hovered);
+    }
     FlatQuad quad;
     quad.rect = rect;
-    Color color = image.color;
-    const auto* button = image.sibling<Button>();
-    if (button) {
-        if (!button->interactable) color = shade(with_alpha(color, 0.6f), 0.6f);
-        if (hovered && button->interactable) color = shade(color, 1.25f);
-        quad.top = shade(color, 1.2f);
-        quad.bottom = shade(color, 0.8f);
-        quad.corner_radius = button_corner;
-    } else {
-        quad.top = quad.bottom = color;
-        if (!covers_canvas(rect)) quad.corner_radius = small_corner;
-    }
+    quad.top = quad.bottom = image.color;
+    if (!covers_canvas(rect)) quad.corner_radius = small_corner;
     return quad;
 }
 
@@ -180,39 +162,10 @@ void CanvasPainter::paint_raw_image(const SceneObject& object) {
 
 void CanvasPainter::paint_text(const SceneObject& object) {
     const auto* text = object.get<Text>();
-    if (!text || text->text.empty() || text->color.a <= 0.0f) return;
+    if (!text) return;
     const ScreenRect rect = object.get<RectArea>()->screen_rect();
-    const int alignment = text->alignment == TextAlignment::left    ? -1
-                          : text->alignment == TextAlignment::right ? 1
-                                                                    : 0;
-    int pixel_size = std::max(
-        1, static_cast<int>(std::lround(static_cast<float>(text->font_size) * pixels_per_unit_)));
-    int wrap = std::max(1, static_cast<int>(rect.width * pixels_per_unit_));
-    // A single word too wide for its box is made smaller rather than broken.
-    if (text->text.find(' ') == std::string::npos) {
-        const int room = wrap * 9 / 10;
-        const int wide = text_.width_of(text->text, pixel_size);
-        if (wide > room) pixel_size = std::max(1, pixel_size * room / wide);
-        wrap = 0;
-    }
-    const TextPicture picture = text_.picture(text->text, pixel_size, wrap, alignment);
-    if (!picture.texture) return;
-    const glm::vec2 size = glm::vec2(picture.size) / pixels_per_unit_;
-    const float x = alignment < 0   ? rect.x
-                    : alignment > 0 ? rect.x + rect.width - size.x
-                                    : rect.x + (rect.width - size.x) / 2;
-    const float y = rect.y + (rect.height - size.y) / 2;
-    FlatQuad quad;
-    quad.texture = picture.texture;
-    quad.turn = turn_of(object, rect);
-    // Pictures of text are rows from the bottom like the rest; a soft shadow keeps light text
-    // readable on light ground.
-    quad.rect = {x + 1.5f, y - 1.5f, size.x, size.y};
-    quad.top = quad.bottom = Color{0, 0, 0, 0.45f * text->color.a};
-    flat_.quad(quad);
-    quad.rect = {x, y, size.x, size.y};
-    quad.top = quad.bottom = text->color;
-    flat_.quad(quad);
+    paint_lettering(flat_, text_, text->text, rect, {text->font_size, text->alignment, text->color},
+                    pixels_per_unit_, turn_of(object, rect));
 }
 
 void CanvasPainter::paint_slider(const SceneObject& object) {

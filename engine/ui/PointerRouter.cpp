@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 
@@ -51,7 +52,14 @@ SceneObject* topmost_in(Canvas& canvas, glm::vec2 point) {
     return nullptr;
 }
 
+// The immediate-mode GUI draws above every canvas, so what it covers it keeps for itself.
+bool covered_by_gui(const World& world, glm::vec2 point) {
+    const auto* gui = world.existing_service<ImmediateGui>();
+    return gui && gui->item_at(point);
+}
+
 Selectable* selectable_under(World& world, glm::vec2 point) {
+    if (covered_by_gui(world, point)) return nullptr;
     for (SceneObject* above = touch_target_at(world, point); above; above = above->parent()) {
         if (auto* selectable = above->get<Selectable>()) return selectable;
     }
@@ -128,6 +136,7 @@ public:
         world.frame_phases().add(FramePhase::pointer_routing, "pointer routing",
                                  [&world, this] { route_pointer_events(world, pressed_); });
     }
+    void forget(int pointer_id) { pressed_.by_pointer.erase(pointer_id); }
 
 private:
     PressedWidgets pressed_;
@@ -149,6 +158,10 @@ SceneObject* widget_at(World& world, glm::vec2 point) {
 
 void start_pointer_routing(World& world) {
     world.service<PointerRouting>();
+}
+
+void take_over_pointer(World& world, int pointer_id) {
+    if (auto* routing = world.existing_service<PointerRouting>()) routing->forget(pointer_id);
 }
 
 bool press(SceneObject& object, std::string* why) {

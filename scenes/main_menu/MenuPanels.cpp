@@ -10,8 +10,10 @@
 #include "engine/ui/RectArea.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ButtonPulse.h"
+#include "menus/LevelSelectionScroll.h"
 #include "menus/LevelUnlockedHandler.h"
 #include "menus/PageSlide.h"
+#include "menus/levelSelection_Scroll.h"
 #include "menus/level_next_controller.h"
 #include "menus/level_selection_locking.h"
 #include "menus/main_menu_1.h"
@@ -102,18 +104,25 @@ SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
         background.add<PageSlide>();
         pages.panels.push_back(&background);
     }
+    // The page's level buttons stand on a strip that a drag moves sideways.
+    SceneObject& strip = paged.add_child("level_strip");
+    strip.add<engine::RectArea>().place({0, 0}, {1100, 300});
+    auto& scroll = paged.add<LevelSelectionScroll>();
+    scroll.pages = &pages;
+    scroll.content = &strip;
+    paged.add<levelSelection_Scroll>().scroll = &scroll;
     for (int slot = 1; slot <= slots; ++slot) {
         const float x = -480.0f + 240.0f * static_cast<float>((slot - 1) % 5);
         const float y = slot <= 5 ? 80.0f : -80.0f;
         engine::Button& open =
-            ui_kit::button(paged, "slot_" + std::to_string(slot), "", {x, y}, {160, 100});
+            ui_kit::button(strip, "slot_" + std::to_string(slot), "", {x, y}, {160, 100});
         open.on_click.bind(menu, &main_menu_1::LevelButtonPressed, &open.object());
         open.object().add<ButtonPulse>();
         open.object().add<LevelUnlockedHandler>().MyText =
             open.object().find_child("label")->get<engine::Text>();
         pages.unlocked_levels[static_cast<std::size_t>(slot)] = &open.object();
         engine::Button& locked =
-            ui_kit::button(paged, "slot_locked_" + std::to_string(slot), "", {x, y}, {160, 100},
+            ui_kit::button(strip, "slot_locked_" + std::to_string(slot), "", {x, y}, {160, 100},
                            menu, &main_menu_1::LockButtonPressed);
         locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
         pages.locked_levels[static_cast<std::size_t>(slot)] = &locked.object();

@@ -2,10 +2,25 @@
 
 #include "engine/core/World.h"
 #include "menus/ShopPrices.h"
+#include "menus/store.h"
+#include "menus/store1.h"
 #include "menus/test_weapon_selection.h"
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/main_menu/WeaponShopPanels.h"
+
+namespace {
+
+// Closed until its debug button opens it; it draws itself over the whole scene.
+template <class Screen>
+engine::SceneObject& older_store_screen(engine::Scene& scene, const char* name) {
+    engine::SceneObject& screen = scene.create_object(name);
+    screen.add<Screen>();
+    screen.set_active(false);
+    return screen;
+}
+
+}  // namespace
 
 void build_weapon_debug_scene(engine::Scene& scene) {
     engine::SceneObject& camera = common_objects::main_camera(scene);
@@ -17,6 +32,8 @@ void build_weapon_debug_scene(engine::Scene& scene) {
     const ShopPrices& prices = shop_prices(canvas.world());
     const WeaponShopPanels shop =
         build_weapon_shop(canvas, prices, {loading, not_enough, backdrop, camera}, 4);
-    scene.create_object("test_weapon_selection").add<test_weapon_selection>().weapon_sel_menu =
-        shop.selection;
+    auto& debug = scene.create_object("test_weapon_selection").add<test_weapon_selection>();
+    debug.weapon_sel_menu = shop.selection;
+    debug.store_screen = &older_store_screen<store>(scene, "store");
+    debug.store1_screen = &older_store_screen<store1>(scene, "store1");
 }

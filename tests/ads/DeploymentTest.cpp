@@ -63,8 +63,11 @@ TEST(AdsDeploymentTest, AFileThatCannotBeReadGivesAnEmptyTableAndSaysWhy) {
     EXPECT_EQ(deployment.vantix_game_id, "");
 }
 
+// Offline, so the account's web space is taken but never asked.
 class DownloaderTest : public ::testing::Test {
 protected:
+    DownloaderTest() { world.app().set_network_reachable(false); }
+
     engine::World world;
     engine::Scene& scene = world.create_scene("preloading");
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/HouseAdAtlas.h"
+#include "ads/HouseAdCatalogue.h"
 #include "ads/ServerCalling.h"
 #include "tests/ads/HouseAdServer.h"
 
@@ -120,7 +121,6 @@ TEST_F(Downloads, EveryWebFaultEndsItsSequenceQuietly) {
                   {},
                   false,
                   false},
-             Case{"a 50 MB catalogue", {200, std::string(50u << 20, 'a')}, {}, {}, false, false},
              Case{"pictures that are none",
                   {200, whole_catalogue()},
                   {200, page},
@@ -150,13 +150,53 @@ TEST_F(Downloads, EveryWebFaultEndsItsSequenceQuietly) {
         for (const auto& line : world.log().lines()) {
             EXPECT_EQ(line.level, engine::LogLevel::debug) << c.what << ": " << line.text;
         }
-        // A catalogue that never came says why, for whoever reads the log.
-        const auto& lines = world.log().lines();
-        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                              [](const engine::LogLine& line) {
-                                  return line.text.starts_with("house ads: no catalogue from");
-                              }),
-                  !c.links)
+        // A catalogue or an atlas that never came says why, for whoever reads the log.
+        const auto said = [this](const std::string& start) {
+            const auto& lines = world.log().lines();
+            return std::any_of(lines.begin(), lines.end(), [&](const engine::LogLine& line) {
+                return line.text.starts_with(start);
+            });
+        };
+        EXPECT_EQ(said("house ads: no catalogue from"), !c.links) << c.what;
+        EXPECT_EQ(said("house ads: no icon atlas from " + server.url(game_path("ads.jpg")) + ": "),
+                  c.links)
+            << c.what;
+        downloader.object().destroy();
+        world.run_frame();
+    }
+}
+
+// A real catalogue is a few kilobytes. One far larger is refused as it arrives, off the main
+// thread, and an error line says so; one just inside the limit is still read.
+TEST_F(Downloads, ACatalogueFarLargerThanARealOneIsRefusedForItsSize) {
+    const auto repeated = [](const std::string& entry, std::size_t times) {
+        std::string body;
+        for (std::size_t i = 0; i < times; ++i) body += entry;
+        return body;
+    };
+    const std::string padded = whole_catalogue() + repeated("x,", 30000) + whole_catalogue();
+    ASSERT_LT(padded.size(), largest_catalogue_bytes);
+    struct Case {
+        const char* what;
+        std::string body;
+        bool read;
+    };
+    for (const Case& c : {
+             Case{"a 15 MB line", repeated("com.pub.gameb,Game,", (15u << 20) / 19), false},
+             Case{"620,000 lines", repeated("com.pub.gamec,Game,\n", 620000), false},
+             Case{"a 50 MB catalogue", std::string(50u << 20, 'a'), false},
+             Case{"a catalogue inside the limit", padded, true},
+         }) {
+        server.route(game_path("compaign.html"), {200, c.body});
+        world.log().clear();
+        Get_Data_From_Server& downloader = add_downloader();
+        ASSERT_TRUE(settle()) << c.what;
+        EXPECT_EQ(downloader.LinksGot, c.read) << c.what;
+        EXPECT_EQ(world.log().contains("house ads: the catalogue from " +
+                                       server.url(game_path("compaign.html")) +
+                                       " is refused for its size: the reply is larger than " +
+                                       std::to_string(largest_catalogue_bytes) + " bytes"),
+                  !c.read)
             << c.what;
         downloader.object().destroy();
         world.run_frame();

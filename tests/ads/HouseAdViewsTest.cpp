@@ -40,7 +40,6 @@ engine::SpriteRef icon(const std::string& name) {
 class HouseViews : public ::testing::Test {
 protected:
     HouseViews() {
-        house_ad_settings(world).web_space = "off";
         house_ad_settings(world).ad_privacy_page = "https://ads.example/privacy";
         house_ad_settings(world).android_store_page = "https://play/?id=";
         house_ad_settings(world).ios_store_page = "https://apps/id";
@@ -98,6 +97,8 @@ protected:
     engine::World world;
     engine::Scene& scene = world.create_scene("menu");
     engine::SceneObject& ads = [this]() -> engine::SceneObject& {
+        // Before the downloader below is made, which asks for the catalogue at once.
+        house_ad_settings(world).web_space = "off";
         engine::SceneObject& object = scene.create_object("ads_obj");
         object.set_tag("ads_obj");
         return object;

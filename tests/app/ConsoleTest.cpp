@@ -145,6 +145,13 @@ const ScriptCase mistakes[] = {
       "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
       "tap, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, today, "
       "seed, autopilot, screenshot, ad, expect, expect-error"}},
+    // What was typed is echoed with its control characters escaped, never raw to the terminal.
+    {"UnknownCommandWithControlCharacters",
+     "\x1b[2Jjump\x07\n",
+     {"error: unknown command \\x1b[2Jjump\\x07; the commands are reset, launch, frames, seconds, "
+      "wait-scene, scene, call, get, set, active, activate, deactivate, text, fill, press, "
+      "tap, pref, prefs, timescale, log, sounds, analytics, wait-web, network, platform, today, "
+      "seed, autopilot, screenshot, ad, expect, expect-error"}},
     {"ScreenshotWithoutAWindow",
      "launch\nscreenshot shot.png\n",
      {"ok", "error: no window to take a picture of (run with --window)"}},

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "app/Program.h"
+#include "services/Analytics.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace app_test {
@@ -135,6 +138,31 @@ TEST(SaveLockTest, ASecondCopyStopsOrPlaysWithoutSavingWhenAsked) {
                   "no save)",
                   "ok", "ok", "\"progress will not be saved: playing without saving\""}));
     EXPECT_EQ(holder.world().prefs().get_int("total_coins"), 215);
+}
+
+// The copy that plays without saving keeps its events to itself: the holder rewrites its queue
+// from what it holds, so anything another copy wrote there would be lost, and the other copy
+// would deliver the holder's events a second time.
+TEST(SaveLockTest, ACopyWithoutSavingLeavesTheHoldersAnalyticsQueueAlone) {
+    TempFolder folder;
+    app::GameSession holder(settings_for(folder.path()), add_console_scenes);
+    auto& held = holder.world().service<services::Analytics>();
+    held.send_custom_event("tmb_Level_Start", "level_number", 1);
+    const auto queue = folder.path() / "analytics_queue.jsonl";
+    const auto lines_in_queue = [&queue] {
+        std::ifstream in(queue);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        return lines_of(text).size();
+    };
+    ASSERT_EQ(lines_in_queue(), 1u);
+
+    app::GameSession unsaved(settings_for(folder.path(), true), add_console_scenes);
+    auto& apart = unsaved.world().service<services::Analytics>();
+    EXPECT_EQ(apart.waiting_count(), 0u);
+    for (int i = 0; i < 16; ++i) apart.send_custom_event("tmb_For_Vantix", "_Ad_count", i);
+    EXPECT_EQ(apart.waiting_count(), 16u);
+    EXPECT_EQ(lines_in_queue(), 1u);
+    EXPECT_EQ(held.waiting_count(), 1u);
 }
 
 }  // namespace

@@ -36,6 +36,15 @@ std::string whole_catalogue() {
     return body;
 }
 
+// A catalogue far beyond any real one (a few kilobytes): one line of about 15 MB, or 620,000
+// short lines.
+std::string hostile_catalogue(const std::string& entry, std::size_t entries) {
+    std::string body;
+    body.reserve(entry.size() * entries);
+    for (std::size_t i = 0; i < entries; ++i) body += entry;
+    return body;
+}
+
 const std::vector<Fault>& faults() {
     static const std::vector<Fault> all = {
         {"refused connection", {}, {}},
@@ -44,6 +53,10 @@ const std::vector<Fault>& faults() {
         {"truncated body", {200, whole_catalogue(), Route::Manner::truncated}, {}},
         {"50 MB body", {200, std::string(50u << 20, 'a')}, {}},
         {"picture that is not a picture", {200, whole_catalogue()}, {200, "<html></html>"}},
+        {"15 MB single-line catalogue",
+         {200, hostile_catalogue("com.pub.gameb,Game,", (15u << 20) / 19)},
+         {}},
+        {"620,000-line catalogue", {200, hostile_catalogue("com.pub.gamec,Game,\n", 620000)}, {}},
         {"no web space (the same frames without any request)", {}, {}},
     };
     return all;
@@ -56,7 +69,7 @@ void serve(test_support::LocalHttpServer& server, const Fault& fault) {
         server.route("/tmb/inst/" + std::to_string(n) + ".jpg", fault.pictures);
 }
 
-constexpr long baseline_fault = 6;
+constexpr long baseline_fault = 8;
 constexpr std::size_t shortest_window = 120;
 
 // The value below which the given share of the values lie.

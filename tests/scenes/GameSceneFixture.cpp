@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ads/HouseAdSettings.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Widgets.h"
@@ -16,6 +17,7 @@ GameSceneFixture::GameSceneFixture() {
     GameManager1::music_volume = 0.5f;
     world.prefs().set_int("language_selected", 1);
     add_game_scenes(world.build_list());
+    house_ad_settings(world).web_space = "off";
 }
 
 void GameSceneFixture::open(const std::string& scene) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "ads/HouseAdSettings.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
@@ -37,6 +38,7 @@ protected:
         world = std::make_unique<engine::World>(
             engine::PreferenceStore::open_file(save_folder / "save.db", save_log));
         add_game_scenes(world->build_list());
+        house_ad_settings(*world).web_space = "off";
         world->open_scene_now("preloading");
         world->run_frame();
         if (active("dialog")) press("agree_button");

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "ads/HouseAdSettings.h"
 #include "engine/core/World.h"
 #include "menus/mission_sel_locking.h"
 #include "scenes/GameScenes.h"
@@ -16,6 +17,7 @@ TEST(LevelSelectionBuild, ALevelCountOutOfRangeIsCutAndSaidSo) {
         mission_sel_locking::levels_in_mission = count;
         engine::World world;
         add_game_scenes(world.build_list());
+        house_ad_settings(world).web_space = "off";
         world.open_scene_now("main_menu");
         const engine::SceneObject* panel = world.find_object("level_selection_panel");
         ASSERT_NE(panel, nullptr);

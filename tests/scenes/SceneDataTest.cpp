@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "ads/HouseAdSettings.h"
 #include "engine/core/World.h"
 #include "kit/DataFiles.h"
 #include "mission/GameManager.h"
@@ -57,6 +58,7 @@ TEST(SceneDataTest, ScenesReadTheirDataFilesOnceAndKeepThem) {
     engine::World world;
     GameManager::reset_run();
     add_game_scenes(world.build_list());
+    house_ad_settings(world).web_space = "off";
     world.open_scene_now("1");
     world.open_scene_now("main_menu");
     ASSERT_FALSE(has_error(world));

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "ads/HouseAdSettings.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -38,6 +39,7 @@ protected:
         world.prefs().set_int("TutSecondLevel", 1);
         world.prefs().set_int("language_selected", 1);
         add_game_scenes(world.build_list());
+        house_ad_settings(world).web_space = "off";
     }
     ~SceneMotions() override { InGameGUI::IsGiftShown = false; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "ads/HouseAdSettings.h"
 #include "ads/VantixAds.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -21,6 +22,7 @@ protected:
     StartupFlow() {
         engine::reset_run_statics();
         add_game_scenes(world.build_list());
+        house_ad_settings(world).web_space = "off";
     }
 
     void launch() { world.open_scene_now("preloading"); }

@@ -124,6 +124,35 @@ TEST_F(AnalyticsDelivery, KeepsWhatFailedAndTriesAgainLater) {
     EXPECT_TRUE(queue_lines().empty());
 }
 
+// A collector may have stored a batch whose answer never arrived whole. The batch goes again,
+// with the same ids, but once per wait, and each wait twice the one before.
+TEST_F(AnalyticsDelivery, ABatchWhoseAnswerIsCutIsSentAgainOncePerGrowingWait) {
+    for (const Route::Manner manner : {Route::Manner::truncated, Route::Manner::half_status_line}) {
+        std::filesystem::remove(queue_file);
+        LocalHttpServer collector;
+        collector.route("/collect", {200, R"({"received": 1})", manner});
+        auto world = new_world();
+        auto& analytics = world->service<services::Analytics>();
+        analytics.set_collector(collector.url("/collect"));
+        analytics.send_custom_event("tb_Level_Complete", "level_number", 3);
+        // 20 seconds of the game's clock: sent at 0, then after 2, 4 and 8 seconds.
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            world->run_frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(run_until(*world, [&] { return world->web().in_flight() == 0; }));
+        EXPECT_EQ(collector.count_requests("/collect"), 4u);
+        for (const char* wait :
+             {"trying again in 2 s", "trying again in 4 s", "trying again in 8 s"}) {
+            EXPECT_TRUE(logged(*world, wait)) << wait;
+        }
+        const auto events = posted_events(collector);
+        ASSERT_EQ(events.size(), 4u);
+        for (const auto& event : events) EXPECT_EQ(event.at("id"), events[0].at("id"));
+        EXPECT_EQ(analytics.waiting_count(), 1u);
+    }
+}
+
 TEST_F(AnalyticsDelivery, AnEventSentJustBeforeACrashIsDeliveredByTheNextRun) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);

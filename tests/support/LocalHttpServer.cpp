@@ -169,7 +169,12 @@ void LocalHttpServer::serve(int connection) {
                              status_text(route.status) +
                              "\r\nContent-Length: " + std::to_string(route.body.size()) +
                              "\r\nConnection: close\r\n\r\n";
-    if (!send_all(connection, head.data(), head.size())) return;
+    const std::size_t head_sent =
+        route.manner == Route::Manner::half_status_line ? head.find("\r\n") / 2 : head.size();
+    if (!send_all(connection, head.data(), head_sent) || head_sent < head.size()) {
+        shutdown(connection, SHUT_WR);
+        return;
+    }
     const std::size_t sent =
         route.manner == Route::Manner::truncated ? route.body.size() / 2 : route.body.size();
     send_all(connection, route.body.data(), sent);

@@ -18,6 +18,8 @@ struct Route {
         truncated,
         // Reads the request and never answers.
         silent,
+        // Sends the first half of the status line, then hangs up.
+        half_status_line,
     };
     int status = 200;
     std::string body;

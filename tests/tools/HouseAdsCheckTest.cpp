@@ -18,7 +18,9 @@ bool has_line(const HouseAdsReport& report, const std::string& line) {
 
 TEST(HouseAdsCheck, SaysWhatTheGameWouldMakeOfAFaultyWebSpace) {
     LocalHttpServer server;
-    server.route("/ads/com.tamberlo.game/compaign.html", {200, " com.a.one\n,\nFirst,"});
+    // Control characters from the web space are shown escaped, never sent to the terminal.
+    server.route("/ads/com.tamberlo.game/compaign.html",
+                 {200, " com.a\x1b[2J.one\n,\nFirst\x1b]0;owned\x07,"});
     server.route("/ads/com.tamberlo.game/ads.jpg",
                  {200, std::string(reinterpret_cast<const char*>(test_support::tiny_png),
                                    sizeof test_support::tiny_png)});
@@ -31,7 +33,8 @@ TEST(HouseAdsCheck, SaysWhatTheGameWouldMakeOfAFaultyWebSpace) {
     const std::string web_space = server.url("/ads/");
     for (const std::string& line : {
              "catalogue " + web_space + "com.tamberlo.game/compaign.html: 2 tokens",
-             std::string("game 1: com.a.one \"\\nFirst\" https://store/?id=com.a.one"),
+             std::string("game 1: com.a\\x1b[2J.one \"\\nFirst\\x1b]0;owned\\x07\" "
+                         "https://store/?id=com.a%1B%5B2J.one"),
              std::string("the catalogue stops early: game 2 is missing"),
              "atlas " + web_space +
                  "com.tamberlo.game/ads.jpg: 4x2, not 512x512: the icons outside it stay built in",

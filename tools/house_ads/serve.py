@@ -6,8 +6,10 @@ analytics events posted to /collect.
 
 Every "{url}" in the command's arguments becomes the server's address ("http://127.0.0.1:N/").
 The port asked for is used when it is free, any free port otherwise. Each batch posted to
-/collect is answered 200 and its events are appended to FILE, one JSON object a line. The
-script exits with the command's exit code and stops the server whatever happens.
+/collect is answered 200 and its events are appended to FILE, one JSON object a line; an event
+whose id is already there (a batch sent again because its answer was lost) is kept once. A
+client that hangs up early is normal: the script says in one line at the end how many did. It
+exits with the command's exit code and stops the server whatever happens.
 """
 
 import argparse
@@ -19,11 +21,50 @@ import sys
 import threading
 
 LARGEST_BATCH = 1 << 20
+CLOSED_EARLY = (BrokenPipeError, ConnectionResetError, ConnectionAbortedError)
+
+
+class Collection:
+    """The events kept so far, each id once, read back from the file when there is one."""
+
+    def __init__(self, events_file):
+        self.events_file = events_file
+        self.lock = threading.Lock()
+        self.ids = set()
+        if events_file:
+            self._read_back()
+
+    def _read_back(self):
+        try:
+            with open(self.events_file, encoding="utf-8") as kept:
+                for line in kept:
+                    try:
+                        self.ids.add(json.loads(line).get("id"))
+                    except (ValueError, AttributeError):
+                        continue
+        except FileNotFoundError:
+            pass
+
+    def keep(self, events):
+        """Keeps the events whose id is new; answers how many were."""
+        with self.lock:
+            fresh = []
+            for event in events:
+                event_id = event.get("id") if isinstance(event, dict) else None
+                if event_id is not None:
+                    if event_id in self.ids:
+                        continue
+                    self.ids.add(event_id)
+                fresh.append(event)
+            if self.events_file and fresh:
+                with open(self.events_file, "a", encoding="utf-8") as out:
+                    for event in fresh:
+                        out.write(json.dumps(event) + "\n")
+            return len(fresh)
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
-    events_file = None
-    lock = threading.Lock()
+    collection = Collection(None)
 
     def do_POST(self):
         if self.path != "/collect":
@@ -40,11 +81,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         except (ValueError, KeyError, TypeError):
             self.send_error(400)
             return
-        if self.events_file:
-            with self.lock, open(self.events_file, "a", encoding="utf-8") as out:
-                for event in events:
-                    out.write(json.dumps(event) + "\n")
-        body = json.dumps({"received": len(events)}).encode()
+        fresh = self.collection.keep(events)
+        body = json.dumps({"received": len(events), "new": fresh}).encode()
         self.send_response(200)
         self.send_header("Content-Type", "application/json")
         self.send_header("Content-Length", str(len(body)))
@@ -55,11 +93,25 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+    closed_early = 0
+
+    def handle_error(self, request, client_address):
+        failure = sys.exc_info()[1]
+        if isinstance(failure, CLOSED_EARLY):
+            self.closed_early += 1
+            return
+        print("serve.py: a request from %s:%d failed: %s: %s"
+              % (client_address[0], client_address[1], type(failure).__name__, failure),
+              file=sys.stderr)
+
+
 def open_server(root, port):
     handler = functools.partial(Handler, directory=root)
     for candidate in (port, 0):
         try:
-            return http.server.ThreadingHTTPServer(("127.0.0.1", candidate), handler)
+            return Server(("127.0.0.1", candidate), handler)
         except OSError:
             if candidate == 0:
                 raise
@@ -76,9 +128,8 @@ def main():
     command = options.command[1:] if options.command[:1] == ["--"] else options.command
     if not command:
         parser.error("no command to run")
-    Handler.events_file = options.events
+    Handler.collection = Collection(options.events)
     server = open_server(options.root, options.port)
-    server.daemon_threads = True
     url = "http://127.0.0.1:%d/" % server.server_address[1]
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
@@ -90,6 +141,9 @@ def main():
     finally:
         server.shutdown()
         server.server_close()
+        if server.closed_early:
+            print("serve.py: %d connections closed early by the client" % server.closed_early,
+                  file=sys.stderr)
 
 
 if __name__ == "__main__":

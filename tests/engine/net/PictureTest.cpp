@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,22 @@ TEST(Picture, RefusesWhatIsNotAWholeJpegOrPngOfAFittingSize) {
     // view could show it, though only the full decode finds it.
     std::vector<std::uint8_t> bad_data(png.begin(), png.end());
     bad_data[41] = 0;
+    // Headers that claim 60000 pixels a side, more than the decoder itself will decode.
+    std::vector<std::uint8_t> huge_png(png.begin(), png.end());
+    for (const std::size_t at : {18u, 22u}) {
+        huge_png[at] = 0xea;
+        huge_png[at + 1] = 0x60;
+    }
+    std::vector<std::uint8_t> huge_jpeg(test_support::tiny_jpeg,
+                                        test_support::tiny_jpeg + sizeof test_support::tiny_jpeg);
+    const std::array<std::uint8_t, 2> frame_marker{0xff, 0xc0};
+    const auto frame =
+        std::search(huge_jpeg.begin(), huge_jpeg.end(), frame_marker.begin(), frame_marker.end());
+    ASSERT_NE(frame, huge_jpeg.end());
+    for (const std::size_t at : {5u, 7u}) {
+        frame[static_cast<std::ptrdiff_t>(at)] = 0xea;
+        frame[static_cast<std::ptrdiff_t>(at + 1)] = 0x60;
+    }
     struct Case {
         const char* what;
         std::span<const std::uint8_t> bytes;
@@ -77,7 +95,10 @@ TEST(Picture, RefusesWhatIsNotAWholeJpegOrPngOfAFittingSize) {
              Case{"a GIF", as_bytes(gif), 4096, "not a JPEG or PNG"},
              Case{"a cut PNG", png.first(40), 4096, "does not decode"},
              Case{"a PNG whose image data does not inflate", bad_data, 4096, "does not decode"},
-             Case{"a PNG wider than allowed", png, 3, "4x2, larger than 3"},
+             Case{"a PNG wider than allowed", png, 3, "too large: 4x2, larger than 3"},
+             Case{"a 60000x60000 PNG", huge_png, 4096, "too large: 60000x60000, larger than 4096"},
+             Case{"a 60000x60000 JPEG", huge_jpeg, 4096,
+                  "too large: 60000x60000, larger than 4096"},
          }) {
         const auto picture = engine::decode_picture(c.bytes, c.largest_side, "x");
         EXPECT_FALSE(picture.texture) << c.what;

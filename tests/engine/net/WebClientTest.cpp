@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+#include <atomic>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/net/WebClient.h"
 #include "engine/net/WebWorker.h"
@@ -67,6 +72,45 @@ TEST(WebClient, FailsEveryFaultOfTheServerWithItsReason) {
         EXPECT_NE(reply->error().find(c.reason), std::string::npos)
             << c.address << ": " << reply->error();
     }
+}
+
+// A reading of its own: a tighter limit, and the body taken apart on the web's thread, so the
+// main thread picks up only the result; a reader that fails fails its reply, not the thread.
+TEST(WebClient, ReadsATextReplyInTheBackgroundWithinItsOwnLimit) {
+    LocalHttpServer server;
+    server.route("/small", {200, "a,b,c"});
+    server.route("/large", {200, std::string(4097, 'x')});
+    engine::WebClient client;
+    const std::thread::id main_thread = std::this_thread::get_id();
+    std::atomic<bool> read_on_main_thread{false};
+    const engine::TextReading reading{4096, [&](std::string_view body) -> std::any {
+                                          if (body == "throw") throw std::runtime_error("bad");
+                                          read_on_main_thread =
+                                              std::this_thread::get_id() == main_thread;
+                                          return std::count(body.begin(), body.end(), ',');
+                                      }};
+    const auto small = client.get_text(server.url("/small"), reading);
+    const auto large = client.get_text(server.url("/large"), reading);
+    ASSERT_TRUE(wait_for_reply(small));
+    ASSERT_TRUE(wait_for_reply(large));
+    ASSERT_TRUE(small->succeeded()) << small->error();
+    ASSERT_NE(small->digest<std::ptrdiff_t>(), nullptr);
+    EXPECT_EQ(*small->digest<std::ptrdiff_t>(), 2);
+    EXPECT_EQ(small->digest<std::string>(), nullptr);
+    EXPECT_FALSE(read_on_main_thread);
+    EXPECT_FALSE(small->too_large());
+    EXPECT_FALSE(large->succeeded());
+    EXPECT_TRUE(large->too_large());
+    EXPECT_EQ(large->error(), "the reply is larger than 4096 bytes");
+    EXPECT_EQ(large->digest<std::ptrdiff_t>(), nullptr);
+
+    server.route("/throws", {200, "throw"});
+    const auto thrown = client.get_text(server.url("/throws"), reading);
+    ASSERT_TRUE(wait_for_reply(thrown));
+    EXPECT_EQ(thrown->error(), "the reply cannot be read: bad");
+    const auto after = client.get_text(server.url("/small"));
+    ASSERT_TRUE(wait_for_reply(after));
+    EXPECT_TRUE(after->succeeded()) << after->error();
 }
 
 TEST(WebClient, FetchesOnlyHttpAndHttpsAndOnlyWithANetwork) {
@@ -162,8 +206,8 @@ TEST(WebWorker, WithoutTheWebLibraryEveryRequestFailsWithTheReason) {
         std::make_shared<engine::WebReply>("http://127.0.0.1/c", engine::WebReplyKind::text);
     {
         engine::WebWorker worker([] { return engine::load_curl("libtamberlo-no-such-curl.so"); });
-        worker.add({first, {}, std::nullopt});
-        worker.add({second, {}, std::string("{}")});
+        worker.add({first, {}, std::nullopt, {}});
+        worker.add({second, {}, std::string("{}"), {}});
         ASSERT_TRUE(wait_for_reply(first));
         ASSERT_TRUE(wait_for_reply(second));
         for (const auto& reply : {first, second}) {
@@ -173,7 +217,7 @@ TEST(WebWorker, WithoutTheWebLibraryEveryRequestFailsWithTheReason) {
             EXPECT_NE(reply->error().find("libtamberlo-no-such-curl.so"), std::string::npos);
         }
         EXPECT_EQ(worker.in_flight(), 0u);
-        worker.add({left, {}, std::nullopt});
+        worker.add({left, {}, std::nullopt, {}});
     }
     EXPECT_TRUE(left->is_done());
 }

@@ -1,0 +1,28 @@
+#include "ads/HouseRotation.h"
+
+#include "ads/HouseAdLookup.h"
+#include "ads/HouseAdRandom.h"
+#include "engine/core/World.h"
+
+namespace house_rotation {
+
+int draw_game(engine::World& world) {
+    return house_ad_random(world).range(1, games + 1);
+}
+
+void show_game(const engine::Ref<engine::Image>& icon, const engine::Ref<engine::Text>& name,
+               const engine::SpriteRef& picture, const std::string& game_name) {
+    if (icon) icon->sprite = picture;
+    if (name) name->text = game_name;
+}
+
+void open_game(engine::World& world, const std::vector<std::string>& links, int slot) {
+    const std::string link = slot_of(links, slot);
+    if (!link.empty()) world.open_address(link);
+}
+
+engine::Sequence every_game_period(std::function<bool()> step) {
+    while (step()) co_await engine::wait_seconds(seconds_per_game);
+}
+
+}  // namespace house_rotation
