@@ -245,6 +245,40 @@ TEST_F(MissionScene, AFarEnemyIsHeardFainterThanANearOne) {
     EXPECT_LT(far, near * 0.5f);
 }
 
+struct MusicSetting {
+    const char* name;
+    const char* saved_music;
+    float volume;
+    bool heard;
+};
+
+class FightMusicUnderTheMusicSetting : public MissionScene,
+                                       public testing::WithParamInterface<MusicSetting> {};
+
+// The fight has a track of its own that loops, under the music setting and below its volume so
+// that the shots stand out over it.
+TEST_P(FightMusicUnderTheMusicSetting, PlaysItsLoopUnderTheShots) {
+    // The save and the run-wide settings the launch read from it.
+    world.prefs().set_string("Music", GetParam().saved_music);
+    world.prefs().set_float("music_value", GetParam().volume);
+    GameManager1::isMusicMute = GetParam().saved_music == std::string("yes");
+    GameManager1::music_volume = GetParam().volume;
+    start_without_ads();
+    const auto tracks = sounds_of("fight_theme");
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].source, "fight_music");
+    EXPECT_TRUE(tracks[0].loop);
+    EXPECT_EQ(tracks[0].audible(), GetParam().heard);
+    EXPECT_LE(tracks[0].volume, GetParam().volume * 0.7f);
+    EXPECT_TRUE(sounds_of("menu_theme").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, FightMusicUnderTheMusicSetting,
+                         testing::Values(MusicSetting{"on", "no", 0.5f, true},
+                                         MusicSetting{"muted", "yes", 0.5f, false},
+                                         MusicSetting{"volume_zero", "no", 0.0f, false}),
+                         [](const auto& setting) { return std::string(setting.param.name); });
+
 struct SoundSetting {
     const char* name;
     const char* saved_sound;
