@@ -11,7 +11,7 @@
 namespace shop_widgets {
 
 // A text that shows the stored coin balance or an item count, refreshed after every change; the
-// coin balance has a turning coin beside it.
+// coin balance has a turning coin beside it, a count of med kits or air strikes the item's picture.
 show_values& display(engine::SceneObject& parent, std::string name, value_type shown, glm::vec2 at);
 
 }  // namespace shop_widgets

@@ -85,9 +85,12 @@ void level_button(SceneObject& grid, main_menu_1& menu, level_selection_locking&
     handler.MyLevel = level;
     handler.MyText = open.object().find_child("label")->get<engine::Text>();
     builder.unlocked_levels[static_cast<std::size_t>(level)] = &open.object();
-    engine::Button& locked = ui_kit::button(grid, "locked_" + number, "", {x, y}, {72, 34}, menu,
-                                            &main_menu_1::LockButtonPressed);
+    // A locked level still shows its number, beside a lock.
+    engine::Button& locked = ui_kit::button(grid, "locked_" + number, number, {x, y}, {72, 34},
+                                            menu, &main_menu_1::LockButtonPressed);
     locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
+    ui_kit::picture(locked.object(), "lock", "lock", {-24, 0}, {20, 20});
+    locked.object().find_child("label")->get<engine::RectArea>()->place({10, 0}, {52, 34});
     builder.locked_levels[static_cast<std::size_t>(level)] = &locked.object();
 }
 
@@ -125,6 +128,7 @@ SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
             ui_kit::button(strip, "slot_locked_" + std::to_string(slot), "", {x, y}, {160, 100},
                            menu, &main_menu_1::LockButtonPressed);
         locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
+        ui_kit::picture(locked.object(), "lock", "lock", {0, 0}, {48, 48});
         pages.locked_levels[static_cast<std::size_t>(slot)] = &locked.object();
     }
     // The page turns with a rustle, from a sound source the mute and volume settings follow.
