@@ -164,7 +164,8 @@ void mission_faces(SceneObject& panel) {
 }  // namespace
 
 SceneObject& main_panel(SceneObject& canvas, main_menu_1& menu) {
-    SceneObject& panel = ui_kit::panel(canvas, "main_menu_panel", {0.08f, 0.1f, 0.08f, 1});
+    // Translucent, so the village turning behind the menu shows through.
+    SceneObject& panel = ui_kit::panel(canvas, "main_menu_panel", {0.03f, 0.05f, 0.03f, 0.45f});
     ui_kit::text(panel, "title", "TAMBERLO", {0, 250}, {900, 120}, 72);
     shop_widgets::display(panel, "coins", value_type::coins, {480, 320});
     ui_kit::button(panel, "play_button", "PLAY", {0, 100}, {340, 100}, menu,
