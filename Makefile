@@ -4,6 +4,7 @@
 # make bench  builds optimised and runs the benchmarks
 # make fuzz   builds the fuzzing harnesses with clang and runs each FUZZ_SECONDS (default 60)
 # make soak   kills the game at random moments while it saves and checks that nothing is lost
+# make screenshots  pictures every screen in every language into build/screens/ (index.html)
 
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -18,7 +19,7 @@ FUZZ_SECONDS ?= 60
 SOAK_KILLS ?= 300
 SOAK_CAREER_KILLS ?= 60
 
-.PHONY: play test build bench fuzz soak deps format clean
+.PHONY: play test build bench fuzz soak screenshots deps format clean
 
 deps:
 	@scripts/install-deps
@@ -52,6 +53,9 @@ fuzz: deps
 soak: build
 	$(BUILD_DIR)/tamberlo_save_soak --game $(BUILD_DIR)/tamberlo --folder $(BUILD_DIR)/save-soak \
 		--write-kills $(SOAK_KILLS) --career-kills $(SOAK_CAREER_KILLS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
+
+screenshots: build
+	tools/screenshots/make-gallery $(BUILD_DIR)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

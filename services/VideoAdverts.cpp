@@ -57,7 +57,7 @@ void jet(std::vector<OverlayShape>& shapes, float x, float t) {
     const float y = stage.y + 250 + 30 * std::sin(t * 1.3f);
     const Color grey{0.55f, 0.6f, 0.65f, 1};
     shapes.push_back(quad(x - 100, y, 200, 20, grey, 10));
-    shapes.push_back(quad(x - 30, y - 40, 50, 100, grey, 6));
+    shapes.push_back(quad(x - 40, y - 4, 80, 10, {0.4f, 0.45f, 0.5f, 1}, 5));
     shapes.push_back(quad(x - 100, y + 10, 24, 40, grey, 4));
     shapes.push_back(quad(x + 60, y + 6, 30, 10, {0.5f, 0.8f, 1.0f, 1}, 4));
     shapes.push_back(quad(x - 150, y + 5, 50, 10, {1, 0.7f, 0.3f, 0.8f}, 5));
