@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "scenes/common/Motions.h"
+#include "scenes/common/PriceCoin.h"
 #include "scenes/common/UiKit.h"
 
 namespace shop_widgets {
@@ -20,6 +21,13 @@ show_values& display(engine::SceneObject& parent, std::string name, value_type s
                         shown == value_type::medic ? "med_kit" : "air_strike", {-70, 0}, {44, 44});
     }
     return values;
+}
+
+void coin_by(engine::Text& price, float left) {
+    ui_kit::picture(price.object(), "coin_icon", "coin", {-left, 0}, {28, 28})
+        .object()
+        .add<PriceCoin>()
+        .price = &price;
 }
 
 }  // namespace shop_widgets
