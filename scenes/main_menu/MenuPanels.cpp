@@ -107,6 +107,8 @@ SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
         background.add<PageSlide>();
         pages.panels.push_back(&background);
     }
+    // Over the backgrounds: which levels the page holds.
+    pages.page_levels = &ui_kit::readout(paged, "page_levels", "", {0, 250}, {600, 50}, 40);
     // The page's level buttons stand on a strip that a drag moves sideways.
     SceneObject& strip = paged.add_child("level_strip");
     strip.add<engine::RectArea>().place({0, 0}, {1100, 300});
@@ -128,7 +130,8 @@ SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
             ui_kit::button(strip, "slot_locked_" + std::to_string(slot), "", {x, y}, {160, 100},
                            menu, &main_menu_1::LockButtonPressed);
         locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
-        ui_kit::picture(locked.object(), "lock", "lock", {0, 0}, {48, 48});
+        ui_kit::picture(locked.object(), "lock", "lock", {-40, 0}, {36, 36});
+        locked.object().find_child("label")->get<engine::RectArea>()->place({20, 0}, {100, 100});
         pages.locked_levels[static_cast<std::size_t>(slot)] = &locked.object();
     }
     // The page turns with a rustle, from a sound source the mute and volume settings follow.
