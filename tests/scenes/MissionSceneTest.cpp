@@ -14,6 +14,7 @@
 #include "kit/Weapon.h"
 #include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
+#include "mission/HealFlash.h"
 #include "mission/LevelData.h"
 #include "services/VideoAdNetwork.h"
 #include "startup/GameManager1.h"
@@ -243,6 +244,34 @@ TEST_F(MissionScene, AFarEnemyIsHeardFainterThanANearOne) {
     ASSERT_GT(near, 0.0f);
     ASSERT_GT(far, 0.0f);
     EXPECT_LT(far, near * 0.5f);
+}
+
+// A med kit used in the fight shows it worked: a green glow that fades out.
+TEST_F(MissionScene, AMedKitFlashesGreen) {
+    world.prefs().set_int("medic_count", 1);
+    start_without_ads();
+    player().max_hit_points = 200.0f;
+    player().hit_points = 20.0f;
+    world.run_frame();
+    auto& flash = *object("Hud").get<HealFlash>();
+    flash.refresh();
+    EXPECT_TRUE(flash.shapes.empty()) << "no glow before the kit";
+
+    ASSERT_TRUE(press("medi_kit_button"));
+    world.run_frame();
+    EXPECT_GT(player().hit_points, 20.0f);
+    flash.refresh();
+    ASSERT_EQ(flash.shapes.size(), 1u);
+    const float first = std::get<engine::OverlayQuad>(flash.shapes[0]).top.a;
+    EXPECT_GT(first, 0.2f);
+
+    run_seconds(HealFlash::seconds / 2);
+    flash.refresh();
+    ASSERT_EQ(flash.shapes.size(), 1u);
+    EXPECT_LT(std::get<engine::OverlayQuad>(flash.shapes[0]).top.a, first);
+    run_seconds(HealFlash::seconds);
+    flash.refresh();
+    EXPECT_TRUE(flash.shapes.empty());
 }
 
 struct MusicSetting {
