@@ -6,6 +6,7 @@
 # make soak   kills the game at random moments while it saves and checks that nothing is lost
 # make web    builds the game for a web browser into build-web/ (make web-serve serves it,
 #             make web-test tests it in headless Chromium)
+# make screenshots  pictures every screen in every language into build/screens/ (index.html)
 
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -20,7 +21,7 @@ FUZZ_SECONDS ?= 60
 SOAK_KILLS ?= 300
 SOAK_CAREER_KILLS ?= 60
 
-.PHONY: play test build bench fuzz soak deps format clean web web-deps web-serve web-test web-bench
+.PHONY: play test build bench fuzz soak screenshots deps format clean web web-deps web-serve web-test web-bench
 
 deps:
 	@scripts/install-deps
@@ -86,6 +87,8 @@ web-bench: web
 	cmake --build $(BUILD_DIR) -j $(WEB_JOBS) --target tamberlo_window_benchmarks
 	SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
 	    $(BUILD_DIR)/tamberlo_window_benchmarks --benchmark_filter=Mission
+screenshots: build
+	tools/screenshots/make-gallery $(BUILD_DIR)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

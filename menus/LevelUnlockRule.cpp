@@ -48,5 +48,10 @@ void fill_level_slot(const LevelSlots& slots, int slot, int level, int unlocked_
     }
     if (engine::SceneObject* overlay = slot_of(slots.locked_levels, slot)) {
         overlay->set_active(!playable);
+        // A locked level still shows which level it is.
+        engine::SceneObject* label = overlay->find_child("label");
+        if (auto* number = label ? label->get<engine::Text>() : nullptr) {
+            number->text = std::to_string(level);
+        }
     }
 }

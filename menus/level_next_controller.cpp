@@ -8,6 +8,7 @@
 #include "engine/core/Activation.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "language/Language_Changer_Manager.h"
 #include "menus/LevelSelectionScroll.h"
 #include "menus/LevelUnlockRule.h"
 #include "menus/PageSlide.h"
@@ -24,6 +25,7 @@ ENGINE_DESCRIBE(level_next_controller) {
         .field(ENGINE_NAMED(PanelToOpen))
         .field(ENGINE_NAMED(unlocked_levels))
         .field(ENGINE_NAMED(locked_levels))
+        .field(ENGINE_NAMED(page_levels))
         .field(ENGINE_NAMED(firstPressPos))
         .field(ENGINE_NAMED(secondPressPos))
         .field(ENGINE_NAMED(currentSwipe))
@@ -72,6 +74,11 @@ void level_next_controller::CheckLoackUnlock(int page) {
     const LevelSlots slots{unlocked_levels, locked_levels};
     for (int slot = 1; slot <= LevelsInPanel; ++slot) {
         fill_level_slot(slots, slot, (page - 1) * LevelsInPanel + slot, unlocked_limit);
+    }
+    if (page_levels) {
+        page_levels->text = translated_words("LEVELS") + " " +
+                            std::to_string((page - 1) * LevelsInPanel + 1) + "-" +
+                            std::to_string(page * LevelsInPanel);
     }
 }
 

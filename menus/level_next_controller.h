@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Reflection.h"
+#include "engine/ui/Widgets.h"
 
 // Level selection in pages of a fixed number of buttons, turned with next and previous buttons
 // or a horizontal swipe; each page shows a background panel. It opens on the page that holds
@@ -24,6 +25,8 @@ public:
     ObjectRef PanelToOpen;
     std::vector<ObjectRef> unlocked_levels;
     std::vector<ObjectRef> locked_levels;
+    // Says which levels the page on show holds.
+    engine::Ref<engine::Text> page_levels;
     glm::vec2 firstPressPos{0.0f};
     glm::vec2 secondPressPos{0.0f};
     glm::vec2 currentSwipe{0.0f};

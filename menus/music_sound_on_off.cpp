@@ -6,6 +6,7 @@
 
 ENGINE_DESCRIBE(music_sound_on_off) {
     t.field(ENGINE_NAMED(isMusic))
+        .field(ENGINE_NAMED(share))
         .field(ENGINE_NAMED(victory_sound))
         .operation(ENGINE_NAMED(sound_volume_up))
         .operation(ENGINE_NAMED(sound_volume_down))
@@ -38,7 +39,7 @@ void music_sound_on_off::started() {
 
 void music_sound_on_off::apply_stored_volume() {
     AudioSources = object().get_all<engine::AudioSource>();
-    const float volume = volume_setting().get(world().prefs());
+    const float volume = volume_setting().get(world().prefs()) * share;
     for (engine::AudioSource* source : AudioSources) source->volume = volume;
 }
 

@@ -7,12 +7,14 @@
 #include "engine/core/Reflection.h"
 
 // Keeps the audio sources of its object at the stored music or effects volume, frame by frame,
-// and offers volume buttons of its own.
+// and offers volume buttons of its own. `share` scales the stored volume, so that music can sit
+// under the sounds of a fight.
 class music_sound_on_off : public engine::Component {
 public:
     ENGINE_DESCRIBED(music_sound_on_off)
 
     bool isMusic = false;
+    float share = 1.0f;
     engine::ClipRef victory_sound;
     std::vector<engine::AudioSource*> AudioSources;
 

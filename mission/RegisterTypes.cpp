@@ -8,6 +8,7 @@
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/GiftPanelController.h"
+#include "mission/HealFlash.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
 #include "mission/LevelMarkers.h"
@@ -31,6 +32,7 @@ void register_mission_types() {
     engine::register_type<ArmourVest>();
     engine::register_type<LossReport>();
     engine::register_type<EnemyWaveSystem>();
+    engine::register_type<HealFlash>();
     engine::register_type<GameManager>();
     engine::register_type<GiftPanelController>();
     engine::register_type<level_Start_analytics>();

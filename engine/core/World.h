@@ -32,7 +32,7 @@ class DeviceActivity;
 class Input;
 class PreferenceStore;
 class SceneLoad;
-class ScreenSettings;
+struct ScreenSettings;
 struct SceneEntry;
 struct Template;
 class TypeInfo;

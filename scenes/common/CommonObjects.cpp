@@ -56,9 +56,16 @@ engine::SceneObject& run_settings(engine::Scene& scene) {
     return holder;
 }
 
+engine::SceneObject& loading_screen(engine::SceneObject& canvas) {
+    engine::SceneObject& panel = ui_kit::panel(canvas, "loading_panel", {0.05f, 0.06f, 0.05f, 1});
+    ui_kit::picture(panel, "emblem", "tamberlo_icon", {0, 60}, {200, 200});
+    ui_kit::text(panel, "title", "TAMBERLO", {0, 230}, {900, 100}, 72);
+    return panel;
+}
+
 engine::SceneObject& loading_panel(engine::SceneObject& canvas,
                                    const std::vector<engine::SceneObject*>& hide) {
-    engine::SceneObject& panel = ui_kit::panel(canvas, "loading_panel", {0.05f, 0.05f, 0.08f, 1});
+    engine::SceneObject& panel = loading_screen(canvas);
     auto& loader = panel.add<loading_text>();
     ui_kit::image(panel, "loading_bar_back", {0, -200}, {800, 24}, {0.2f, 0.2f, 0.2f, 1});
     auto& bar = ui_kit::image(panel, "loading_bar", {0, -200}, {800, 24}, {0.9f, 0.7f, 0.1f, 1});
@@ -66,8 +73,12 @@ engine::SceneObject& loading_panel(engine::SceneObject& canvas,
     loader.loading_bar = &bar;
     loader.percentage_loaded =
         &ui_kit::text(panel, "percentage_loaded", "0%", {0, -150}, {200, 40});
-    ui_kit::text(panel, "loading_label", "LOADING", {-20, -250}, {200, 40});
-    loader.loading_string = &ui_kit::text(panel, "loading_string", " .", {90, -250}, {60, 40});
+    // The word ends where its dots begin.
+    ui_kit::text(panel, "loading_label", "LOADING", {-100, -250}, {200, 40}).alignment =
+        engine::TextAlignment::right;
+    engine::Text& dots = ui_kit::readout(panel, "loading_string", " .", {30, -250}, {60, 40});
+    dots.alignment = engine::TextAlignment::left;
+    loader.loading_string = &dots;
     ui_kit::text(panel, "tips", "", {0, -310}, {1000, 40}, 24)
         .object()
         .add<show_random_texts>()

@@ -13,6 +13,8 @@ engine::SceneObject& main_camera(engine::Scene& scene);
 void add_ui_sound_player(engine::SceneObject& object);
 // The run-wide settings holder, which reads the saved mute flags and keys when it wakes.
 engine::SceneObject& run_settings(engine::Scene& scene);
+// The game's loading screen, its emblem under its name, for a loader to add its bar to.
+engine::SceneObject& loading_screen(engine::SceneObject& canvas);
 // The loading screen between scenes, hidden until a button asks for a scene; `hide` lists what
 // it puts away when it appears.
 engine::SceneObject& loading_panel(engine::SceneObject& canvas,

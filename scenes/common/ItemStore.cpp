@@ -19,6 +19,7 @@ using engine::SceneObject;
 struct Tab {
     const char* name;
     const char* title;
+    const char* picture;
     void (store_selection::*buy)(engine::SceneObject* obj_clicked);
     const std::vector<ShopPack>* packs;
 };
@@ -27,8 +28,9 @@ void add_pack(SceneObject& tab, store_selection& store, const Tab& kind, const S
               std::size_t index) {
     const float x = -300.0f + 300.0f * static_cast<float>(index);
     const std::string name = std::string(kind.name) + "_pack_" + std::to_string(index + 1);
-    ui_kit::readout(tab, name + "_size", "x" + std::to_string(pack.number_of_items), {x, 60},
-                    {200, 40}, 34);
+    ui_kit::picture(tab, name + "_picture", kind.picture, {x - 45, 60}, {72, 72});
+    ui_kit::readout(tab, name + "_size", "x" + std::to_string(pack.number_of_items), {x + 45, 60},
+                    {100, 40}, 34);
     engine::Button& buy = ui_kit::button(tab, name, "", {x, -40}, {220, 80});
     buy.on_click.bind(store, kind.buy, &buy.object());
     auto& tag = buy.object().add<purchase_meta>();
@@ -59,10 +61,10 @@ SceneObject& build_item_store(SceneObject& canvas, const ShopPrices& prices, boo
     shop_widgets::display(panel, "store_coins", value_type::coins, {480, 300});
 
     const Tab tabs[] = {
-        {"medic", "MED KITS", &store_selection::buy_medic_pack, &prices.medic_packs},
-        {"air_strike", "AIR STRIKES", &store_selection::buy_air_strike_pack,
+        {"medic", "MED KITS", "med_kit", &store_selection::buy_medic_pack, &prices.medic_packs},
+        {"air_strike", "AIR STRIKES", "air_strike", &store_selection::buy_air_strike_pack,
          &prices.air_strike_packs},
-        {"armour", "ARMOUR", &store_selection::buy_armour_pack, &prices.armour_packs}};
+        {"armour", "ARMOUR", "armour", &store_selection::buy_armour_pack, &prices.armour_packs}};
     for (int i = 0; i < 3; ++i) {
         const Tab& kind = tabs[i];
         engine::Button& tab_button =

@@ -43,6 +43,12 @@ reward_video_interface& offer_button(SceneObject& parent, std::string name, std:
     return offer;
 }
 
+// The side view of a weapon, drawn at twice the height of its picture's file.
+engine::Image& weapon_picture(SceneObject& panel, std::string name, int weapon) {
+    return ui_kit::picture(panel, std::move(name), "weapon_" + std::to_string(weapon), {0, 40},
+                           {384, 144});
+}
+
 }  // namespace
 
 void coin_gift(SceneObject& prompt, SceneObject& canvas, int coins) {
@@ -63,6 +69,7 @@ void weapon_unlock(SceneObject& prompt, SceneObject& canvas, int weapon) {
     offer.num = weapon;
     SceneObject& panel = reward_panel(canvas, "weapon_unlocked_panel", "NEW WEAPON UNLOCKED");
     panel.add<ClosesOnShow>().prompt = &prompt;
+    weapon_picture(panel, "unlocked_weapon", weapon);
     ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, offer,
                    &reward_video_interface::Weaponpanel_close_button);
     offer.panel_to_enable_for_reward = &panel;
@@ -103,16 +110,13 @@ void in_mission_offer(SceneObject& play_layer, EnemyWaveSystem& waves) {
                     engine::Action::decline_offer);
 }
 
-void gift_crate(SceneObject& gift_panel) {
+void gift_crate(SceneObject& gift_panel, int gift_weapon) {
     const motions::Library motion(gift_panel.world().log());
     gift_panel.add<engine::AnimationController>().add_state(
         {"entrance", motion.clip("gift_entrance"), {}});
-    engine::Image& crate =
-        ui_kit::image(gift_panel, "crate", {0, 40}, {160, 160}, {0.6f, 0.4f, 0.2f, 1});
+    engine::Image& crate = ui_kit::picture(gift_panel, "crate", "crate", {0, 40}, {160, 160});
     // What the crate holds shows as it bursts open.
-    engine::Image& weapon =
-        ui_kit::image(gift_panel, "gift_weapon", {0, 40}, {240, 100}, {0.7f, 0.7f, 0.75f, 1});
-    weapon.touch_target = false;
+    engine::Image& weapon = weapon_picture(gift_panel, "gift_weapon", gift_weapon);
     weapon.object().set_active(false);
     crate.object().add<ScifiCrate>().objs.push_back(&weapon.object());
     auto& opening = crate.object().add<engine::AnimationController>();

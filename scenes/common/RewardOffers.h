@@ -21,8 +21,9 @@ void level_unlock(engine::SceneObject& level_selection, engine::SceneObject& can
 void double_coins(engine::SceneObject& success_panel);
 // The in-mission offer: the wave holds its fire while the video plays.
 void in_mission_offer(engine::SceneObject& play_layer, EnemyWaveSystem& waves);
-// The crate that opens on a gift panel a moment after the panel appears.
-void gift_crate(engine::SceneObject& gift_panel);
+// The crate that opens on a gift panel a moment after the panel appears, showing the weapon it
+// holds (its number in the weapon table).
+void gift_crate(engine::SceneObject& gift_panel, int gift_weapon);
 // The watchdog beside the place of the house banner.
 void banner_watchdog(engine::SceneObject& canvas);
 

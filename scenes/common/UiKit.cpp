@@ -51,6 +51,14 @@ engine::Image& image(engine::SceneObject& parent, std::string name, glm::vec2 of
     return picture;
 }
 
+engine::Image& picture(engine::SceneObject& parent, std::string name, const std::string& file,
+                       glm::vec2 offset, glm::vec2 size) {
+    engine::Image& shown = image(parent, std::move(name), offset, size);
+    shown.sprite = std::make_shared<engine::Sprite>(file);
+    shown.touch_target = false;
+    return shown;
+}
+
 engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
                        glm::vec2 offset, glm::vec2 size) {
     engine::Image& face = image(parent, std::move(name), offset, size, {0.2f, 0.45f, 0.2f, 1});

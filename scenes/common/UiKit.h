@@ -28,6 +28,10 @@ engine::Text& readout(engine::SceneObject& parent, std::string name, std::string
                       glm::vec2 offset, glm::vec2 size, int font_size = 28);
 engine::Image& image(engine::SceneObject& parent, std::string name, glm::vec2 offset,
                      glm::vec2 size, engine::Color tint = engine::colors::white);
+// One of the game's pictures (a file of the art folder, named without its extension), shown as
+// it was drawn; touches pass through it to what lies behind.
+engine::Image& picture(engine::SceneObject& parent, std::string name, const std::string& file,
+                       glm::vec2 offset, glm::vec2 size);
 // A button with a label and no binding yet.
 engine::Button& button(engine::SceneObject& parent, std::string name, std::string label,
                        glm::vec2 offset, glm::vec2 size);

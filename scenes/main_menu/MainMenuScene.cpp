@@ -2,7 +2,6 @@
 
 #include "ads/can_enable.h"
 #include "ads/check.h"
-#include "audio/AudioPause.h"
 #include "audio/ingame_music.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +18,7 @@
 #include "scenes/common/PanelOpener.h"
 #include "scenes/common/RateAndShare.h"
 #include "scenes/common/RewardOffers.h"
+#include "scenes/common/SceneMusic.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/main_menu/MenuMotions.h"
 #include "scenes/main_menu/MenuPanels.h"
@@ -29,18 +29,16 @@ namespace {
 constexpr int weapons_in_shop = 4;
 constexpr int coin_gift = 100;
 
+// The menu's march, with its second mood for ingame_music to switch to; ingame_music starts it.
 void build_music(engine::Scene& scene) {
-    engine::SceneObject& speaker = scene.create_object("menu_music");
-    auto& source = speaker.add<engine::AudioSource>();
-    source.clip = engine::make_clip("menu_theme", 95.0f);
-    source.loop = true;
-    speaker.add<AudioPause>().isMusic = true;
+    engine::SceneObject& speaker =
+        scene_music::speaker(scene, "menu_music", {"menu_theme", 22.857f});
+    auto& source = *speaker.get<engine::AudioSource>();
+    source.play_when_started = false;
     auto& music = speaker.add<ingame_music>();
     music.clip1 = source.clip;
-    music.clip2 = engine::make_clip("menu_theme_2", 80.0f);
-    auto& volume = speaker.add<music_sound_on_off>();
-    volume.isMusic = true;
-    volume.victory_sound = engine::make_clip("victory", 4.0f);
+    music.clip2 = engine::make_clip("menu_theme_2", 25.263f);
+    speaker.get<music_sound_on_off>()->victory_sound = engine::make_clip("victory", 4.0f);
 }
 
 // The house ads of the menu: the icon ad and the top-new-game button on the main panel, both

@@ -87,9 +87,12 @@ void level_button(SceneObject& grid, main_menu_1& menu, level_selection_locking&
     handler.MyLevel = level;
     handler.MyText = open.object().find_child("label")->get<engine::Text>();
     builder.unlocked_levels[static_cast<std::size_t>(level)] = &open.object();
-    engine::Button& locked = ui_kit::button(grid, "locked_" + number, "", {x, y}, {72, 34}, menu,
-                                            &main_menu_1::LockButtonPressed);
+    // A locked level still shows its number, beside a lock.
+    engine::Button& locked = ui_kit::button(grid, "locked_" + number, number, {x, y}, {72, 34},
+                                            menu, &main_menu_1::LockButtonPressed);
     locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
+    ui_kit::picture(locked.object(), "lock", "lock", {-24, 0}, {20, 20});
+    locked.object().find_child("label")->get<engine::RectArea>()->place({10, 0}, {52, 34});
     builder.locked_levels[static_cast<std::size_t>(level)] = &locked.object();
 }
 
@@ -106,6 +109,8 @@ SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
         background.add<PageSlide>();
         pages.panels.push_back(&background);
     }
+    // Over the backgrounds: which levels the page holds.
+    pages.page_levels = &ui_kit::readout(paged, "page_levels", "", {0, 250}, {600, 50}, 40);
     // The page's level buttons stand on a strip that a drag moves sideways.
     SceneObject& strip = paged.add_child("level_strip");
     strip.add<engine::RectArea>().place({0, 0}, {1100, 300});
@@ -127,6 +132,8 @@ SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
             ui_kit::button(strip, "slot_locked_" + std::to_string(slot), "", {x, y}, {160, 100},
                            menu, &main_menu_1::LockButtonPressed);
         locked.sibling<engine::Image>()->color = {0.25f, 0.25f, 0.25f, 1};
+        ui_kit::picture(locked.object(), "lock", "lock", {-40, 0}, {36, 36});
+        locked.object().find_child("label")->get<engine::RectArea>()->place({20, 0}, {100, 100});
         pages.locked_levels[static_cast<std::size_t>(slot)] = &locked.object();
     }
     // The page turns with a rustle, from a sound source the mute and volume settings follow.
@@ -162,7 +169,8 @@ void mission_faces(SceneObject& panel) {
 }  // namespace
 
 SceneObject& main_panel(SceneObject& canvas, main_menu_1& menu) {
-    SceneObject& panel = ui_kit::panel(canvas, "main_menu_panel", {0.08f, 0.1f, 0.08f, 1});
+    // Translucent, so the village turning behind the menu shows through.
+    SceneObject& panel = ui_kit::panel(canvas, "main_menu_panel", {0.03f, 0.05f, 0.03f, 0.45f});
     ui_kit::text(panel, "title", "TAMBERLO", {0, 250}, {900, 120}, 72);
     shop_widgets::display(panel, "coins", value_type::coins, {480, 320});
     ui_kit::button(panel, "play_button", "PLAY", {0, 100}, {340, 100}, menu,

@@ -25,6 +25,16 @@ using engine::SceneObject;
 // kept clear for it), then whether it is owned or its price, and what can be done with it.
 constexpr float status_line = 15.0f;
 
+// The shop's own names for its weapons, by number.
+constexpr const char* weapon_names[] = {"RANGER RIFLE", "HORNET SMG", "WOLF CARBINE",
+                                        "BULLDOG SHOTGUN"};
+
+std::string weapon_name(int weapon) {
+    const auto index = static_cast<std::size_t>(weapon - 1);
+    return index < std::size(weapon_names) ? weapon_names[index]
+                                           : "WEAPON " + std::to_string(weapon);
+}
+
 SceneObject& hidden_panel(SceneObject& canvas, std::string name, std::string title) {
     SceneObject& panel = ui_kit::panel(canvas, std::move(name), {0.05f, 0.07f, 0.06f, 1});
     ui_kit::text(panel, "title", std::move(title), {0, 300}, {600, 60}, 48);
@@ -68,7 +78,8 @@ void clip_blips(SceneObject& face, const ShopPrices& prices, weapon_selection& s
                                             {40, 16}, {0.9f, 0.8f, 0.3f, 1})
                                   .object());
     }
-    clip.upgrade_price_text = &ui_kit::text(clip.object(), "price", "", {190, y}, {100, 30}, 24);
+    clip.upgrade_price_text = &ui_kit::readout(clip.object(), "price", "", {190, y}, {100, 30}, 24);
+    shop_widgets::coin_by(*clip.upgrade_price_text, 50);
     clip.upgrade_btn =
         &ui_kit::button(clip.object(), "clip_upgrade_button", "+", {270, y}, {50, 40}, shop,
                         &weapon_selection::upgrade_btn_pressed, weapon)
@@ -100,13 +111,14 @@ SceneObject& weapon_page(weapon_selection& shop, const ShopPrices& prices,
     SceneObject& page = shop.object().add_child("weapon_page_" + number);
     auto& gun = page.add<guns>();
     gun.this_weapon_no = weapon;
-    gun.weapon_string = "WEAPON " + number;
+    gun.weapon_string = weapon_name(weapon);
     ui_kit::text(page, "weapon_name", gun.weapon_string, {0, 200}, {600, 60}, 44);
 
     SceneObject& locked = page.add_child("locked");
     const int price = prices.weapon_price(weapon).value_or(0);
     engine::Text& price_text =
-        ui_kit::text(locked, "price", std::to_string(price), {0, status_line}, {300, 50}, 40);
+        ui_kit::readout(locked, "price", std::to_string(price), {0, status_line}, {300, 50}, 40);
+    shop_widgets::coin_by(price_text, 75);
     ui_kit::button(locked, "buy_button", "BUY", {0, -80}, {260, 80}, shop,
                    &weapon_selection::buy_weapon, engine::Ref<engine::Text>(&price_text));
     gun.locked_obj = &locked;
@@ -115,7 +127,7 @@ SceneObject& weapon_page(weapon_selection& shop, const ShopPrices& prices,
 }
 
 void upgrade_row(SceneObject& page, const ShopPrices& prices, std::string_view statistic,
-                 int weapon, float y, SceneObject& not_enough) {
+                 const char* label, int weapon, float y, SceneObject& not_enough) {
     SceneObject& row = page.add_child(std::string(statistic) + "_row");
     auto& upgrade = row.add<inventory>();
     upgrade.inventory_name = statistic;
@@ -126,10 +138,11 @@ void upgrade_row(SceneObject& page, const ShopPrices& prices, std::string_view s
         upgrade.upgrade_prices = table->prices;
     }
     upgrade.not_enough_coinobj = &not_enough;
-    ui_kit::text(row, "label", std::string(statistic), {-380, y}, {220, 40});
+    ui_kit::text(row, "label", label, {-380, y}, {220, 40});
     ui_kit::image(row, "bar_back", {-80, y}, {300, 20}, {0.2f, 0.2f, 0.2f, 1});
     upgrade.bar_image = &ui_kit::image(row, "bar", {-80, y}, {300, 20}, {0.3f, 0.8f, 0.3f, 1});
-    upgrade.upgrade_price_text = &ui_kit::text(row, "price", "", {160, y}, {160, 40});
+    upgrade.upgrade_price_text = &ui_kit::readout(row, "price", "", {160, y}, {160, 40});
+    shop_widgets::coin_by(*upgrade.upgrade_price_text, 60);
     upgrade.upgrade_btn = &ui_kit::button(row, "upgrade_button", "UPGRADE", {380, y}, {200, 60},
                                           upgrade, &inventory::upgrade_pressed)
                                .object();
@@ -160,11 +173,14 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
     shop.guns_activated_blip.assign(1, nullptr);
     for (int weapon = 1; weapon <= weapons; ++weapon) {
         shop.guns.push_back(&weapon_page(shop, prices, links.sound_player, weapon));
-        shop.guns_activated_blip.push_back(
-            &ui_kit::image(selection, "blip_" + std::to_string(weapon),
-                           {-60.0f + 40.0f * static_cast<float>(weapon - 1), -212}, {20, 20},
-                           {1, 0.8f, 0.2f, 1})
-                 .object());
+        // A dim dot for every page, under the bright one of the page on show.
+        const glm::vec2 dot{-60.0f + 40.0f * static_cast<float>(weapon - 1), -212};
+        ui_kit::image(selection, "page_dot_" + std::to_string(weapon), dot, {20, 20},
+                      {1, 1, 1, 0.3f});
+        shop.guns_activated_blip.push_back(&ui_kit::image(selection,
+                                                          "blip_" + std::to_string(weapon), dot,
+                                                          {20, 20}, {1, 0.8f, 0.2f, 1})
+                                                .object());
     }
     ui_kit::button(selection, "prev_button", "<", {-460, 0}, {90, 120}, shop,
                    &weapon_selection::prev_weapon_btn_click);
@@ -179,9 +195,12 @@ WeaponShopPanels build_weapon_shop(SceneObject& canvas, const ShopPrices& prices
     upgrades.guns.assign(1, nullptr);
     for (int weapon = 1; weapon <= weapons; ++weapon) {
         SceneObject& page = upgrade.add_child("upgrade_page_" + std::to_string(weapon));
-        upgrade_row(page, prices, saved::statistic::damage, weapon, 120, links.not_enough_panel);
-        upgrade_row(page, prices, saved::statistic::clipsize, weapon, 20, links.not_enough_panel);
-        upgrade_row(page, prices, saved::statistic::zoom, weapon, -80, links.not_enough_panel);
+        upgrade_row(page, prices, saved::statistic::damage, "DAMAGE", weapon, 120,
+                    links.not_enough_panel);
+        upgrade_row(page, prices, saved::statistic::clipsize, "CLIP", weapon, 20,
+                    links.not_enough_panel);
+        upgrade_row(page, prices, saved::statistic::zoom, "ZOOM", weapon, -80,
+                    links.not_enough_panel);
         page.add<test>().zoom_level_text =
             &ui_kit::readout(page, "zoom_level_text", "10X", {0, -180}, {200, 40});
         upgrades.guns.push_back(&page);

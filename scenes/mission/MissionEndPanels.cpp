@@ -129,7 +129,7 @@ void build_gift_panels(SceneObject& canvas, InGameGUI& gui,
             hidden_panel(canvas, "gift_panel_" + std::to_string(level), "NEW WEAPON UNLOCKED");
         ui_kit::button(panel, "ok_button", "OK", {0, -120}, {260, 90}, gui,
                        &InGameGUI::GiftOkPressed, &panel);
-        reward_offers::gift_crate(panel);
+        reward_offers::gift_crate(panel, gift_weapon_by_level[level]);
         gui.GiftWeaponPanel[level] = &panel;
     }
     SceneObject& armour = hidden_panel(canvas, "armour_panel", "ARMOUR UPGRADED");

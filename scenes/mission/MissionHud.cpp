@@ -18,6 +18,7 @@
 #include "mission/AmmoReadout.h"
 #include "mission/ArmourVest.h"
 #include "mission/EnemyWaveSystem.h"
+#include "mission/HealFlash.h"
 #include "mission/HealthReadout.h"
 #include "mission/InGameGUI.h"
 #include "mission/KitNames.h"
@@ -104,7 +105,10 @@ void build_readouts(SceneObject& hud, const MissionHudTargets& t) {
     for (int i = 1; i <= 3; ++i) {
         fade.BloodImages.push_back(std::make_shared<engine::Sprite>("blood_" + std::to_string(i)));
     }
-    if (auto* health = t.player.get<kit::PlayerHealth>()) health->pain_fade = &pain.object();
+    if (auto* health = t.player.get<kit::PlayerHealth>()) {
+        health->pain_fade = &pain.object();
+        hud.add<HealFlash>().player = health;
+    }
 }
 
 void build_controls(SceneObject& play, const MissionHudTargets& t) {

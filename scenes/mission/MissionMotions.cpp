@@ -32,9 +32,7 @@ void stamp_title(SceneObject& success, const motions::Library& motion) {
 
 // A medal that appears as the success panel slides into place.
 void reveal_medal(SceneObject& success) {
-    engine::Image& medal =
-        ui_kit::image(success, "medal", {-380, 220}, {80, 80}, {1, 0.8f, 0.2f, 1});
-    medal.touch_target = false;
+    engine::Image& medal = ui_kit::picture(success, "medal", "medal", {-400, 215}, {72, 90});
     if (auto* slide = success.get<SlideIn>()) slide->next_obj.push_back(&medal.object());
 }
 

@@ -28,6 +28,7 @@
 #include "scenes/common/CommonObjects.h"
 #include "scenes/common/HouseAds.h"
 #include "scenes/common/RateAndShare.h"
+#include "scenes/common/SceneMusic.h"
 #include "scenes/mission/FightSounds.h"
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionMap.h"
@@ -120,6 +121,8 @@ void build_mission_scene(engine::Scene& scene) {
     // Asked for the interface sounds while the player is hidden (start and end panels).
     common_objects::main_camera(scene);
     build_voice_player(scene);
+    // The fight's piece plays under the shots and the radio.
+    scene_music::speaker(scene, "fight_music", {"fight_theme", 29.091f, 0.6f});
     rate_and_share::add_share(scene);
 
     engine::SceneObject& waves_object = scene.create_object("wavesystem");

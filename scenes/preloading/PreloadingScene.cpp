@@ -32,8 +32,7 @@ engine::SceneObject& consent_dialog(engine::SceneObject& canvas, preloadingscene
 }
 
 engine::SceneObject& timed_loading_panel(engine::SceneObject& canvas, preloadingscene& starter) {
-    engine::SceneObject& panel = ui_kit::panel(canvas, "loading_panel", {0.05f, 0.05f, 0.08f, 1});
-    ui_kit::text(panel, "title", "TAMBERLO", {0, 120}, {900, 120}, 72);
+    engine::SceneObject& panel = common_objects::loading_screen(canvas);
     ui_kit::image(panel, "bar_back", {0, -180}, {800, 24}, {0.2f, 0.2f, 0.2f, 1});
     auto& bar = ui_kit::image(panel, "buttonToLoad", {0, -180}, {800, 24}, {0.9f, 0.7f, 0.1f, 1});
     auto& filler = panel.add<fake_loading>();

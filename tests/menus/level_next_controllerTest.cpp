@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "LevelButtons.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/Camera.h"
+#include "engine/ui/Widgets.h"
 #include "menus/PageSlide.h"
 
 namespace {
@@ -97,6 +100,25 @@ TEST(LevelPages, PagesWrapAroundBothWays) {
     EXPECT_EQ(selection.shown_levels(), std::vector<int>{1});
     EXPECT_TRUE(selection.background_shown(1)) << "page 1 has a background of its own";
     EXPECT_EQ(selection.background_trigger(1), "next");
+}
+
+// The page says which levels it holds, and a locked slot shows its level's number.
+TEST(LevelPages, ThePageNamesItsLevelsAndLockedSlotsTheirNumbers) {
+    PagedSelection selection(23);
+    auto& caption = selection.pages->object().add_child("page_levels").add<engine::Text>();
+    selection.pages->page_levels = &caption;
+    engine::SceneObject& locked_slot = *selection.pages->locked_levels[5];
+    auto& number = locked_slot.add_child("label").add<engine::Text>();
+    selection.pages->level_reset();
+    EXPECT_EQ(caption.text, "LEVELS 21-30");
+    EXPECT_EQ(number.text, "25");
+    selection.pages->next_btn_click();
+    EXPECT_EQ(caption.text, "LEVELS 31-40");
+    EXPECT_EQ(number.text, "35");
+    selection.pages->pre_btn_click();
+    selection.pages->pre_btn_click();
+    EXPECT_EQ(caption.text, "LEVELS 11-20");
+    EXPECT_FALSE(locked_slot.active_self()) << "level 15 is open";
 }
 
 TEST(LevelPages, TurningAPageHidesThePanelToOpen) {

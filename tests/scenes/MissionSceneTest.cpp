@@ -16,6 +16,7 @@
 #include "kit/Weapon.h"
 #include "kit/WeaponSlots.h"
 #include "mission/GameManager.h"
+#include "mission/HealFlash.h"
 #include "mission/LevelData.h"
 #include "services/VideoAdNetwork.h"
 #include "startup/GameManager1.h"
@@ -246,6 +247,68 @@ TEST_F(MissionScene, AFarEnemyIsHeardFainterThanANearOne) {
     ASSERT_GT(far, 0.0f);
     EXPECT_LT(far, near * 0.5f);
 }
+
+// A med kit used in the fight shows it worked: a green glow that fades out.
+TEST_F(MissionScene, AMedKitFlashesGreen) {
+    world.prefs().set_int("medic_count", 1);
+    start_without_ads();
+    player().max_hit_points = 200.0f;
+    player().hit_points = 20.0f;
+    world.run_frame();
+    auto& flash = *object("Hud").get<HealFlash>();
+    flash.refresh();
+    EXPECT_TRUE(flash.shapes.empty()) << "no glow before the kit";
+
+    ASSERT_TRUE(press("medi_kit_button"));
+    world.run_frame();
+    EXPECT_GT(player().hit_points, 20.0f);
+    flash.refresh();
+    ASSERT_EQ(flash.shapes.size(), 1u);
+    const float first = std::get<engine::OverlayQuad>(flash.shapes[0]).top.a;
+    EXPECT_GT(first, 0.2f);
+
+    run_seconds(HealFlash::seconds / 2);
+    flash.refresh();
+    ASSERT_EQ(flash.shapes.size(), 1u);
+    EXPECT_LT(std::get<engine::OverlayQuad>(flash.shapes[0]).top.a, first);
+    run_seconds(HealFlash::seconds);
+    flash.refresh();
+    EXPECT_TRUE(flash.shapes.empty());
+}
+
+struct MusicSetting {
+    const char* name;
+    const char* saved_music;
+    float volume;
+    bool heard;
+};
+
+class FightMusicUnderTheMusicSetting : public MissionScene,
+                                       public testing::WithParamInterface<MusicSetting> {};
+
+// The fight has a track of its own that loops, under the music setting and below its volume so
+// that the shots stand out over it.
+TEST_P(FightMusicUnderTheMusicSetting, PlaysItsLoopUnderTheShots) {
+    // The save and the run-wide settings the launch read from it.
+    world.prefs().set_string("Music", GetParam().saved_music);
+    world.prefs().set_float("music_value", GetParam().volume);
+    GameManager1::isMusicMute = GetParam().saved_music == std::string("yes");
+    GameManager1::music_volume = GetParam().volume;
+    start_without_ads();
+    const auto tracks = sounds_of("fight_theme");
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].source, "fight_music");
+    EXPECT_TRUE(tracks[0].loop);
+    EXPECT_EQ(tracks[0].audible(), GetParam().heard);
+    EXPECT_LE(tracks[0].volume, GetParam().volume * 0.7f);
+    EXPECT_TRUE(sounds_of("menu_theme").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, FightMusicUnderTheMusicSetting,
+                         testing::Values(MusicSetting{"on", "no", 0.5f, true},
+                                         MusicSetting{"muted", "yes", 0.5f, false},
+                                         MusicSetting{"volume_zero", "no", 0.0f, false}),
+                         [](const auto& setting) { return std::string(setting.param.name); });
 
 struct SoundSetting {
     const char* name;

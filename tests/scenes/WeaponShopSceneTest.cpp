@@ -47,4 +47,20 @@ TEST_F(WeaponShopScene, TheOwnedFaceShowsTheWeaponsLevels) {
     EXPECT_EQ(page.find_child("unlocked/clipsize_level/price")->get<engine::Text>()->text, "200");
 }
 
+// The clip's upgrade price carries its coin while there is a price, and loses it at the last
+// level, where the price is blank.
+TEST_F(WeaponShopScene, ThePriceCoinShowsOnlyBesideAPrice) {
+    engine::SceneObject& clip = *object("weapon_page_1").find_child("unlocked/clipsize_level");
+    const auto coin_alpha = [&] {
+        world.run_frame();
+        return clip.find_child("price/coin_icon")->get<engine::Image>()->color.a;
+    };
+    EXPECT_FLOAT_EQ(coin_alpha(), 1.0f);
+    auto& price = *clip.find_child("price")->get<engine::Text>();
+    for (const char* blank : {"", "MAX"}) {
+        price.text = blank;
+        EXPECT_FLOAT_EQ(coin_alpha(), 0.0f) << blank;
+    }
+}
+
 }  // namespace

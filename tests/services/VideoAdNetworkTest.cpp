@@ -267,18 +267,39 @@ TEST_F(VideoAdNetworkTest, TheAdScreenCoversTheGameWhileAnAdPlaysAndItsButtonClo
     run_seconds(1.5f);
     screen.refresh();
     EXPECT_TRUE(screen.covers_game);
-    EXPECT_THAT(words_on(screen), ElementsAre("ADVERTISEMENT", "LevelStartInstAd", "4"));
+    // An advert of one of our games with its line, the seconds left and the wait for the button;
+    // the placement's name is the game's business, not the player's.
+    const auto advertised = ::testing::AnyOf("Tank Command", "Harbor Assault", "Sky Patrol");
+    EXPECT_THAT(words_on(screen), ElementsAre("AD", advertised, ::testing::_, "19 s", "4"));
+    EXPECT_THAT(words_on(screen), ::testing::Each(::testing::Not(::testing::HasSubstr("InstAd"))));
     const glm::vec2 on_button{1210, 660};
     screen.click(on_button);
     EXPECT_NE(network.playing(), nullptr) << "no button before five seconds";
 
     run_seconds(4.5f);
     screen.refresh();
-    EXPECT_THAT(words_on(screen), ElementsAre("ADVERTISEMENT", "LevelStartInstAd", "X"));
+    EXPECT_THAT(words_on(screen), ElementsAre("AD", advertised, ::testing::_, "14 s", "X"));
     screen.click({640, 360});
     EXPECT_NE(network.playing(), nullptr) << "a click beside the button";
     screen.click(on_button);
     EXPECT_EQ(network.playing(), nullptr);
+    screen.refresh();
+    EXPECT_FALSE(screen.covers_game);
+}
+
+// A rewarded video may be skipped from the start, and says that only its end pays.
+TEST_F(VideoAdNetworkTest, TheRewardedVideoScreenOffersItsCloseButtonAndSaysWhatSkippingCosts) {
+    auto& screen = world.create_scene("s").create_object("ads").add<VideoAdScreen>();
+    start_and_fill();
+    run_seconds(10.0f);
+    network.show("LevelEndRewardVideo");
+    run_seconds(1.0f);
+    screen.refresh();
+    const std::vector<std::string> words = words_on(screen);
+    EXPECT_THAT(words, ::testing::Contains("Watch to the end for your reward"));
+    EXPECT_THAT(words, ::testing::Contains("X"));
+    EXPECT_THAT(words, ::testing::Each(::testing::Not(::testing::HasSubstr("RewardVideo"))));
+    run_seconds(30.0f);
     screen.refresh();
     EXPECT_FALSE(screen.covers_game);
 }
