@@ -87,6 +87,7 @@ web-bench: web
 	cmake --build $(BUILD_DIR) -j $(WEB_JOBS) --target tamberlo_window_benchmarks
 	SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
 	    $(BUILD_DIR)/tamberlo_window_benchmarks --benchmark_filter=Mission
+
 screenshots: build
 	tools/screenshots/make-gallery $(BUILD_DIR)
 

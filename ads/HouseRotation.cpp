@@ -1,5 +1,7 @@
 #include "ads/HouseRotation.h"
 
+#include <utility>
+
 #include "ads/HouseAdLookup.h"
 #include "ads/HouseAdRandom.h"
 #include "engine/core/World.h"
@@ -21,8 +23,12 @@ void open_game(engine::World& world, const std::vector<std::string>& links, int 
     if (!link.empty()) world.open_address(link);
 }
 
+// The rotation runs in a lambda's frame: clang 14 with UBSan cannot assemble it as the body of this
+// function itself ("cannot represent a difference across sections").
 engine::Sequence every_game_period(std::function<bool()> step) {
-    while (step()) co_await engine::wait_seconds(seconds_per_game);
+    return [](std::function<bool()> keep_going) -> engine::Sequence {
+        while (keep_going()) co_await engine::wait_seconds(seconds_per_game);
+    }(std::move(step));
 }
 
 }  // namespace house_rotation

@@ -3,6 +3,7 @@
 #include "audio/AudioPause.h"
 #include "engine/audio/AudioSource.h"
 #include "menus/music_sound_on_off.h"
+#include "engine/audio/AudioClip.h"
 
 namespace scene_music {
 
