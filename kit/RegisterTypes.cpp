@@ -6,6 +6,7 @@
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
 #include "kit/Radar.h"
+#include "kit/VehicleAI.h"
 #include "kit/Walker.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponModel.h"
@@ -20,6 +21,7 @@ void register_kit_types() {
     engine::register_type<EnemyHealth>();
     engine::register_type<PlayerHealth>();
     engine::register_type<Radar>();
+    engine::register_type<VehicleAI>();
     engine::register_type<Walker>();
     engine::register_type<Weapon>();
     engine::register_type<WeaponModel>();
