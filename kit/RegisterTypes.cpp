@@ -2,6 +2,7 @@
 
 #include "kit/AirStrikeJet.h"
 #include "kit/ApproachGrid.h"
+#include "kit/BoxLooks.h"
 #include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
 #include "kit/PlayerHealth.h"
@@ -16,6 +17,7 @@ namespace kit {
 
 void register_kit_types() {
     engine::register_type<AirStrikeJet>();
+    engine::register_type<BoxLooks>();
     engine::register_type<ApproachGrid>();
     engine::register_type<EnemyAI>();
     engine::register_type<EnemyHealth>();

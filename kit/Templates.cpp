@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "kit/AirStrikeJet.h"
+#include "kit/BoxLooks.h"
 #include "kit/EnemyAI.h"
 #include "kit/EnemyHealth.h"
 #include "kit/VehicleAI.h"
@@ -40,6 +41,26 @@ void build_enemy(engine::SceneObject& root, const GameNames& names, const Soldie
     head.add<engine::SphereCollider>().radius = head_radius;
 }
 
+// In the body's frame, nose towards -Z: a hull, a cab and a roof gun; a cabin, a tail boom,
+// a rotor and skids.
+std::vector<BoxLooks::Box> humvee_boxes(glm::vec3 size) {
+    const glm::vec3 sand{0.55f, 0.5f, 0.36f}, glass{0.15f, 0.18f, 0.2f}, steel{0.2f, 0.2f, 0.2f};
+    const float top = size.y / 2;
+    return {{{0, -0.15f * size.y, 0}, {size.x, 0.7f * size.y, size.z}, sand},
+            {{0, top - 0.25f, 0.2f}, {0.9f * size.x, 0.5f, 0.45f * size.z}, glass},
+            {{0, top + 0.25f, 0.4f}, {0.2f, 0.2f, 1.4f}, steel}};
+}
+
+std::vector<BoxLooks::Box> helicopter_boxes(glm::vec3 size) {
+    const glm::vec3 olive{0.3f, 0.34f, 0.24f}, dark{0.12f, 0.12f, 0.12f};
+    const float half_y = size.y / 2;
+    return {{{0, 0, -0.15f * size.z}, {size.x, size.y, 0.45f * size.z}, olive},
+            {{0, 0.2f, 0.25f * size.z}, {0.3f * size.x, 0.3f * size.y, 0.5f * size.z}, olive},
+            {{0, half_y + 0.1f, -0.15f * size.z}, {0.9f * size.z, 0.06f, 0.35f}, dark},
+            {{0, half_y + 0.1f, -0.15f * size.z}, {0.35f, 0.06f, 0.9f * size.z}, dark},
+            {{0, -half_y - 0.1f, -0.15f * size.z}, {1.1f * size.x, 0.1f, 0.4f * size.z}, dark}};
+}
+
 // A humvee is a low box on the ground; a helicopter a longer one that flies.
 void build_vehicle(engine::SceneObject& root, const GameNames& names, VehicleKind kind,
                    const VehicleTuning& tuning) {
@@ -64,6 +85,7 @@ void build_vehicle(engine::SceneObject& root, const GameNames& names, VehicleKin
     body.set_layer(EnemyAI::enemy_layer);
     body.transform().set_local_position({0.0f, heli ? 0.0f : size.y / 2, 0.0f});
     body.add<engine::BoxCollider>().size = size;
+    body.add<BoxLooks>().boxes = heli ? helicopter_boxes(size) : humvee_boxes(size);
 }
 
 }  // namespace

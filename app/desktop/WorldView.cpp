@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/desktop/BoxShapes.h"
 #include "app/desktop/MapPicture.h"
 #include "engine/scenes/Camera.h"
 #include "engine/ui/RectArea.h"
@@ -80,6 +81,7 @@ void WorldView::draw_mission(const engine::World& world, const engine::SceneObje
     list_.clear();
     draw_map(world, looks_, list_);
     enemies_.draw(world, looks_, list_);
+    draw_box_looks(world, looks_, list_);
     effects_.draw(world, looks_, view.eye, list_);
     renderer_.draw(view, light_, list_, engine::render::SceneRenderer::Backdrop::sky);
 

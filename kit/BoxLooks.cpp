@@ -1,0 +1,7 @@
+#include "kit/BoxLooks.h"
+
+namespace kit {
+
+ENGINE_DESCRIBE(BoxLooks) {}
+
+}  // namespace kit
