@@ -37,8 +37,11 @@ Purchase stock_to_top_up(const Armoury& armoury, const ShopPrices& prices) {
         {Purchase::Kind::air_strikes, armoury.air_strikes, air_strikes_wanted,
          small_pack_price(prices.air_strike_packs)},
     };
+    // With none left a player buys one with the last coins: a lost mission pays nothing, so a
+    // career that waited for twice the price could go into every fight empty-handed for good.
     for (const auto& item : stock) {
-        if (item.price > 0 && item.count < item.wanted && armoury.coins >= 2 * item.price) {
+        const int needed = item.count == 0 ? item.price : 2 * item.price;
+        if (item.price > 0 && item.count < item.wanted && armoury.coins >= needed) {
             Purchase purchase;
             purchase.kind = item.kind;
             purchase.price = item.price;

@@ -52,10 +52,10 @@ struct Purchase {
 };
 
 // A player's rule for spending coins: first a small stock of med kits and air strikes, topped up
-// one small pack at a time while the coins would buy two; then, of every upgrade of the weapon
-// it fights with, every weapon for sale and the armour vest, the one that adds most to its
-// fighting for each coin. The answer is that wish, affordable or not: a player saves for it
-// rather than spend the coins on something worth less.
+// one small pack at a time while the coins would buy two (or one, when none is left); then, of
+// every upgrade of the weapon it fights with, every weapon for sale and the armour vest, the one
+// that adds most to its fighting for each coin. The answer is that wish, affordable or not: a
+// player saves for it rather than spend the coins on something worth less.
 Purchase wanted_purchase(const Armoury& armoury, const ShopPrices& prices,
                          const FightingValue& value);
 

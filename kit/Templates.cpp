@@ -76,10 +76,12 @@ void build_vehicle(engine::SceneObject& root, const GameNames& names, VehicleKin
     mind.player_tag = names.player_tag;
     mind.damage_per_shot = tuning.damage_per_shot;
     mind.spread_degrees = tuning.spread_degrees;
-    if (heli) {
-        mind.speed = 9.0f;
-        mind.fire_rate = 3.0f;
-    }
+    // A humvee's gun fires bursts of six, three a second; a helicopter's door gun five, two a
+    // second; both pause three seconds between bursts.
+    mind.fire_rate = heli ? 2.0f : 3.0f;
+    mind.burst_size = heli ? 5 : 6;
+    mind.burst_pause_seconds = 3.0f;
+    if (heli) mind.speed = 9.0f;
     const glm::vec3 size = heli ? glm::vec3(2.4f, 2.2f, 8.0f) : glm::vec3(2.2f, 1.9f, 4.6f);
     engine::SceneObject& body = root.add_child("body");
     body.set_layer(EnemyAI::enemy_layer);

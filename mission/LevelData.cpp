@@ -182,8 +182,8 @@ kit::SoldierTuning enemies_of_level(const LevelTable& table, int level) {
     return table.enemies[static_cast<std::size_t>(level)];
 }
 
-kit::VehicleTuning vehicle_tuning(const kit::SoldierTuning& soldiers, kit::VehicleKind kind) {
-    const float soldiers_worth = kind == kit::VehicleKind::heli ? 6.0f : 5.0f;
+kit::VehicleTuning vehicle_tuning(const kit::SoldierTuning& soldiers) {
+    constexpr float soldiers_worth = 3.0f;
     return {soldiers.hit_points * soldiers_worth, soldiers.damage_per_shot,
             soldiers.spread_degrees};
 }

@@ -66,14 +66,23 @@ TEST_F(Shop, SavesForTheBestBuyRatherThanSpendOnALesserOne) {
     EXPECT_GT(wish().price, career.coins);
 }
 
-// The stock of consumables is topped up first, but only while the coins would buy two packs.
+// The stock of consumables is topped up first, but only while the coins would buy two packs, or
+// one when none is left.
 TEST_F(Shop, KeepsASmallStockOfConsumablesWhileItCanAffordIt) {
     struct Case {
         int med_kits, air_strikes, coins;
         Kind expected;
     } cases[] = {
-        {0, 2, 100, Kind::med_kits}, {3, 0, 180, Kind::air_strikes}, {0, 0, 100, Kind::med_kits},
-        {0, 2, 99, Kind::upgrade},   {3, 1, 179, Kind::upgrade},     {3, 2, 1000, Kind::upgrade},
+        {0, 2, 100, Kind::med_kits},
+        {3, 0, 180, Kind::air_strikes},
+        {0, 0, 100, Kind::med_kits},
+        {1, 2, 99, Kind::upgrade},
+        {3, 1, 179, Kind::upgrade},
+        {3, 2, 1000, Kind::upgrade},
+        // None left: a lost mission pays nothing, so the last coins buy one.
+        {0, 2, 50, Kind::med_kits},
+        {3, 0, 90, Kind::air_strikes},
+        {0, 2, 49, Kind::upgrade},
     };
     for (const Case& c : cases) {
         career.med_kits = c.med_kits;

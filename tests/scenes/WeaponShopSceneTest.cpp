@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "menus/ShopPrices.h"
 #include "tests/scenes/GameSceneFixture.h"
 
 namespace {
@@ -43,7 +44,9 @@ TEST_F(WeaponShopScene, TheOwnedFaceShowsTheWeaponsLevels) {
                     0.6f);
     EXPECT_TRUE(page.find_child("unlocked/clipsize_level/blip_2")->active_self());
     EXPECT_FALSE(page.find_child("unlocked/clipsize_level/blip_3")->active_self());
-    EXPECT_EQ(page.find_child("unlocked/clipsize_level/price")->get<engine::Text>()->text, "200");
+    // The price of the next clip level, as the shop's table has it.
+    EXPECT_EQ(page.find_child("unlocked/clipsize_level/price")->get<engine::Text>()->text,
+              std::to_string(shop_prices(world).upgrade("clipsize")->prices.at(3)));
 }
 
 }  // namespace
