@@ -153,6 +153,15 @@ Purchase wanted_purchase(const Armoury& armoury, const ShopPrices& prices,
     return best ? best->purchase : Purchase{};
 }
 
+bool can_afford(const Purchase& wish, const Armoury& armoury, const ShopPrices& prices) {
+    const bool consumable =
+        wish.kind == Purchase::Kind::med_kits || wish.kind == Purchase::Kind::air_strikes;
+    const int reserve = consumable ? 0
+                                   : small_pack_price(prices.medic_packs) +
+                                         small_pack_price(prices.air_strike_packs);
+    return wish.kind != Purchase::Kind::nothing && armoury.coins >= wish.price + reserve;
+}
+
 Armoury read_armoury(engine::World& world, const ShopPrices& prices, int weapons_in_shop) {
     engine::PreferenceStore& prefs = world.prefs();
     Armoury armoury;

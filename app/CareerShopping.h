@@ -59,6 +59,11 @@ struct Purchase {
 Purchase wanted_purchase(const Armoury& armoury, const ShopPrices& prices,
                          const FightingValue& value);
 
+// Whether the career buys its wish now: a consumable whenever the coins cover it, anything else
+// only while the coins left would still buy a med kit and an air strike, since a lost mission
+// pays nothing.
+bool can_afford(const Purchase& wish, const Armoury& armoury, const ShopPrices& prices);
+
 // The owned weapon the career fights with: the one that fights hardest at its levels.
 int fighting_weapon(const Armoury& armoury, const FightingValue& value);
 

@@ -62,8 +62,9 @@ int MenuAutopilot::stock_count() const {
 
 // The wish is an errand only once the coins cover it.
 void MenuAutopilot::choose_errand() {
-    errand_ = wanted_purchase(read_armoury(world_, prices_, weapons_in_shop), prices_, value_);
-    if (errand_.price > coins()) errand_ = {};
+    const Armoury armoury = read_armoury(world_, prices_, weapons_in_shop);
+    errand_ = wanted_purchase(armoury, prices_, value_);
+    if (!can_afford(errand_, armoury, prices_)) errand_ = {};
     coins_before_ = coins();
     count_before_ = stock_count();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace app_test {
 namespace {
 
@@ -91,6 +93,22 @@ TEST_F(Shop, KeepsASmallStockOfConsumablesWhileItCanAffordIt) {
         EXPECT_EQ(wish().kind, c.expected)
             << c.med_kits << " kits, " << c.air_strikes << " strikes, " << c.coins << " coins";
     }
+}
+
+// A consumable is bought whenever the coins cover it; anything else only while the coins left
+// would still buy a med kit (50) and an air strike (90).
+TEST_F(Shop, KeepsTheCoinsForAMedKitAndAnAirStrike) {
+    const Purchase clip = wish();
+    ASSERT_EQ(clip.price, 200);
+    for (const auto& [coins, affordable] :
+         {std::pair{339, false}, std::pair{340, true}, std::pair{1000, true}}) {
+        career.coins = coins;
+        EXPECT_EQ(app::can_afford(clip, career, prices), affordable) << coins << " coins";
+    }
+    career.med_kits = 0;
+    career.coins = 50;
+    EXPECT_TRUE(app::can_afford(wish(), career, prices));
+    EXPECT_FALSE(app::can_afford(Purchase{}, career, prices));
 }
 
 // Upgrades go to the weapon it fights with, the strongest it owns; a weapon for sale that fights
