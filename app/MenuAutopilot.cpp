@@ -13,6 +13,7 @@ namespace {
 
 constexpr int weapons_in_shop = 4;
 constexpr int most_levels = 195;
+constexpr int levels_back_to_earn = 10;
 
 using Kind = Purchase::Kind;
 
@@ -124,13 +125,22 @@ void MenuAutopilot::choose_level(std::vector<std::string>& events) {
         hands_.tap_when_active("level_selection_panel", "back_button");
         return;
     }
-    const int level =
-        std::clamp(saved::levels_unlocked.get_or_first_start(world_.prefs()), 1, most_levels);
+    const int level = level_to_play();
     if (!hands_.tap_when_active("level_" + std::to_string(level)) || hands_.ready()) return;
     const Purchase wish =
         wanted_purchase(read_armoury(world_, prices_, weapons_in_shop), prices_, value_);
     events.push_back("holding " + std::to_string(coins()) + " coins, saving for " +
                      wish.describe() + " at " + std::to_string(wish.price) + " coins");
+}
+
+// The highest unlocked level; but a player with no med kit left and too few coins for one
+// replays an easier level to earn some, since a lost mission pays nothing.
+int MenuAutopilot::level_to_play() const {
+    const int highest =
+        std::clamp(saved::levels_unlocked.get_or_first_start(world_.prefs()), 1, most_levels);
+    const int kit_price = prices_.medic_packs.empty() ? 0 : prices_.medic_packs.front().price;
+    const bool broke = saved::medic_pack_count.get(world_.prefs()) == 0 && coins() < kit_price;
+    return broke ? std::max(1, highest - levels_back_to_earn) : highest;
 }
 
 void MenuAutopilot::shop_for_weapon(std::vector<std::string>& events) {

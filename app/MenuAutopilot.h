@@ -13,7 +13,7 @@ namespace app {
 // the rule of CareerShopping (a small stock of med kits and air strikes, then whatever adds most
 // to its fighting for the coins: an upgrade of the weapon it fights with, a weapon or the armour
 // vest), saving up when the wish costs more than it holds, and starts the highest unlocked
-// level.
+// level, or an easier one to earn coins when it has neither a med kit nor the coins for one.
 class MenuAutopilot {
 public:
     MenuAutopilot(engine::World& world, ScreenHands& hands);
@@ -25,6 +25,7 @@ public:
 private:
     void choose_errand();
     void choose_level(std::vector<std::string>& events);
+    int level_to_play() const;
     void shop_for_weapon(std::vector<std::string>& events);
     void shop_for_upgrade(std::vector<std::string>& events);
     void shop_for_item(std::vector<std::string>& events);
