@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/Battlefield.h"
+#include "app/FightingValue.h"
 #include "app/GroundSpots.h"
 #include "engine/input/Input.h"
 #include "kit/Walker.h"
@@ -32,11 +33,9 @@ constexpr double switch_seconds = 0.3;
 constexpr float best_form = 0.7f;
 constexpr float worst_form = 1.4f;
 
-// A weapon's worth to a player: the damage it deals over a clip and the reload after it.
 float sustained_damage(const kit::Weapon& weapon) {
-    if (weapon.fire_rate <= 0.0f || weapon.clip_size <= 0) return 0.0f;
-    const float clip = static_cast<float>(weapon.clip_size);
-    return weapon.damage * clip / (clip / weapon.fire_rate + std::max(weapon.reload_time, 0.0f));
+    return app::sustained_damage(weapon.damage, weapon.clip_size, weapon.fire_rate,
+                                 weapon.reload_time);
 }
 
 }  // namespace

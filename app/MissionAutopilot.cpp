@@ -135,6 +135,8 @@ void MissionAutopilot::note_end(std::vector<std::string>& events, bool won) {
     MissionResult result = decided_.value_or(MissionResult{});
     result.kills = GameManager::soldier_killed;
     result.head_shots = GameManager::head_shot_count;
+    result.humvees = GameManager::humvee_destroyed;
+    result.helis = GameManager::heli_destroyed;
     result.coins = won && gui ? gui->total_coins : 0;
     results_.push_back(result);
     events.push_back(describe(result, results_.size()));
@@ -143,9 +145,11 @@ void MissionAutopilot::note_end(std::vector<std::string>& events, bool won) {
 std::string describe(const MissionResult& result, std::size_t number) {
     char line[192];
     std::snprintf(line, sizeof line,
-                  "mission %zu: level %d %s%s, kills %d, head shots %d, coins %d, %.1f s", number,
-                  result.level, result.won ? "won" : "lost", loss_text(result.lost_to),
-                  result.kills, result.head_shots, result.coins, result.seconds);
+                  "mission %zu: level %d %s%s, kills %d, head shots %d, humvees %d, helis %d, "
+                  "coins %d, %.1f s",
+                  number, result.level, result.won ? "won" : "lost", loss_text(result.lost_to),
+                  result.kills, result.head_shots, result.humvees, result.helis, result.coins,
+                  result.seconds);
     return line;
 }
 

@@ -28,6 +28,8 @@ struct MissionResult {
     Loss lost_to = Loss::none;
     int kills = 0;
     int head_shots = 0;
+    int humvees = 0;
+    int helis = 0;
     int coins = 0;
     // Game time from the start button to the result, pauses left out.
     double seconds = 0;

@@ -15,7 +15,16 @@ bool ScreenHands::ready() const {
 }
 
 bool ScreenHands::tap_when_active(std::string_view name) {
-    engine::SceneObject* object = world_.find_object(name, engine::Search::active_only);
+    return tap(world_.find_object(name, engine::Search::active_only));
+}
+
+bool ScreenHands::tap_when_active(std::string_view owner, std::string_view path) {
+    engine::SceneObject* holder = world_.find_object(owner, engine::Search::active_only);
+    engine::SceneObject* object = holder ? holder->find_child(path) : nullptr;
+    return tap(object && object->active_in_hierarchy() ? object : nullptr);
+}
+
+bool ScreenHands::tap(engine::SceneObject* object) {
     if (!object) return false;
     if (!ready()) return true;
     if (auto* area = object->get<engine::RectArea>()) {

@@ -17,9 +17,14 @@ public:
     bool is_active(std::string_view name) const;
     // True when the widget is showing (whether or not this frame could tap it yet).
     bool tap_when_active(std::string_view name);
+    // The same for a widget found by its path below a showing object, where a name alone (such
+    // as "back_button") is shared by several panels.
+    bool tap_when_active(std::string_view owner, std::string_view path);
     bool ready() const;
 
 private:
+    bool tap(engine::SceneObject* object);
+
     static constexpr int frames_between_taps = 20;
 
     engine::World& world_;

@@ -1,11 +1,13 @@
 #include "kit/AirStrikeJet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "kit/EnemyHealth.h"
 #include "kit/OneShot.h"
+#include "kit/VehicleAI.h"
 
 namespace kit {
 namespace {
@@ -71,7 +73,14 @@ void AirStrikeJet::bomb() {
     play_one_shot(*this, blast_sound, blast_volume);
     for (EnemyHealth* enemy : world().find_components<EnemyHealth>()) {
         if (enemy->is_dead) continue;
-        if (glm::distance(enemy->object().transform().position(), *target_) <= blast_radius) {
+        const glm::vec3 at = enemy->object().transform().position();
+        if (enemy->sibling<VehicleAI>()) {
+            // The strike is flown against the vehicles: any under it, on the ground or in the
+            // air above, is wrecked.
+            if (glm::length(flat(at - *target_)) <= blast_radius) {
+                enemy->take_hit(std::max(bomb_damage, enemy->hit_points), false);
+            }
+        } else if (glm::distance(at, *target_) <= blast_radius) {
             enemy->take_hit(bomb_damage, false);
         }
     }

@@ -13,9 +13,11 @@ namespace kit {
 // The aircraft of an air strike. It climbs to `altitude` above the target point as it starts,
 // flies level along its facing, drops its bombs as it passes over the target point, then flies on
 // for a while and removes itself. Every living enemy within blast_radius of the target takes
-// bomb_damage. Without a target set before its first frame it bombs the point it faces: where the
-// player stands, else target_distance ahead. Its engines are heard from its object as it comes in,
-// and the bombs' blast as they fall.
+// bomb_damage; every vehicle
+// under it (within blast_radius on the ground, whatever its height) is wrecked. Without a target
+// set before its first frame it bombs the point it faces: where the player stands, else
+// target_distance ahead. Its engines are heard from its object as it comes in, and the bombs' blast
+// as they fall.
 class AirStrikeJet : public engine::Component {
 public:
     ENGINE_DESCRIBED(AirStrikeJet)

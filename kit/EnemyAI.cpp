@@ -11,23 +11,19 @@
 #include "kit/ApproachGrid.h"
 #include "kit/OneShot.h"
 #include "kit/PlayerHealth.h"
+#include "kit/ShotAtPlayer.h"
 #include "kit/TopMost.h"
 
 namespace kit {
 namespace {
 
 constexpr glm::vec3 up{0, 1, 0};
-constexpr float chest_height = 1.2f;
 // Close enough to a spot the enemy was heading for.
 constexpr float arrival_distance = 0.5f;
 // Enemies see, shoot and walk through their own kind's colliders: a squad never blocks itself,
 // and an enemy's sweeps never catch on its own body.
 constexpr std::uint32_t world_mask = engine::mask_without(EnemyAI::enemy_layer);
 constexpr int cover_directions = 8;
-
-glm::vec3 chest_of(const engine::SceneObject& player) {
-    return player.transform().position() + up * chest_height;
-}
 
 float flat_distance(glm::vec3 a, glm::vec3 b) {
     a.y = b.y = 0.0f;
@@ -163,18 +159,9 @@ void EnemyAI::shoot_at(engine::SceneObject& target) {
     if (rounds_left_ < 0) rounds_left_ = burst_size;
     last_shot_time_ = world().clock().scaled_time_precise();
     next_shot_time_ = last_shot_time_ + 1.0 / std::max(fire_rate, 0.01f);
-    engine::Random& random = world().random();
-    const glm::vec3 aim = glm::normalize(chest_of(target) - eye());
-    const float stray = std::tan(glm::radians(spread_degrees));
-    const glm::vec3 jitter{random.range(-stray, stray), random.range(-stray, stray),
-                           random.range(-stray, stray)};
     play_one_shot(*this, shot_sound, heard_volume(target));
-    const auto hit = space().ray_cast(eye(), aim + jitter, sight_distance, world_mask);
-    if (hit) {
-        if (auto* health = top_most(*hit->object).get<PlayerHealth>()) {
-            health->take_damage(damage_per_shot);
-        }
-    }
+    shoot_at_player(space(), world().random(), target,
+                    {eye(), spread_degrees, damage_per_shot, sight_distance, world_mask});
     if (--rounds_left_ <= 0) take_cover(target);
 }
 

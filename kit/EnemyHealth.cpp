@@ -10,6 +10,7 @@
 #include "kit/EnemyAI.h"
 #include "kit/MissionHooks.h"
 #include "kit/TopMost.h"
+#include "kit/VehicleAI.h"
 
 namespace kit {
 namespace {
@@ -71,7 +72,13 @@ void EnemyHealth::go_limp() {
                                        body->transform().rotation());
         body->add<engine::RigidBody>().mass = body_mass;
     }
-    if (auto* waves = find_hook<EnemyDeathHandler>(wave_system_.get())) waves->EnemyDiedNew();
+    if (auto* waves = find_hook<EnemyDeathHandler>(wave_system_.get())) {
+        if (const auto* vehicle = sibling<VehicleAI>()) {
+            waves->VehicleDestroyed(vehicle->kind);
+        } else {
+            waves->EnemyDiedNew();
+        }
+    }
     call_after(corpse_seconds, [this] { object().destroy(); });
 }
 

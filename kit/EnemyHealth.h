@@ -8,8 +8,9 @@
 namespace kit {
 
 // An enemy's hit points, on the enemy's root object; its children "head" and "body" carry the
-// colliders that shots hit. At 0 the enemy goes limp: its AI stops, its body
-// falls as a rigid body, the wave system is told once, and the corpse is cleared away later.
+// colliders that shots hit (a vehicle has only a body). At 0 the enemy goes limp: its AI stops,
+// its body falls as a rigid body, the wave system is told once (of a soldier's death, or of a
+// vehicle destroyed when a VehicleAI drives it), and the corpse is cleared away later.
 class EnemyHealth : public engine::Component {
 public:
     ENGINE_DESCRIBED(EnemyHealth)

@@ -18,10 +18,15 @@ protected:
     ~PlayerDeathHandler() = default;
 };
 
-// The wave system: told once for every enemy that dies a ragdoll death.
+// The kinds of vehicle a wave can bring.
+enum class VehicleKind { humvee, heli };
+
+// The wave system: told once for every enemy soldier that dies a ragdoll death, and once for
+// every enemy vehicle destroyed.
 class EnemyDeathHandler {
 public:
     virtual void EnemyDiedNew() = 0;
+    virtual void VehicleDestroyed(VehicleKind kind) = 0;
 
 protected:
     ~EnemyDeathHandler() = default;

@@ -10,6 +10,7 @@
 #include "kit/PlayerLooks.h"
 #include "kit/Radar.h"
 #include "kit/RadarLook.h"
+#include "kit/VehicleAI.h"
 #include "kit/Walker.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponModel.h"
@@ -29,6 +30,7 @@ void register_kit_types() {
     engine::register_type<PlayerHealth>();
     engine::register_type<Radar>();
     engine::register_type<RadarLook>();
+    engine::register_type<VehicleAI>();
     engine::register_type<Walker>();
     engine::register_type<Weapon>();
     engine::register_type<WeaponModel>();

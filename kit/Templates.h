@@ -2,6 +2,7 @@
 
 #include "engine/scenes/Template.h"
 #include "kit/GameNames.h"
+#include "kit/MissionHooks.h"
 
 namespace kit {
 
@@ -14,6 +15,17 @@ struct SoldierTuning {
     float spread_degrees = 3.0f;
 };
 
+// How tough and how dangerous an enemy vehicle is.
+struct VehicleTuning {
+    float hit_points = 800.0f;
+    float damage_per_shot = 4.0f;
+    float spread_degrees = 4.0f;
+};
+
+// An enemy vehicle: root "humvee" or "heli" (the enemy tag, EnemyHealth, VehicleAI) with the
+// collider "body", a box the size of the vehicle.
+engine::Template vehicle_template(const GameNames& names, VehicleKind kind,
+                                  const VehicleTuning& tuning = {});
 // An enemy soldier: root "enemy" (the enemy tag, EnemyHealth, EnemyAI) with the colliders "body"
 // and "head", standing on the ground at its origin.
 engine::Template enemy_template(const GameNames& names, const SoldierTuning& tuning = {});

@@ -8,6 +8,7 @@
 #include "contracts/GameTags.h"
 #include "engine/core/World.h"
 #include "kit/EnemyAI.h"
+#include "kit/VehicleAI.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/game_starter.h"
@@ -22,6 +23,8 @@ ENGINE_DESCRIBE(EnemyWaveSystem) {
         .field(ENGINE_NAMED(MaxDistEnemiesFromPlayer))
         .field(ENGINE_NAMED(FilteredPoints))
         .field(ENGINE_NAMED(EnemySpawned))
+        .field(ENGINE_NAMED(VehiclesSpawned))
+        .field(ENGINE_NAMED(VehiclesLeft))
         .field(ENGINE_NAMED(FirstLevelPos))
         .field(ENGINE_NAMED(WaveSpawned))
         .field(ENGINE_NAMED(Player))
@@ -29,6 +32,7 @@ ENGINE_DESCRIBE(EnemyWaveSystem) {
         .operation(ENGINE_NAMED(SpawnEnemyForFirstLevel))
         .operation(ENGINE_NAMED(MakeEneiesAllowAttack))
         .operation(ENGINE_NAMED(EnemyDiedNew))
+        .operation(ENGINE_NAMED(VehicleDestroyed))
         .operation(ENGINE_NAMED(StopAllEnemies))
         .operation(ENGINE_NAMED(StartAllEnemies))
         .operation(ENGINE_NAMED(MakeAllEnemies))
@@ -83,6 +87,12 @@ kit::EnemyAI* enemy_ai(engine::SceneObject& enemy) {
     return all.empty() ? nullptr : all.front();
 }
 
+// A helicopter or humvee flies or drives from the spawn point it was placed at.
+engine::Ref<engine::SceneObject> draw_point(engine::World& world, const PointList& points) {
+    return points[static_cast<std::size_t>(
+        world.random().range(0, static_cast<int>(points.size())))];
+}
+
 }  // namespace
 
 void EnemyWaveSystem::CheckDistanceAndSpawnEnemyNew(engine::SceneObject* reference) {
@@ -93,10 +103,13 @@ void EnemyWaveSystem::CheckDistanceAndSpawnEnemyNew(engine::SceneObject* referen
     SlectedPoints.clear();
     FilteredPoints.clear();
     EnemySpawned.clear();
+    VehiclesSpawned.clear();
+    VehiclesLeft = 0;
     report_missing_level();
     const int size = wave_size(WaveSpawned);
     if (!gather_points(*reference, size)) return;
     spawn_enemies_at(pick_spawn_points(size));
+    spawn_vehicles(wave_at(WaveSpawned));
     if (WaveSpawned >= 1) MakeEneiesAllowAttack();
     ++WaveSpawned;
 }
@@ -184,6 +197,21 @@ void EnemyWaveSystem::spawn_enemies_at(const PointList& points) {
     }
 }
 
+void EnemyWaveSystem::spawn_vehicles(const Waves& wave) {
+    for (int i = 0; i < wave.humvees; ++i) spawn_vehicle(HumveeToSpawn);
+    for (int i = 0; i < wave.helis; ++i) spawn_vehicle(HeliToSpawn);
+}
+
+void EnemyWaveSystem::spawn_vehicle(const std::shared_ptr<const engine::Template>& vehicle) {
+    if (!vehicle) {
+        world().log().error("wave system: the wave brings a vehicle the scene has no template for");
+        return;
+    }
+    const glm::vec3 at = draw_point(world(), SlectedPoints)->transform().position();
+    VehiclesSpawned.push_back(&world().instantiate(*vehicle, at, glm::quat{1, 0, 0, 0}));
+    ++VehiclesLeft;
+}
+
 void EnemyWaveSystem::SpawnEnemyForFirstLevel() {
     if (!EnemyToSpawn || !FirstLevelPos) {
         world().log().error("wave system: the tutorial enemy needs a template and FirstLevelPos");
@@ -213,11 +241,18 @@ void EnemyWaveSystem::set_attack_allowed(bool allowed) {
         if (!enemy) continue;
         if (kit::EnemyAI* ai = enemy_ai(*enemy)) ai->IsAllowToAttack = allowed;
     }
+    for (const auto& vehicle : VehiclesSpawned) {
+        if (!vehicle) continue;
+        if (auto* mind = vehicle->get<kit::VehicleAI>()) mind->IsAllowToAttack = allowed;
+    }
 }
 
 void EnemyWaveSystem::MakeAllEnemies(bool status) {
     for (const auto& enemy : EnemySpawned) {
         if (enemy) enemy->set_active(status);
+    }
+    for (const auto& vehicle : VehiclesSpawned) {
+        if (vehicle) vehicle->set_active(status);
     }
 }
 
@@ -230,6 +265,19 @@ void EnemyWaveSystem::EnemyDiedNew() {
     ++GameManager::soldier_killed;
     send(world().find_with_tag(tags::ingamegui), hud_messages::update_soldier_killed);
     if (TotalEnemiesSpawned > 0) return;
+    next_wave_or_win();
+}
+
+void EnemyWaveSystem::VehicleDestroyed(kit::VehicleKind kind) {
+    --VehiclesLeft;
+    ++(kind == kit::VehicleKind::heli ? GameManager::heli_destroyed
+                                      : GameManager::humvee_destroyed);
+    if (TotalEnemiesSpawned <= 0) next_wave_or_win();
+}
+
+// The wave is over once its soldiers are dead and its vehicles destroyed.
+void EnemyWaveSystem::next_wave_or_win() {
+    if (VehiclesLeft > 0) return;
     if (WaveSpawned >= wave_count()) {
         report_win();
         return;
@@ -260,7 +308,11 @@ int EnemyWaveSystem::wave_count() const {
 }
 
 int EnemyWaveSystem::wave_size(int wave_index) const {
+    return wave_at(wave_index).NumOfEnemiesInWave;
+}
+
+Waves EnemyWaveSystem::wave_at(int wave_index) const {
     const LEVELS level = at_level(MyLevels, LEVELS{});
-    if (wave_index < 0 || wave_index >= static_cast<int>(level.NumOfWaves.size())) return 0;
-    return level.NumOfWaves[static_cast<std::size_t>(wave_index)].NumOfEnemiesInWave;
+    if (wave_index < 0 || wave_index >= static_cast<int>(level.NumOfWaves.size())) return {};
+    return level.NumOfWaves[static_cast<std::size_t>(wave_index)];
 }

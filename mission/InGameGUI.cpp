@@ -72,6 +72,7 @@ ENGINE_DESCRIBE(InGameGUI) {
         .field(ENGINE_NAMED(enemies_killed_count))
         .field(ENGINE_NAMED(head_shot_count_text))
         .field(ENGINE_NAMED(game_end_enimies_killed_count))
+        .field(ENGINE_NAMED(game_end_vehicles_destroyed))
         .field(ENGINE_NAMED(game_end_total_coins))
         .field(ENGINE_NAMED(double_coins_text))
         .field(ENGINE_NAMED(time_remain))

@@ -71,6 +71,8 @@ public:
     TextRef enemies_killed_count;
     TextRef head_shot_count_text;
     TextRef game_end_enimies_killed_count;
+    // The humvees and the helicopters the mission destroyed, as "humvees / helicopters".
+    TextRef game_end_vehicles_destroyed;
     TextRef game_end_total_coins;
     TextRef double_coins_text;
     float time_remain = 0.0f;

@@ -123,6 +123,8 @@ void InGameGUI::show_end_panel(engine::SceneObject* panel) {
 void InGameGUI::show_award() {
     hud::show_text(game_end_total_coins, std::to_string(total_coins));
     hud::show_text(game_end_enimies_killed_count, std::to_string(GameManager::soldier_killed));
+    hud::show_text(game_end_vehicles_destroyed,
+                   std::to_string(infantry_units_killed) + " / " + std::to_string(heli_destroyed));
 }
 
 void InGameGUI::reward_video_add_coins() {

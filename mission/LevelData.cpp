@@ -55,16 +55,28 @@ kit::SoldierTuning parse_enemies(const json& entry, int level) {
     return tuning;
 }
 
+// A wave is the number of its soldiers, or an object that also names the vehicles it brings.
+constexpr kit::WholeRange vehicle_counts{0, 20};
+
+Waves parse_wave(const json& wave, int level) {
+    const std::string name = entry_name(level);
+    if (!wave.is_object()) return {kit::checked_number(wave, counts, name, "waves")};
+    const std::string wave_name = name + " wave";
+    Waves parsed{kit::checked_member(wave, "soldiers", counts, wave_name)};
+    if (wave.contains("humvees"))
+        parsed.humvees = kit::checked_member(wave, "humvees", vehicle_counts, wave_name);
+    if (wave.contains("helis"))
+        parsed.helis = kit::checked_member(wave, "helis", vehicle_counts, wave_name);
+    return parsed;
+}
+
 LEVELS parse_waves(const json& entry, int level) {
     const json& waves = member(entry, level, "waves");
     if (!waves.is_array() || waves.empty() || waves.size() > most_waves) {
         reject(level, "\"waves\" must list 1 to " + std::to_string(most_waves) + " waves");
     }
     LEVELS parsed;
-    for (const json& size : waves) {
-        parsed.NumOfWaves.push_back(
-            {kit::checked_number(size, counts, entry_name(level), "waves")});
-    }
+    for (const json& wave : waves) parsed.NumOfWaves.push_back(parse_wave(wave, level));
     return parsed;
 }
 
@@ -169,6 +181,12 @@ std::string default_level_file() {
 kit::SoldierTuning enemies_of_level(const LevelTable& table, int level) {
     if (level < 0 || static_cast<std::size_t>(level) >= table.enemies.size()) return {};
     return table.enemies[static_cast<std::size_t>(level)];
+}
+
+kit::VehicleTuning vehicle_tuning(const kit::SoldierTuning& soldiers) {
+    constexpr float soldiers_worth = 3.0f;
+    return {soldiers.hit_points * soldiers_worth, soldiers.damage_per_shot,
+            soldiers.spread_degrees};
 }
 
 namespace {

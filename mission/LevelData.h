@@ -44,6 +44,11 @@ std::string default_level_file();
 // reading the file again.
 const LevelTable& level_table(engine::World& world);
 
+// A level's vehicles, as tough and as dangerous as its soldiers make them: a humvee or a
+// helicopter takes the fire that kills three soldiers, and its gun hits as hard as a soldier's
+// shot, with the soldiers' aim.
+kit::VehicleTuning vehicle_tuning(const kit::SoldierTuning& soldiers);
+
 // Fills the wave system's tables from the level table.
 void apply_level_table(const LevelTable& table, EnemyWaveSystem& waves);
 // The enemies of a level; the kit's plain soldier for a level the table does not hold.

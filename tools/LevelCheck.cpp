@@ -58,7 +58,37 @@ std::string window_text(float min, float max) {
     return text;
 }
 
+// What is wrong with one kind of vehicle in one wave, or nothing.
+std::string vehicle_problem(const char* kind, int count, int level, std::size_t wave,
+                            int first_level) {
+    if (count == 0) return {};
+    const std::string where =
+        "level " + std::to_string(level) + " wave " + std::to_string(wave + 1) + ": " + kind;
+    if (wave == 0) return where + " in the first wave, which waits beside the start";
+    if (level < first_level) return where + " before level " + std::to_string(first_level);
+    if (count > most_vehicles_of_a_kind) {
+        return where + ": " + std::to_string(count) + " in one wave, at most " +
+               std::to_string(most_vehicles_of_a_kind);
+    }
+    return {};
+}
+
 }  // namespace
+
+std::vector<std::string> check_vehicles(const LevelTable& levels) {
+    std::vector<std::string> problems;
+    for (int level = 1; level <= levels.level_count(); ++level) {
+        const auto& waves = levels.levels.at(static_cast<std::size_t>(level)).NumOfWaves;
+        for (std::size_t wave = 0; wave < waves.size(); ++wave) {
+            for (const std::string& problem :
+                 {vehicle_problem("humvees", waves[wave].humvees, level, wave, first_humvee_level),
+                  vehicle_problem("helis", waves[wave].helis, level, wave, first_heli_level)}) {
+                if (!problem.empty()) problems.push_back(problem);
+            }
+        }
+    }
+    return problems;
+}
 
 std::vector<std::string> check_levels_against_map(const LevelTable& levels,
                                                   const MissionMapData& map, float sample_spacing) {

@@ -5,6 +5,7 @@
 #include "app/desktop/Effects.h"
 #include "app/desktop/Figures.h"
 #include "app/desktop/FreshLooks.h"
+#include "app/desktop/BoxShapes.h"
 #include "app/desktop/MapPicture.h"
 #include "app/desktop/WeaponInView.h"
 #include "engine/looks/BackdropLook.h"
@@ -67,6 +68,7 @@ void WorldView::draw_through_eye(const engine::World& world, const engine::Scene
     list_.clear();
     map_.add_map(world, palette_, list_);
     draw_figures(world, palette_, list_);
+    draw_box_looks(world, palette_, list_);
     draw_effects(world, palette_, view.eye, list_);
     renderer_.draw(view, light_, list_, engine::render::SceneRenderer::Backdrop::sky);
     draw_weapon_in_hand(world, view);

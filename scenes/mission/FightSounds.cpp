@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "kit/AirStrikeJet.h"
 #include "kit/EnemyAI.h"
+#include "kit/VehicleAI.h"
 #include "kit/WeaponSlots.h"
 
 namespace fight_sounds {
@@ -54,6 +55,18 @@ engine::Template aircraft(engine::Template jet) {
         j.flight_sound = engines;
         j.blast_sound = blast;
     });
+}
+
+engine::Template vehicle(engine::Template vehicle, kit::VehicleKind kind) {
+    const bool heli = kind == kit::VehicleKind::heli;
+    const engine::ClipRef engine_sound =
+        heli ? engine::make_clip("heli_rotor", 3.0f) : engine::make_clip("humvee_engine", 2.5f);
+    const engine::ClipRef gun = engine::make_clip("vehicle_gun", 0.2f);
+    return with_sounds<kit::VehicleAI>(std::move(vehicle),
+                                       [engine_sound, gun](kit::VehicleAI& mind) {
+                                           mind.engine_sound = engine_sound;
+                                           mind.shot_sound = gun;
+                                       });
 }
 
 }  // namespace fight_sounds

@@ -47,9 +47,12 @@ void build_pause_panel(SceneObject& canvas, InGameGUI& gui) {
 
 void build_success_panel(SceneObject& canvas, InGameGUI& gui) {
     SceneObject& panel = hidden_panel(canvas, "level_success_panel", "MISSION ACCOMPLISHED");
-    ui_kit::text(panel, "kills_label", "Enemies killed", {-150, 110}, {300, 40});
+    ui_kit::text(panel, "kills_label", "Enemies killed", {-150, 140}, {300, 40});
     gui.game_end_enimies_killed_count =
-        &ui_kit::text(panel, "game_end_enimies_killed_count", "0", {150, 110}, {200, 40});
+        &ui_kit::text(panel, "game_end_enimies_killed_count", "0", {150, 140}, {200, 40});
+    ui_kit::text(panel, "vehicles_label", "Vehicles destroyed", {-160, 95}, {400, 40});
+    gui.game_end_vehicles_destroyed =
+        &ui_kit::readout(panel, "game_end_vehicles_destroyed", "0 / 0", {150, 95}, {200, 40});
     ui_kit::text(panel, "coins_label", "Coins", {-150, 50}, {300, 40});
     gui.game_end_total_coins =
         &ui_kit::text(panel, "game_end_total_coins", "0", {150, 50}, {200, 40});

@@ -131,6 +131,12 @@ void build_mission_scene(engine::Scene& scene) {
     apply_level_table(levels, waves);
     waves.EnemyToSpawn = std::make_shared<const engine::Template>(fight_sounds::soldier(
         enemy_with_health_bar(enemies_of_level(levels, GameManager::level_no))));
+    const kit::SoldierTuning soldiers = enemies_of_level(levels, GameManager::level_no);
+    for (const kit::VehicleKind kind : {kit::VehicleKind::humvee, kit::VehicleKind::heli}) {
+        auto vehicle = std::make_shared<const engine::Template>(fight_sounds::vehicle(
+            kit::vehicle_template(kit_names(), kind, vehicle_tuning(soldiers)), kind));
+        (kind == kit::VehicleKind::heli ? waves.HeliToSpawn : waves.HumveeToSpawn) = vehicle;
+    }
     waves.FirstLevelPos = map.tutorial_enemy_pos;
     waves.Player = &player;
 

@@ -54,7 +54,9 @@ public:
 class KillCounter : public engine::Component, public EnemyDeathHandler {
 public:
     void EnemyDiedNew() override { ++calls; }
+    void VehicleDestroyed(VehicleKind kind) override { destroyed.push_back(kind); }
     int calls = 0;
+    std::vector<VehicleKind> destroyed;
 };
 
 // Stands in for the pain overlay: notes what it was asked and how far its sequence ran.
@@ -108,6 +110,12 @@ protected:
 
     engine::SceneObject& add_enemy(const glm::vec3& position) {
         return world.instantiate(enemy_template(game_names()), position, glm::quat(1, 0, 0, 0));
+    }
+
+    engine::SceneObject& add_vehicle(VehicleKind kind, const glm::vec3& position,
+                                     const VehicleTuning& tuning = {}) {
+        return world.instantiate(vehicle_template(game_names(), kind, tuning), position,
+                                 glm::quat(1, 0, 0, 0));
     }
 
     KillCounter& add_wave_system() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Reflection.h"
 #include "kit/EnemyAI.h"
+#include "kit/VehicleAI.h"
 #include "mission/EnemyWaveSystem.h"
 #include "mission/GameManager.h"
 #include "mission/game_starter.h"
@@ -248,3 +249,63 @@ TEST_F(WaveSystem, GiveEnemyWithoutAnyAnswersNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Template fake_vehicle_template(const char* name) {
+    return {name, [](engine::SceneObject& root) {
+                root.set_tag("Flesh");
+                root.add<kit::VehicleAI>();
+            }};
+}
+
+bool vehicles_allowed(const EnemyWaveSystem& waves) {
+    return std::all_of(
+        waves.VehiclesSpawned.begin(), waves.VehiclesSpawned.end(),
+        [](const auto& v) { return v->template get<kit::VehicleAI>()->IsAllowToAttack; });
+}
+
+}  // namespace
+
+// A wave of two soldiers and a humvee, then one of a soldier and a helicopter: each wave lasts
+// until its vehicles are destroyed as well as its soldiers, and every vehicle destroyed is
+// counted as the kind it is, never as a soldier.
+TEST_F(WaveSystem, AWaveWithVehiclesEndsOnlyWhenTheyAreDestroyedAndCountsThem) {
+    starter->SpawningPoints = points_along_x(scene, {10, 11, 12, 13, 14});
+    waves->HumveeToSpawn = std::make_shared<engine::Template>(fake_vehicle_template("humvee"));
+    waves->HeliToSpawn = std::make_shared<engine::Template>(fake_vehicle_template("heli"));
+    LEVELS level;
+    level.NumOfWaves = {{2, 1, 0}, {1, 0, 1}};
+    waves->MyLevels = {LEVELS{}, level};
+    waves->MinDistEnemiesFromPlayer = {0.0f, 5.0f};
+    waves->MaxDistEnemiesFromPlayer = {0.0f, 20.0f};
+
+    waves->CheckDistanceAndSpawnEnemyNew(player);
+    ASSERT_EQ(waves->VehiclesSpawned.size(), 1u);
+    EXPECT_EQ(waves->VehiclesSpawned.front()->name(), "humvee");
+    EXPECT_GE(waves->VehiclesSpawned.front()->transform().position().x, 10.0f);
+    EXPECT_FALSE(vehicles_allowed(*waves)) << "the first wave's vehicles wait for the start too";
+    waves->MakeEneiesAllowAttack();
+    EXPECT_TRUE(vehicles_allowed(*waves));
+    EXPECT_EQ(waves->TotalEnemiesSpawned, 2) << "the soldiers' count is the soldiers'";
+
+    waves->EnemyDiedNew();
+    waves->EnemyDiedNew();
+    EXPECT_EQ(waves->WaveSpawned, 1) << "the humvee still holds the wave";
+    waves->StopAllEnemies();
+    EXPECT_FALSE(vehicles_allowed(*waves));
+    waves->StartAllEnemies();
+    waves->VehicleDestroyed(kit::VehicleKind::humvee);
+    EXPECT_EQ(waves->WaveSpawned, 2);
+    ASSERT_EQ(waves->VehiclesSpawned.size(), 1u);
+    EXPECT_EQ(waves->VehiclesSpawned.front()->name(), "heli");
+    EXPECT_TRUE(vehicles_allowed(*waves)) << "later waves' vehicles attack at once";
+
+    waves->VehicleDestroyed(kit::VehicleKind::heli);
+    EXPECT_TRUE(hud->results.empty()) << "the wave's soldier is still alive";
+    waves->EnemyDiedNew();
+    EXPECT_EQ(hud->results, std::vector<bool>{true});
+    EXPECT_EQ(GameManager::soldier_killed, 3);
+    EXPECT_EQ(GameManager::humvee_destroyed, 1);
+    EXPECT_EQ(GameManager::heli_destroyed, 1);
+}

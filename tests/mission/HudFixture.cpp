@@ -102,8 +102,8 @@ void HudFixture::wire_gui() {
     canvas.add<engine::Canvas>();
     g.InGameCanvas = &canvas;
     for (const char* field : {"health_value_count", "enemies_killed_count", "head_shot_count_text",
-                              "game_end_enimies_killed_count", "game_end_total_coins",
-                              "double_coins_text", "time_remain_text"}) {
+                              "game_end_enimies_killed_count", "game_end_vehicles_destroyed",
+                              "game_end_total_coins", "double_coins_text", "time_remain_text"}) {
         engine::set_field(g, field, &text_widget(field)->object());
     }
     g.health_image = &root.add_child("health_image").add<engine::Image>();

@@ -63,6 +63,18 @@ TEST(InGameGUIMissionEnd, AWinPaysTheAwardAndUnlocksOnlyAFirstCompletion) {
     }
 }
 
+// The vehicles a mission destroyed are paid with the soldiers: 5 coins a humvee, 10 a
+// helicopter, and the end panel shows how many of each.
+TEST(InGameGUIMissionEnd, DestroyedVehiclesArePaidAndShown) {
+    HudFixture f(false, 3);
+    f.world.prefs().set_int("levels_unlocked", 9);
+    GameManager::humvee_destroyed = 2;
+    GameManager::heli_destroyed = 3;
+    f.end_mission(true);
+    EXPECT_EQ(coins(f), 5 * 2 + 10 * 3);
+    EXPECT_EQ(f.text("game_end_vehicles_destroyed"), "2 / 3");
+}
+
 TEST(InGameGUIMissionEnd, EachSoldierPaysTheSameDrawOfTwentyToTwentyFour) {
     HudFixture f(false, 5);
     f.world.prefs().set_int("levels_unlocked", 5);

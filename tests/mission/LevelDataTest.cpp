@@ -40,7 +40,8 @@ protected:
 
 TEST_F(LevelFile, AGoodFileFillsEveryTableFromLevelOne) {
     write(R"({"levels": [null,
-        {"waves": [3, 5, 2], "MinDist": 10, "MaxDist": 40, "single_wave": 6, "time_limit": 200},
+        {"waves": [3, {"soldiers": 5, "humvees": 1, "helis": 2}, {"soldiers": 2}], "MinDist": 10,
+         "MaxDist": 40, "single_wave": 6, "time_limit": 200},
         {"waves": [0], "MinDist": 15.5, "MaxDist": 0, "single_wave": 1, "time_limit": 90,
          "gift_weapon": 2, "enemy": {"hit_points": 250, "damage": 9.5, "spread_degrees": 2}}]})");
     const LevelTable table = load_level_table(path, log);
@@ -48,6 +49,11 @@ TEST_F(LevelFile, AGoodFileFillsEveryTableFromLevelOne) {
     ASSERT_EQ(table.level_count(), 2);
     EXPECT_EQ(total_enemies(table.levels[1]), 10);
     EXPECT_EQ(table.levels[1].NumOfWaves.size(), 3u);
+    // A wave given as an object brings the vehicles it names; a plain count brings none.
+    EXPECT_EQ(table.levels[1].NumOfWaves[1].humvees, 1);
+    EXPECT_EQ(table.levels[1].NumOfWaves[1].helis, 2);
+    EXPECT_EQ(table.levels[1].NumOfWaves[0].humvees + table.levels[1].NumOfWaves[0].helis, 0);
+    EXPECT_EQ(table.levels[1].NumOfWaves[2].humvees + table.levels[1].NumOfWaves[2].helis, 0);
     EXPECT_EQ(table.min_distance[2], 15.5f);
     EXPECT_EQ(table.max_distance[2], 0.0f);
     EXPECT_EQ(table.single_wave_size[1], 6);
@@ -118,6 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                       LEVEL_WITH("\"waves\": [-2], \"MinDist\": 1, \"MaxDist\": 5, "
                                  "\"single_wave\": 1, \"time_limit\": 60"),
                       "level 1: \"waves\" is -2, not a whole number from 0 to 1000"},
+        MalformedCase{"WaveWithoutSoldiers",
+                      LEVEL_WITH("\"waves\": [{\"humvees\": 1}], \"MinDist\": 1, "
+                                 "\"MaxDist\": 5, \"single_wave\": 1, \"time_limit\": 60"),
+                      "level 1 wave: missing \"soldiers\""},
+        MalformedCase{"ConvoyOfHumvees",
+                      LEVEL_WITH("\"waves\": [{\"soldiers\": 2, \"humvees\": 30}], "
+                                 "\"MinDist\": 1, \"MaxDist\": 5, \"single_wave\": 1, "
+                                 "\"time_limit\": 60"),
+                      "\"humvees\" is 30, not a whole number from 0 to 20"},
         MalformedCase{"WindowUpsideDown",
                       LEVEL_WITH("\"waves\": [2], \"MinDist\": 10, \"MaxDist\": 5, "
                                  "\"single_wave\": 1, \"time_limit\": 60"),

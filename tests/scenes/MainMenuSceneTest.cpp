@@ -4,6 +4,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "menus/ButtonPulse.h"
 #include "menus/PageSlide.h"
+#include "menus/ShopPrices.h"
 #include "startup/GameManager1.h"
 #include "tests/scenes/GameSceneFixture.h"
 
@@ -88,7 +89,7 @@ TEST_F(MainMenuScene, TheStoreHeaderFollowsTheTab) {
 }
 
 TEST_F(MainMenuScene, TheArmourTabSaysWhatTheVestGivesAndWhetherItIsWorn) {
-    world.prefs().set_int("total_coins", 700);
+    world.prefs().set_int("total_coins", shop_prices(world).armour_packs.at(0).price + 100);
     press("store_button");
     press("armour_tab");
     EXPECT_NE(object("armour_description").get<engine::Text>()->text.find("50"), std::string::npos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "menus/ShopPrices.h"
 #include "tests/scenes/GameSceneFixture.h"
 
 namespace {
@@ -44,7 +45,9 @@ TEST_F(WeaponShopScene, TheOwnedFaceShowsTheWeaponsLevels) {
                     0.6f);
     EXPECT_TRUE(page.find_child("unlocked/clipsize_level/blip_2")->active_self());
     EXPECT_FALSE(page.find_child("unlocked/clipsize_level/blip_3")->active_self());
-    EXPECT_EQ(page.find_child("unlocked/clipsize_level/price")->get<engine::Text>()->text, "200");
+    // The price of the next clip level, as the shop's table has it.
+    EXPECT_EQ(page.find_child("unlocked/clipsize_level/price")->get<engine::Text>()->text,
+              std::to_string(shop_prices(world).upgrade("clipsize")->prices.at(3)));
 }
 
 // The clip's upgrade price carries its coin while there is a price, and loses it at the last

@@ -48,3 +48,46 @@ TEST(LevelCheck, GroundInsideBuildingsIsNotAPlaceToStand) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table of levels 1 to `count`, each of two waves of five soldiers.
+LevelTable plain_levels(int count) {
+    LevelTable levels;
+    levels.levels.resize(static_cast<std::size_t>(count) + 1);
+    for (int level = 1; level <= count; ++level) {
+        levels.levels[static_cast<std::size_t>(level)].NumOfWaves = {{5}, {5}};
+    }
+    return levels;
+}
+
+TEST(LevelCheck, VehiclesComeOnlyInLaterWavesOfLaterLevelsAndFewAtATime) {
+    struct Case {
+        int level;
+        std::size_t wave;
+        int humvees, helis;
+        const char* problem;  // nullptr: the wave is sound
+    } cases[] = {
+        {first_humvee_level, 1, 1, 0, nullptr},
+        {first_heli_level, 1, 2, 2, nullptr},
+        {first_heli_level, 0, 1, 0, "level 61 wave 1: humvees in the first wave"},
+        {first_humvee_level - 1, 1, 1, 0, "level 30 wave 2: humvees before level 31"},
+        {first_heli_level - 1, 1, 0, 1, "level 60 wave 2: helis before level 61"},
+        {first_heli_level, 1, 0, 3, "level 61 wave 2: helis: 3 in one wave, at most 2"},
+    };
+    for (const Case& c : cases) {
+        LevelTable levels = plain_levels(first_heli_level);
+        Waves& wave = levels.levels[static_cast<std::size_t>(c.level)].NumOfWaves[c.wave];
+        wave.humvees = c.humvees;
+        wave.helis = c.helis;
+        const auto problems = check_vehicles(levels);
+        if (!c.problem) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << c.problem;
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+    }
+}
+
+}  // namespace

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const auto problems = check_levels_against_map(levels, *map);
+    auto problems = check_levels_against_map(levels, *map);
+    for (std::string& problem : check_vehicles(levels)) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::cerr << problem << "\n";
     std::cout << levels.level_count() << " levels checked against " << map->spawn_points.size()
               << " spawn points: " << (problems.empty() ? "all fit" : "problems found") << "\n";
