@@ -1,10 +1,10 @@
 #include "app/CareerShopping.h"
 
 #include "app/FightingValue.h"
+#include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "kit/WeaponTable.h"
 #include "mission/ArmourVest.h"
-#include "startup/SavedGame.h"
 
 namespace app {
 

@@ -6,7 +6,6 @@
 #include "contracts/SavedGame.h"
 #include "engine/core/World.h"
 #include "mission/ArmourVest.h"
-#include "contracts/SavedGame.h"
 
 namespace app {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "app/desktop/BoxShapes.h"
 #include "app/desktop/Effects.h"
 #include "app/desktop/Figures.h"
 #include "app/desktop/FreshLooks.h"
-#include "app/desktop/BoxShapes.h"
 #include "app/desktop/MapPicture.h"
 #include "app/desktop/WeaponInView.h"
 #include "engine/looks/BackdropLook.h"

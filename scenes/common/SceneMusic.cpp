@@ -1,9 +1,9 @@
 #include "scenes/common/SceneMusic.h"
 
 #include "audio/AudioPause.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "menus/music_sound_on_off.h"
-#include "engine/audio/AudioClip.h"
 
 namespace scene_music {
 

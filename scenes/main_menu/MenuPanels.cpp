@@ -110,7 +110,7 @@ SceneObject& paged_levels(SceneObject& canvas, main_menu_1& menu) {
         pages.panels.push_back(&background);
     }
     // Over the backgrounds: which levels the page holds.
-    pages.page_levels = &ui_kit::readout(paged, "page_levels", "", {0, 250}, {600, 50}, 40);
+    pages.page_levels = &ui_kit::readout(paged, "page_levels", "", {0, 185}, {600, 44}, 36);
     // The page's level buttons stand on a strip that a drag moves sideways.
     SceneObject& strip = paged.add_child("level_strip");
     strip.add<engine::RectArea>().place({0, 0}, {1100, 300});
