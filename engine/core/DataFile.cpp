@@ -1,6 +1,7 @@
 #include "engine/core/DataFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -39,7 +40,8 @@ FileContents read_data_file(const std::filesystem::path& file, std::uintmax_t la
         const std::size_t got = std::fread(bytes.data() + read, 1, bytes.size() - read, in.get());
         if (got == 0) break;
         read += got;
-        if (read == bytes.size() && read <= largest) bytes.resize(std::min(largest, 2 * read) + 1);
+        if (read == bytes.size() && read <= largest)
+            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(largest, 2 * read)) + 1);
     }
     if (std::ferror(in.get())) return unreadable();
     if (read > largest) return too_large(read, largest);

@@ -32,7 +32,9 @@ WebWorker::~WebWorker() {
     for (auto& [fetch, request] : std::exchange(open_, {})) {
         tamberlo_cancel_fetch(fetch);
         workers_by_fetch().erase(fetch);
-        request.reply->complete({0, "", nullptr, "the request was cancelled"});
+        WebOutcome cancelled;
+        cancelled.error = "the request was cancelled";
+        request.reply->complete(std::move(cancelled));
     }
 }
 
