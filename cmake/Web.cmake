@@ -12,7 +12,7 @@ set(web_prefix ${TAMBERLO_WEB_PREFIX})
 
 # Everything the game is made of, but the desktop-only seams: the loadable window module and
 # libcurl, whose places the browser's own requests and a linked-in window take.
-set(game_folders engine kit services language startup audio ui_fx ads mission menus scenes app)
+set(game_folders engine kit services language contracts startup audio ui_fx ads mission menus scenes app)
 set(game_sources)
 foreach(folder IN LISTS game_folders)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)

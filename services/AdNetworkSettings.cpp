@@ -1,6 +1,7 @@
 #include "services/AdNetworkSettings.h"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>

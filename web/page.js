@@ -8,7 +8,7 @@ Module.canvas = document.getElementById("canvas");
 // Options an address may give, as ?autopilot&missions=1&house-ads=URL; any other is ignored,
 // so an address cannot make the game read a script or wait for a console.
 const pageOptions = ["autopilot", "autopilot-mode", "missions", "seed", "house-ads",
-                     "analytics", "development"];
+                     "analytics", "development", "verbose"];
 
 function commandLine() {
     const args = ["--save-dir", "/save"];

@@ -62,7 +62,7 @@ async function checkScreen(page, name, skipped = null) {
 
 test("the first screens are drawn: the consent question, the languages panel, the main menu", async () => {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    const game = await openGame(context, page_server.url + "?seed=1");
+    const game = await openGame(context, page_server.url + "?verbose&seed=1");
     await waitFor(game.page, () => document.querySelector("#canvas") && Module.tamberloTimes.firstFrame);
     await waitFor(game.page, () => Module.ccall("tamberlo_widget_place", "string", ["string"],
                                                 ["agree_button"]) !== "");
@@ -92,7 +92,7 @@ test("the first screens are drawn: the consent question, the languages panel, th
 test("the autopilot wins the first mission in the page, with the house ads and analytics " +
      "of a web space of the test's own, and the save survives a reload", async () => {
     const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-    const address = page_server.url + "?autopilot&missions=1&autopilot-mode=precise&seed=1" +
+    const address = page_server.url + "?verbose&autopilot&missions=1&autopilot-mode=precise&seed=1" +
                     `&house-ads=${web_space.url}tmb/&analytics=${web_space.url}collect`;
     const game = await openGame(context, address);
     await game.waitForLine(/the autopilot's run ended with code/, 300000);
@@ -113,7 +113,7 @@ test("the autopilot wins the first mission in the page, with the house ads and a
 test("on a phone's touch screen, taps start a mission and the fire button fires", async () => {
     const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true,
                                                isMobile: true });
-    const game = await openGame(context, page_server.url + "?seed=1");
+    const game = await openGame(context, page_server.url + "?verbose&seed=1");
     const touch = { touch: true };
     await tap(game.page, "agree_button", touch);
     await tap(game.page, "language_1", touch, 30000);
@@ -170,9 +170,9 @@ test("a catalogue larger than the limit is refused, whether it says its size or 
 
 test("a second tab on the same save plays without saving and says so", async () => {
     const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-    const first = await openGame(context, page_server.url + "?seed=1");
+    const first = await openGame(context, page_server.url + "?verbose&seed=1");
     await waitFor(first.page, () => Module.tamberloTimes.firstFrame);
-    const second = await openGame(context, page_server.url + "?seed=2");
+    const second = await openGame(context, page_server.url + "?verbose&seed=2");
     await waitFor(second.page, () => Module.tamberloTimes.firstFrame);
     assert.equal(await first.page.isVisible("#second-tab"), false);
     assert.equal(await second.page.isVisible("#second-tab"), true);
@@ -184,7 +184,7 @@ test("a phone held upright is asked to turn; held sideways it shows the game", a
     for (const [width, height, asked] of [[390, 844, true], [844, 390, false]]) {
         const context = await browser.newContext({ viewport: { width, height }, hasTouch: true,
                                                    isMobile: true });
-        const game = await openGame(context, page_server.url + "?seed=1");
+        const game = await openGame(context, page_server.url + "?verbose&seed=1");
         await waitFor(game.page, () => Module.tamberloTimes.firstFrame);
         assert.equal(await game.page.isVisible("#turn-phone"), asked, `${width}x${height}`);
         const canvas = await game.page.locator("#canvas").boundingBox();
