@@ -18,7 +18,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     const ParsedOptions parsed =
         parse({"--console", "--script", "first.txt", "--save-dir=/tmp/s", "--seed",
                "18446744073709551615", "--development", "--missions", "7", "--house-ads",
-               "http://127.0.0.1:8642/", "--analytics=http://127.0.0.1:8642/collect",
+               "http://ads.tamberlo.example/", "--analytics=http://ads.tamberlo.example/collect",
                "--autopilot-mode", "precise", "--frame-report", "frames.txt"});
     ASSERT_EQ(parsed.error, "");
     const Options& options = parsed.options;
@@ -28,8 +28,8 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.seed, 18446744073709551615u);
     EXPECT_TRUE(options.development);
     EXPECT_EQ(options.missions, 7);
-    EXPECT_EQ(options.house_ads, "http://127.0.0.1:8642/");
-    EXPECT_EQ(options.analytics, "http://127.0.0.1:8642/collect");
+    EXPECT_EQ(options.house_ads, "http://ads.tamberlo.example/");
+    EXPECT_EQ(options.analytics, "http://ads.tamberlo.example/collect");
     EXPECT_EQ(options.pilot_mode, PilotMode::precise);
     EXPECT_EQ(options.frame_report, "frames.txt");
     EXPECT_FALSE(options.help || options.version);
