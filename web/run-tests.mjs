@@ -133,7 +133,7 @@ test("on a phone's touch screen, taps start a mission and the fire button fires"
 test("a web space that never answers holds up no frame, and its request times out", async () => {
     const silent = await serveNothing();
     const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-    const game = await openGame(context, page_server.url + `?seed=1&house-ads=${silent.url}tmb/` +
+    const game = await openGame(context, page_server.url + `?verbose&seed=1&house-ads=${silent.url}tmb/` +
                                          `&analytics=${silent.url}collect`);
     await waitFor(game.page, () => Module.tamberloTimes.firstFrame);
     await silent.waitForRequest(20000);
@@ -160,7 +160,7 @@ test("a catalogue larger than the limit is refused, whether it says its size or 
     for (const announced of [true, false]) {
         const huge = await serveHugeReplies(announced);
         const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-        const game = await openGame(context, page_server.url + `?seed=1&house-ads=${huge.url}tmb/`);
+        const game = await openGame(context, page_server.url + `?verbose&seed=1&house-ads=${huge.url}tmb/`);
         await game.waitForLine(/house ads: no catalogue from .*: the reply is larger than 16777216 bytes/,
                                30000);
         await context.close();
