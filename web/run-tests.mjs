@@ -161,7 +161,7 @@ test("a catalogue larger than the limit is refused, whether it says its size or 
         const huge = await serveHugeReplies(announced);
         const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
         const game = await openGame(context, page_server.url + `?verbose&seed=1&house-ads=${huge.url}tmb/`);
-        await game.waitForLine(/house ads: no catalogue from .*: the reply is larger than 16777216 bytes/,
+        await game.waitForLine(/house ads: the catalogue from .* is refused for its size: the reply is larger than 65536 bytes/,
                                30000);
         await context.close();
         huge.close();
