@@ -18,13 +18,18 @@ constexpr float body_radius = 0.3f;
 constexpr float head_height = 1.72f;
 constexpr float head_radius = 0.18f;
 
-void build_enemy(engine::SceneObject& root, const GameNames& names, const SoldierTuning& tuning) {
+// What every foe shares, soldier or vehicle: the enemy's tag and layer, and its health.
+void enlist(engine::SceneObject& root, const GameNames& names, float hit_points) {
     root.set_tag(names.enemy_tag);
     root.set_layer(EnemyAI::enemy_layer);
     auto& health = root.add<EnemyHealth>();
-    health.hit_points = tuning.hit_points;
+    health.hit_points = hit_points;
     health.wave_system_tag = names.wave_system_tag;
     health.hud_tag = names.hud_tag;
+}
+
+void build_enemy(engine::SceneObject& root, const GameNames& names, const SoldierTuning& tuning) {
+    enlist(root, names, tuning.hit_points);
     auto& mind = root.add<EnemyAI>();
     mind.player_tag = names.player_tag;
     mind.damage_per_shot = tuning.damage_per_shot;
@@ -68,12 +73,7 @@ std::vector<engine::BoxLook::Box> helicopter_boxes(glm::vec3 size) {
 void build_vehicle(engine::SceneObject& root, const GameNames& names, VehicleKind kind,
                    const VehicleTuning& tuning) {
     const bool heli = kind == VehicleKind::heli;
-    root.set_tag(names.enemy_tag);
-    root.set_layer(EnemyAI::enemy_layer);
-    auto& health = root.add<EnemyHealth>();
-    health.hit_points = tuning.hit_points;
-    health.wave_system_tag = names.wave_system_tag;
-    health.hud_tag = names.hud_tag;
+    enlist(root, names, tuning.hit_points);
     auto& mind = root.add<VehicleAI>();
     mind.kind = kind;
     mind.player_tag = names.player_tag;
